@@ -1,0 +1,75 @@
+#include "pages.h"
+
+#include "module1.h"
+
+namespace electricity {
+
+namespace {
+
+using kinds::Overlay;
+using kinds::TaskPageRow;
+
+std::vector<TaskPageRow> makePages() {
+    std::vector<TaskPageRow> pages;
+
+    TaskPageRow p2{.page = 2,
+                   .form = "Dalo_2",
+                   .captionBlanks = 135,
+                   .kapitel = 0,
+                   .next = "Dalo_3",
+                   .prev = "Steuerzentrum",
+                   .reset = SeiteLeeren2,
+                   .clientHeight = 7920,
+                   .image1 = {360, 360, 9075, 4065}};
+    p2.solutions[0] = Overlay{{840, 4560, 9075, 1260}, {600, 4440, 3375, 1335}};
+    p2.solutions[1] = Overlay{{840, 4560, 9075, 1035}, {600, 4440, 3375, 1095}};
+    p2.solutions[2] = Overlay{{840, 4560, 9075, 1005}, {600, 4440, 3375, 1095}};
+    p2.tips[0] = Overlay{{840, 4560, 9075, 2280}, {600, 4440, 5295, 2415}};
+    p2.tips[1] = Overlay{{840, 4560, 9075, 2775}, {600, 4440, 4815, 2775}};
+    p2.tips[2] = Overlay{{840, 4560, 9075, 2295}, {600, 4440, 4695, 2295}};
+    p2.worked[0] = Overlay{{720, 4560, 9240, 2685}, {600, 4440, 6015, 2835}};
+    p2.worked[1] = Overlay{{720, 3360, 9075, 3945}, {480, 3240, 5535, 3855}};
+    p2.worked[2] = Overlay{{840, 4320, 9075, 2880}, {600, 4080, 5535, 2895}};
+    p2.laws = Overlay{{480, 3420, 7020, 3750}, {360, 3360, 7245, 3915}};
+    p2.picture2 = {840, 3000, 2895, 735};
+    p2.firstPage = true;
+    p2.explanationInFront = false;
+    pages.push_back(p2);
+
+    return pages;
+}
+
+} // namespace
+
+const std::vector<TaskPageRow>& taskPages() {
+    static const std::vector<TaskPageRow> pages = makePages();
+    return pages;
+}
+
+const TaskPageRow* taskPageRow(int page) {
+    for (const auto& row : taskPages())
+        if (row.page == page) return &row;
+    return nullptr;
+}
+
+const kinds::ContentsTreeSpec& contentsTree() {
+    static const kinds::ContentsTreeSpec tree{
+        .nodes =
+            {
+                {"E", "Elektrizitätslehre", nullptr, "Dalo_2"},
+                {"Gleich", "Gesetze im Gleichstromkreis (S. 2 / 3 / 4 / 5 / 6 / 7)", "E", "Dalo_2"},
+                {"Schalt", "Reihen- und Parallelschaltung (S. 8 / 9 / 10 / 11 / 12 / 13 / 14 / 15)", "E",
+                 "Dalo_8"},
+                {"Ind", "Induktion und Transformator (S. 16 / 17 / 18 / 19 / 20 / 21 / 22 / 23)", "E",
+                 "Dalo_16"},
+                {"Leit", "Elektrische Leitungsvorgänge (S. 24 / 25 / 26 / 27 / 28 / 29)", "E", "Dalo_24"},
+                {"Versch", "Aufgaben aus mehreren Bereichen (S. 30 / 31 / 32 / 33)", "E", "Dalo_30"},
+                {"AT", "Abschlusstest (S. 34)", "E", "Dalo_34"},
+            },
+        .nodeForKapitel = {2, 3, 4, 5, 6, 7},
+        .expandKey = "E",
+    };
+    return tree;
+}
+
+} // namespace electricity

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <map>
+#include <memory>
+#include <variant>
+#include <vector>
+
+class QSaveFile;
+class QFile;
+
+namespace forms {
+
+// Windows-1252, the single-byte text of every file the programs read and write.
+QByteArray toCp1252(const QString& text);
+QString fromCp1252(const QByteArray& bytes);
+int toCp1252Char(QChar c);
+QChar fromCp1252Char(int code);
+
+// One item of a `Write #` line: a quoted string or a bare integer.
+using WriteItem = std::variant<QString, long long>;
+
+// One item of a `Print #` line. Numbers print with a sign place and a trailing blank;
+// Zone moves to the next 14-column print zone (the `,` separator).
+struct PrintItem {
+    enum class Kind { Text, Number, Zone } kind = Kind::Text;
+    QString text;
+    double number = 0;
+    static PrintItem zone() { return {Kind::Zone, {}, 0}; }
+};
+PrintItem ptext(const QString& text);
+PrintItem pnum(double number);
+
+// Number text as the classic Str$/Print write it: "-" or nothing, digits, no exponent for
+// ordinary values.
+QString basicNumber(double value);
+
+// Reads the classic comma- and line-separated fields from bytes.
+class FieldReader {
+  public:
+    explicit FieldReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    // False at the end of the data.
+    bool next(QString& field);
+
+  private:
+    QByteArray bytes_;
+    qsizetype pos_ = 0;
+};
+
+// Numbered sequential file channels. Every operation returns a status that the caller may
+// ignore; nothing throws. Output replaces the file only when the channel is closed, through
+// a temporary file in the same folder, so an interrupted write leaves the old content whole.
+class FileChannels {
+  public:
+    FileChannels();
+    ~FileChannels();
+
+    bool openOutput(int channel, const QString& path);
+    bool openInput(int channel, const QString& path);
+    bool isOpen(int channel) const;
+
+    bool write(int channel, const std::vector<WriteItem>& items); // `Write #`
+    bool print(int channel, const std::vector<PrintItem>& items); // `Print #`
+    bool input(int channel, QString& field);                      // `Input #`
+    bool close(int channel);
+    void closeAll();
+
+    // Largest input file read; the rest of a larger file is ignored.
+    static constexpr qint64 kMaxInputBytes = 1 << 20;
+
+  private:
+    struct Channel;
+    std::map<int, std::unique_ptr<Channel>> channels_;
+};
+
+} // namespace forms

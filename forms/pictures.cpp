@@ -1,0 +1,82 @@
+#include "pictures.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <memory>
+
+namespace forms::pictures {
+
+namespace {
+
+struct Loaded {
+    std::unique_ptr<QSvgRenderer> svg;
+    QPixmap pixmap;
+    bool valid() const { return (svg && svg->isValid()) || !pixmap.isNull(); }
+};
+
+// Resources never change while the process runs, so one cache serves every program.
+Loaded& load(const QString& key) {
+    static QHash<QString, std::shared_ptr<Loaded>> cache;
+    auto it = cache.find(key);
+    if (it != cache.end()) return **it;
+    auto entry = std::make_shared<Loaded>();
+    const QString path = resourcePath(key);
+    if (path.endsWith(".svg"))
+        entry->svg = std::make_unique<QSvgRenderer>(path);
+    else if (!path.isEmpty())
+        entry->pixmap.load(path);
+    cache.insert(key, entry);
+    return *entry;
+}
+
+} // namespace
+
+QString resourcePath(const QString& key) {
+    if (key.isEmpty()) return {};
+    for (const char* ext : {".svg", ".png"}) {
+        const QString path = ":/assets/" + key + ext;
+        if (QFile::exists(path)) return path;
+    }
+    return {};
+}
+
+bool exists(const QString& key) {
+    return !key.isEmpty() && load(key).valid();
+}
+
+QSize naturalSize(const QString& key) {
+    if (key.isEmpty()) return {};
+    Loaded& l = load(key);
+    if (l.svg && l.svg->isValid()) return l.svg->defaultSize();
+    if (!l.pixmap.isNull()) return l.pixmap.deviceIndependentSize().toSize();
+    return {};
+}
+
+void draw(QPainter& p, const QRect& rect, const QString& key, const QString& role, bool stretch) {
+    p.save();
+    p.setClipRect(rect);
+    Loaded* l = key.isEmpty() ? nullptr : &load(key);
+    if (l && l->valid()) {
+        const QSize size = stretch ? rect.size() : naturalSize(key);
+        const QRect target(rect.topLeft(), size);
+        if (l->svg)
+            l->svg->render(&p, QRectF(target));
+        else
+            p.drawPixmap(target, l->pixmap);
+    } else if (!role.isEmpty()) {
+        p.setPen(QPen(QColor(110, 110, 110), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect.adjusted(0, 0, -1, -1));
+        QFont f("Liberation Sans");
+        f.setPointSizeF(9);
+        p.setFont(f);
+        p.setPen(QColor(70, 70, 70));
+        p.drawText(rect.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, role);
+    }
+    p.restore();
+}
+
+} // namespace forms::pictures

@@ -1,0 +1,154 @@
+#include "services.h"
+
+#include "controls.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace forms {
+
+MsgBoxRequest MsgBoxRequest::fromStyle(const QString& text, int style, const QString& title) {
+    MsgBoxRequest r;
+    r.text = text;
+    r.title = title;
+    r.buttons = (style & 7) == 4 ? MsgButtons::YesNo : MsgButtons::Ok;
+    switch (style & 0x70) {
+    case 16:
+        r.icon = MsgIcon::Critical;
+        break;
+    case 32:
+        r.icon = MsgIcon::Question;
+        break;
+    case 48:
+        r.icon = MsgIcon::Exclamation;
+        break;
+    case 64:
+        r.icon = MsgIcon::Information;
+        break;
+    default:
+        r.icon = MsgIcon::None;
+        break;
+    }
+    r.secondIsDefault = (style & 0x300) == 256;
+    return r;
+}
+
+namespace {
+
+class QtMessageBoxes : public MessageBoxService {
+  public:
+    MsgResult ask(const MsgBoxRequest& r) override {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(r.title);
+        box.setText(r.text);
+        switch (r.icon) {
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgIcon::None:
+            break;
+        }
+        if (r.buttons == MsgButtons::YesNo) {
+            auto* yes = box.addButton(QString("&Ja"), QMessageBox::YesRole);
+            auto* no = box.addButton(QString("&Nein"), QMessageBox::NoRole);
+            box.setDefaultButton(r.secondIsDefault ? no : yes);
+            box.setEscapeButton(static_cast<QAbstractButton*>(no));
+            box.exec();
+            return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? MsgResult::Yes : MsgResult::No;
+        }
+        box.addButton(QString("OK"), QMessageBox::AcceptRole);
+        box.exec();
+        return MsgResult::Ok;
+    }
+};
+
+class QtTimers : public TimerService {
+  public:
+    ~QtTimers() override {
+        for (auto& t : timers_)
+            delete t.data();
+    }
+    void start(Timer* timer, int intervalMs) override {
+        QPointer<QTimer>& q = timers_[timer];
+        if (!q) {
+            q = new QTimer;
+            QObject::connect(q.data(), &QTimer::timeout, q.data(), [this, timer] {
+                if (onTick) onTick(timer);
+            });
+        }
+        q->start(intervalMs);
+    }
+    void stop(Timer* timer) override {
+        auto it = timers_.find(timer);
+        if (it == timers_.end()) return;
+        if (*it) (*it)->deleteLater();
+        timers_.erase(it);
+    }
+
+  private:
+    QHash<Timer*, QPointer<QTimer>> timers_;
+};
+
+class SystemClock : public Clock {
+  public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+// On Windows the tree view lives in the common-controls file; elsewhere it is part of the
+// widget library this process runs with.
+class ProcessPresence : public PresenceService {
+  public:
+    bool treeComponentPresent() override {
+#ifdef _WIN32
+        for (const char* path :
+             {"Comctl32.ocx", "C:\\Windows\\System\\Comctl32.ocx", "C:\\Windows\\System32\\Comctl32.ocx"})
+            if (QFile::exists(path)) return true;
+        return false;
+#else
+        QFile maps("/proc/self/maps");
+        if (!maps.open(QIODevice::ReadOnly)) return false;
+        return maps.readAll().contains("libQt6Widgets");
+#endif
+    }
+};
+
+class NoDisplayModes : public DisplayModes {
+  public:
+    std::vector<DisplayMode> list() override { return {}; }
+    DisplayMode current() override { return {}; }
+    bool change(int, int) override { return false; }
+};
+
+class NoPrinter : public Printer {
+  public:
+    bool printText(const QStringList&, const QString&, double) override { return false; }
+};
+
+} // namespace
+
+Services realServices() {
+    Services s;
+    s.messageBoxes = std::make_shared<QtMessageBoxes>();
+    s.timers = std::make_shared<QtTimers>();
+    s.clock = std::make_shared<SystemClock>();
+    s.presence = std::make_shared<ProcessPresence>();
+    s.displayModes = std::make_shared<NoDisplayModes>();
+    s.printer = std::make_shared<NoPrinter>();
+    return s;
+}
+
+} // namespace forms

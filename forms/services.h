@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace forms {
+
+// ---- message boxes -------------------------------------------------------
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Question, Exclamation, Information, Critical };
+enum class MsgResult { Ok, Yes, No };
+
+struct MsgBoxRequest {
+    QString text;
+    QString title;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    bool secondIsDefault = false; // "No" preselected
+
+    // Decodes the classic style value (buttons + icon + default button).
+    static MsgBoxRequest fromStyle(const QString& text, int style, const QString& title);
+};
+
+class MessageBoxService {
+  public:
+    virtual ~MessageBoxService() = default;
+    virtual MsgResult ask(const MsgBoxRequest& request) = 0;
+};
+
+// ---- timers and clock ----------------------------------------------------
+
+class Timer;
+
+class TimerService {
+  public:
+    virtual ~TimerService() = default;
+    // Arms the timer to tick every intervalMs from now; re-arming restarts it.
+    virtual void start(Timer* timer, int intervalMs) = 0;
+    virtual void stop(Timer* timer) = 0;
+    // Called by the program with every tick that is due.
+    std::function<void(Timer*)> onTick;
+};
+
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+// ---- platform facilities -------------------------------------------------
+
+// Whether the component that draws the task pages' contents tree is there.
+class PresenceService {
+  public:
+    virtual ~PresenceService() = default;
+    virtual bool treeComponentPresent() = 0;
+};
+
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    int frequency = 0;
+};
+
+class DisplayModes {
+  public:
+    virtual ~DisplayModes() = default;
+    // The modes the display offers, in the display's own order (empty: none to offer).
+    virtual std::vector<DisplayMode> list() = 0;
+    virtual DisplayMode current() = 0;
+    // Switches width and height; false when the display refused.
+    virtual bool change(int width, int height) = 0;
+};
+
+class Printer {
+  public:
+    virtual ~Printer() = default;
+    // Prints lines of text in the given font; false when nothing could be printed.
+    virtual bool printText(const QStringList& lines, const QString& fontName, double pointSize) = 0;
+};
+
+struct Services {
+    std::shared_ptr<MessageBoxService> messageBoxes;
+    std::shared_ptr<TimerService> timers;
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<PresenceService> presence;
+    std::shared_ptr<DisplayModes> displayModes;
+    std::shared_ptr<Printer> printer;
+};
+
+// The services of a real run on this machine.
+Services realServices();
+
+} // namespace forms

@@ -1,0 +1,48 @@
+#include "types.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace forms {
+
+QColor vbColor(std::uint32_t c) {
+    if (c & 0x80000000u) {
+        switch (c) {
+        case kButtonFace:
+            return QColor(0xF0, 0xF0, 0xF0);
+        case kWindowText:
+            return QColor(Qt::black);
+        case kWindowBackground:
+            return QColor(Qt::white);
+        default:
+            return QColor(0xC0, 0xC0, 0xC0);
+        }
+    }
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QFont qtFont(const FontSpec& spec) {
+    QFont f;
+    const QString n = spec.name.toLower();
+    if (n == "times new roman") {
+        f.setFamilies({"Liberation Serif", "Times New Roman", "serif"});
+        f.setStyleHint(QFont::Serif);
+    } else if (n == "arial") {
+        f.setFamilies({"Liberation Sans", "Arial", "sans-serif"});
+        f.setStyleHint(QFont::SansSerif);
+    } else {
+        f.setFamilies({"Liberation Sans", "DejaVu Sans", "sans-serif"});
+        f.setStyleHint(QFont::SansSerif);
+    }
+    f.setPointSizeF(spec.size);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    return f;
+}
+
+QString spaced(const QString& head, int blanks, const QString& tail) {
+    return head + QString(blanks, QLatin1Char(' ')) + tail;
+}
+
+} // namespace forms

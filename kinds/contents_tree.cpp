@@ -1,0 +1,47 @@
+#include "contents_tree.h"
+
+#include "forms/form.h"
+#include "shell/course_program.h"
+
+using namespace forms;
+
+namespace kinds {
+
+void ContentsTree::fill(Form& page, const ContentsTreeSpec& spec) {
+    auto& tree = page.ctl<TreeView>("TreeView1");
+    for (const auto& n : spec.nodes)
+        tree.addNode(n.parentKey ? QString::fromUtf8(n.parentKey) : QString(), QString::fromUtf8(n.key),
+                     QString::fromUtf8(n.text));
+    for (const auto& n : tree.nodes())
+        if (n.key == QLatin1String(spec.expandKey)) tree.setExpanded(n.index, true);
+}
+
+void ContentsTree::open(Form& page, const ContentsTreeSpec& spec, int kapitel) {
+    auto& tree = page.ctl<TreeView>("TreeView1");
+    tree.setVisible(true);
+    tree.setEnabled(true);
+    page.ctl<PictureBox>("Picture2").setVisible(true);
+    page.ctl<CommandButton>("Command9").setVisible(true);
+    if (kapitel >= 0 && kapitel < int(spec.nodeForKapitel.size())) tree.select(spec.nodeForKapitel[kapitel]);
+    page.setFocus(tree);
+}
+
+void ContentsTree::close(Form& page) {
+    page.ctl<TreeView>("TreeView1").setVisible(false);
+    page.ctl<PictureBox>("Picture2").setVisible(false);
+    page.ctl<CommandButton>("Command9").setVisible(false);
+}
+
+void ContentsTree::wire(Form& page, const ContentsTreeSpec& spec, shell::CourseProgram& program) {
+    Form* pg = &page;
+    const ContentsTreeSpec* sp = &spec;
+    shell::CourseProgram* pr = &program;
+    page.ctl<CommandButton>("Command9").Click = [pg] { close(*pg); };
+    page.ctl<TreeView>("TreeView1").NodeClick = [pg, sp, pr](const TreeView::Node& node) {
+        pg->unload();
+        if (node.index >= 1 && node.index <= int(sp->nodes.size()))
+            pr->showForm(sp->nodes[node.index - 1].opens);
+    };
+}
+
+} // namespace kinds

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "forms/controls.h"
+
+#include <vector>
+
+namespace forms {
+class Form;
+}
+namespace shell {
+class CourseProgram;
+}
+
+namespace kinds {
+
+struct TreeNodeRow {
+    const char* key;
+    const char* text;
+    const char* parentKey; // nullptr: a root
+    const char* opens;     // the page a click opens
+};
+
+// The page tree "Wo bin ich?": its nodes and which node marks each chapter ordinal.
+struct ContentsTreeSpec {
+    std::vector<TreeNodeRow> nodes;
+    std::vector<int> nodeForKapitel; // index = `Kapitel`, value = node index (from 1)
+    const char* expandKey;           // the node expanded after filling
+};
+
+// `TreeView1`, `Picture2` (hint) and `Command9` ("Schließen") on a page.
+class ContentsTree {
+  public:
+    // Form Load: the nodes, then the root expanded.
+    static void fill(forms::Form& page, const ContentsTreeSpec& spec);
+    // "&Wo bin ich?": shows the tree and marks the chapter of `Kapitel`.
+    static void open(forms::Form& page, const ContentsTreeSpec& spec, int kapitel);
+    // "Schließen".
+    static void close(forms::Form& page);
+    // Wires the node click: the page unloads, then the node's page opens.
+    static void wire(forms::Form& page, const ContentsTreeSpec& spec, shell::CourseProgram& program);
+};
+
+} // namespace kinds

@@ -1,0 +1,65 @@
+#include "closing_page.h"
+
+using namespace forms;
+
+namespace shell {
+
+ClosingPage::ClosingPage(CourseProgram& program) : Form(program, program.params().closingPage), p_(program) {}
+
+void ClosingPage::design() {
+    const ProgramParams& pp = p_.params();
+    setDesign(QString::fromUtf8(pp.title), 0x00C0FFC0, 11880, 8595, true);
+
+    auto& ende = add<CommandButton>("Command3", {6600, 5040, 1455, 495});
+    ende.setCaption("Ende");
+    ende.setFont({"Arial", 12});
+    ende.setBackColor(0x00E0E0E0);
+    ende.tabIndex = 0;
+    ende.Click = [this] {
+        if (p_.MsgBox("Möchtest du wirklich die gesamte Arbeit beenden?", 292, "Ende?") == MsgResult::Yes)
+            Beenden();
+        else
+            show();
+    };
+
+    auto& back = add<CommandButton>("Command1", {3360, 5040, 1455, 495});
+    back.setCaption("Zurück");
+    back.setFont({"Arial", 12});
+    back.setBackColor(0x00E0E0E0);
+    back.tabIndex = 1;
+    back.Click = [this] {
+        p_.showForm(p_.params().backTarget);
+        unload();
+    };
+
+    auto& l1 = add<Label>("Label1", {1320, 960, 8775, 1335});
+    l1.setCaption(QString::fromUtf8(pp.closingTitle ? pp.closingTitle : pp.title));
+    l1.setFont({"Arial", 24, true, false, true});
+    l1.setForeColor(0x000000FF);
+    l1.alignment = Align::Center;
+    l1.transparent = true;
+
+    const QString folder = QString::fromUtf8(pp.assetFolder) + "/" + pp.closingPage + "/";
+    auto& i1 = add<Image>("Image1", {1200, 2640, 9075, 1110});
+    i1.picture = folder + "Image1";
+    i1.role = "Ende des Lernprogramms";
+    auto& s1 = add<Shape>("Shape1", {2280, 2400, 7455, 1995});
+    s1.filled = true;
+    s1.fillColor = 0x00C0E0FF;
+    auto& i2 = add<Image>("Image2", {4560, 6120, 2310, 1710});
+    i2.picture = folder + "Image2";
+    i2.role = "Bild";
+    auto& s2 = add<Shape>("Shape2", {120, 120, 11750, 8075});
+    s2.borderColor = 0x00FF0000;
+}
+
+void ClosingPage::Beenden() {
+    p_.vars.Seite = 50;
+    if (p_.params().closingWritesZero)
+        p_.writeStartFile({0});
+    else
+        p_.writeStartFile();
+    p_.End();
+}
+
+} // namespace shell

@@ -1,0 +1,96 @@
+#include "control_centre.h"
+
+using namespace forms;
+
+namespace shell {
+
+namespace {
+constexpr std::uint32_t kLightGreen = 0x00C0FFC0;
+constexpr std::uint32_t kLightOrange = 0x00C0E0FF;
+// Blanks between a chapter name and its page reference, so that the reference stands right.
+constexpr int kChapterCaptionWidth = 62;
+} // namespace
+
+ControlCentre::ControlCentre(CourseProgram& program) : Form(program, "Steuerzentrum"), p_(program) {}
+
+void ControlCentre::design() {
+    const ProgramParams& pp = p_.params();
+    const QString title = QString::fromUtf8(pp.title);
+    const QString caption =
+        pp.controlCentreBlanks < 0 ? title : spaced(title, pp.controlCentreBlanks, "Steuerzentrum");
+    setDesign(caption, kLightGreen, 11880, 8175, pp.controlCentreMaximized, BorderStyle::Sizable);
+
+    const int n = int(pp.chapters.size());
+    bool twoLines = false;
+    for (const auto& c : pp.chapters)
+        twoLines = twoLines || QString::fromUtf8(c.name).contains('\n');
+    const int step = 360;
+    const int frameHeight = std::max(2655, 480 + n * step + (twoLines ? 240 : 0) + 120);
+    const int frameWidth = n > 6 ? 7800 : 4920;
+    const int frameLeft = n > 6 ? 1920 : 3360;
+
+    auto& frame = add<Frame>("Frame1", {frameLeft, 2160, frameWidth, frameHeight});
+    frame.caption = QString::fromUtf8(pp.frameTitle ? pp.frameTitle : pp.title);
+    frame.setBackColor(kLightOrange);
+    frame.setForeColor(0x00FF00FF);
+    frame.setFont({"Arial", 14.25});
+
+    int top = 480;
+    for (const auto& c : pp.chapters) {
+        const QString name = QString::fromUtf8(c.name);
+        const bool two = name.contains('\n');
+        const int width = n > 6 ? frameWidth - 240 : (c.index - pp.chapters.front().index < 2 ? 4500 : 4560);
+        auto& o = add<OptionButton>("Option1", {120, top, width, two ? 495 : 255}, c.index, &frame);
+        const QString first = name.section('\n', 0, 0);
+        const int blanks = std::max(2, kChapterCaptionWidth - int(first.size()) - int(strlen(c.pageRef)));
+        o.caption = two ? spaced(first, blanks, c.pageRef) + "\n" + name.section('\n', 1)
+                        : spaced(name, blanks, c.pageRef);
+        o.setBackColor(kLightOrange);
+        o.tabIndex = 10 + c.index;
+        const QString target = c.opens;
+        o.Click = [this, target] {
+            p_.showForm(target);
+            unload();
+        };
+        top += two ? 600 : step;
+    }
+
+    auto& start = add<CommandButton>("Command2", {9240, 7440, 2175, 375});
+    start.setCaption("Lernprogramm-Start");
+    start.setFont({"Arial", 9.75, true});
+    start.setBackColor(0x00E0E0E0);
+    start.tabIndex = 0;
+    start.Click = [this] {
+        p_.showForm(p_.params().firstPage);
+        unload();
+    };
+
+    auto& l1 = add<Label>("Label1", {840, 240, 10695, 1335});
+    l1.setCaption("Wo möchtest du starten?");
+    l1.setFont({"Times New Roman", 36, false, true});
+    l1.setForeColor(0x000000FF);
+    l1.alignment = Align::Center;
+    l1.transparent = true;
+
+    auto& i1 = add<Image>("Image1", {1680, 1320, 9075, 765});
+    i1.picture = QString::fromUtf8(pp.assetFolder) + "/Steuerzentrum/Image1";
+    i1.role = "Hinweis: mit \"Lernprogramm-Start\" am Anfang beginnen oder ein Thema anklicken";
+
+    auto& s1 = add<Shape>("Shape1", {1440, 1200, 8460, std::max(3975, frameHeight + 1320)});
+    s1.filled = true;
+    s1.fillColor = kLightOrange;
+
+    auto& s2 = add<Shape>("Shape2", {240, 120, 11535, 7980});
+    s2.borderColor = 0x00FF0000;
+}
+
+void ControlCentre::Form_Activate() {
+    for (const auto& c : p_.params().chapters)
+        ctl<OptionButton>("Option1", c.index).setValue(false);
+    if (p_.params().program == QLatin1String("Nurbo")) {
+        p_.vars.SeitenPkt = 0;
+        p_.vars.SeitenAnz = 0;
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,67 @@
+#include "course_program.h"
+
+#include "closing_page.h"
+#include "control_centre.h"
+#include "forms/form.h"
+#include "picture_window.h"
+#include "start_screen.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace shell {
+
+CourseProgram::CourseProgram(const ProgramParams& params, QString folder, forms::Services services)
+    : forms::Program(std::move(folder), std::move(services)), params_(params) {}
+
+void CourseProgram::buildStartPath() {
+    vars.StartDatei = QDir::toNativeSeparators(folder());
+    vars.DateiName = params_.startFileName;
+    const QChar sep = QDir::separator();
+    if (!vars.StartDatei.endsWith(sep))
+        vars.StartDatei = vars.StartDatei + sep + vars.DateiName;
+    else
+        vars.StartDatei = vars.StartDatei + vars.DateiName;
+}
+
+bool CourseProgram::writeStartFile(const std::vector<long long>& furtherLines) {
+    auto& f = files();
+    bool ok = f.openOutput(2, vars.StartDatei);
+    ok = f.write(2, {QString::number(vars.Seite)}) && ok;
+    for (long long v : furtherLines)
+        ok = f.write(2, {v}) && ok;
+    ok = f.close(2) && ok;
+    return ok;
+}
+
+bool CourseProgram::showForm(const QString& name) {
+    if (!hasFormType(name)) return false;
+    form(name).show();
+    return true;
+}
+
+bool DateiDa(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() && !info.isHidden();
+}
+
+void registerShellForms(CourseProgram& program) {
+    program.registerForm("Start", [](forms::Program& p) {
+        return std::make_unique<StartScreen>(static_cast<CourseProgram&>(p));
+    });
+    if (!program.params().chapters.empty())
+        program.registerForm("Steuerzentrum", [](forms::Program& p) {
+            return std::make_unique<ControlCentre>(static_cast<CourseProgram&>(p));
+        });
+    program.registerForm(program.params().closingPage, [](forms::Program& p) {
+        return std::make_unique<ClosingPage>(static_cast<CourseProgram&>(p));
+    });
+    for (const auto& row : program.params().pictureWindows) {
+        const PictureWindowRow* r = &row;
+        program.registerForm(row.form, [r](forms::Program& p) {
+            return std::make_unique<PictureWindow>(static_cast<CourseProgram&>(p), *r);
+        });
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "forms/program.h"
+#include "params.h"
+
+#include <cstdint>
+
+namespace shell {
+
+// The module variables that the shell's windows and the course pages share.
+struct ShellVars {
+    std::int16_t Seite = 0;
+    QString StartDatei;
+    QString DateiName;
+    QString StartSeite;
+    std::int16_t Grenze5 = 0, Grenze4 = 0, Grenze3 = 0, Grenze2 = 0, Grenze1 = 0;
+    std::int16_t PktRichtig = 0, PktGesamt = 0;
+    std::int16_t AufgNr = 0;
+    std::int16_t Zaehler = 0;
+    std::int16_t AbbrAufg = 0;
+    std::uint8_t Kapitel = 0;
+    std::uint8_t SeitenIndex = 0;
+    std::int16_t FeldNr = 0;
+    std::int16_t SeitenPkt = 0, SeitenAnz = 0;
+};
+
+// A course program: the forms runtime plus the shell's parameters and shared variables.
+class CourseProgram : public forms::Program {
+  public:
+    CourseProgram(const ProgramParams& params, QString folder, forms::Services services);
+
+    const ProgramParams& params() const { return params_; }
+    ShellVars vars;
+
+    // Builds `StartDatei` from the program folder and the start-file name.
+    void buildStartPath();
+    // Writes `Seite` as line 1 and the further lines; failures are ignored (false returned).
+    bool writeStartFile(const std::vector<long long>& furtherLines = {});
+    // Shows a window if this program has it (pages of later courses may not exist yet).
+    bool showForm(const QString& name);
+
+    // The course's grade procedure.
+    virtual void Zensieren() {}
+
+  private:
+    const ProgramParams& params_;
+};
+
+// An ordinary file exists at the path (hidden files and folders do not count).
+bool DateiDa(const QString& path);
+
+// Registers the shell's windows (start screen, control centre, closing page, picture windows).
+void registerShellForms(CourseProgram& program);
+
+} // namespace shell

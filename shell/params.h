@@ -1,0 +1,86 @@
+#pragma once
+
+#include "forms/types.h"
+
+#include <QString>
+#include <vector>
+
+namespace shell {
+
+enum class StartVariant {
+    Course,   // presence check, then line 1
+    Position, // lines 1 and 2, position restored inside the page
+    Plain,    // line 1 only
+    Friction  // as plain, without control centre
+};
+
+struct ResumeEntry {
+    const char* value; // start-file value, compared character for character
+    const char* form;  // page window it opens
+    bool restoresPosition = false;
+};
+
+struct Chapter {
+    int index;
+    const char* name;
+    const char* pageRef; // "- Seite 2"
+    const char* opens;
+};
+
+// A picture window of the "Info" menu: caption blanks and the picture's place.
+struct PictureWindowRow {
+    const char* form;                  // "ArbWei"
+    const char* windowName;            // "Arbeitsweise"
+    const char* courseTitle = nullptr; // when the caption uses another title than the program's
+    int blanks = 0;
+    forms::Rect image;
+};
+
+// What differs from program to program in the shell's windows.
+struct ProgramParams {
+    const char* program;     // executable name, "Amvic"
+    const char* assetFolder; // "electricity"
+    const char* title;       // course title; "\n" separates the lines shown on the start screen
+    const char* subtitle;
+    StartVariant variant;
+    const char* startFileName;
+    const char* firstPage;
+    std::vector<const char*> finalTests;
+    const char* closingPage;
+    const char* backTarget; // what "Zurück" on the closing page opens
+    std::vector<ResumeEntry> resume;
+
+    // Control centre.
+    std::vector<Chapter> chapters;
+    int controlCentreBlanks = 0; // blanks between title and "Steuerzentrum"; -1: title alone
+    bool controlCentreMaximized = true;
+    const char* frameTitle = nullptr; // caption of the chapter frame when it differs from the title
+
+    // Start screen differences.
+    const char* startTitle = nullptr; // Label1 of the start screen when it differs from the title
+    const char* topics = nullptr;     // Label3 of the position variant, lines separated by "\n"
+    double titlePointSize = 36;       // Label1
+    const char* remedy = nullptr;     // Label5 of the error frame; nullptr: the default remedy
+    bool hasRemedy = true;
+
+    // Closing page.
+    bool closingWritesZero = false;
+    const char* closingTitle = nullptr; // closing page Label1 when it differs ("\n" separates lines)
+
+    // Picture windows of the "Info" menu (and "Tabelle" where the program has one).
+    std::vector<PictureWindowRow> pictureWindows;
+    bool tableDialogStyle = false; // Durel's "Tabelle": not maximised, fixed dialog border
+
+    // Grading page and display-resolution dialog.
+    const char* gradingWindow = nullptr; // "ELehreZens"
+    const char* gradingTitle = nullptr;  // course title in its caption
+    int gradingTestPage = 0;             // page named in its explanation
+    int resolutionBlanks = 0;            // blanks before "Bildschirmauflösung"
+    const char* resolutionTitle = nullptr;
+};
+
+// The shell values of every program, by executable name.
+const ProgramParams& paramsFor(const QString& program);
+std::vector<const ProgramParams*> allPrograms();
+
+} // namespace shell

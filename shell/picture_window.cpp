@@ -1,0 +1,34 @@
+#include "picture_window.h"
+
+using namespace forms;
+
+namespace shell {
+
+PictureWindow::PictureWindow(CourseProgram& program, const PictureWindowRow& row)
+    : Form(program, row.form), p_(program), row_(row) {}
+
+void PictureWindow::design() {
+    const ProgramParams& pp = p_.params();
+    const bool table = QLatin1String(row_.form) == QLatin1String("Tabelle");
+    const QString title = QString::fromUtf8(row_.courseTitle ? row_.courseTitle : pp.title);
+    const int height = table ? (pp.tableDialogStyle ? 8640 : 8490)
+                             : (QLatin1String(row_.form) == QLatin1String("Voraus") ? 8205 : 8175);
+    const bool maximized = !(table && pp.tableDialogStyle);
+    setDesign(spaced(title, row_.blanks, QString::fromUtf8(row_.windowName)), 0x00C0FFC0, 11880, height,
+              maximized, maximized ? BorderStyle::Sizable : BorderStyle::FixedDialog);
+
+    auto& close = add<CommandButton>("Command1", {table ? 10800 : 10920, 7560, 735, 375});
+    close.picture = "common/close";
+    close.pictureRole = "Schließen";
+    close.setBackColor(0x00E0E0E0);
+    close.Click = [this] { unload(); };
+
+    auto& image = add<Image>("Image1", row_.image);
+    image.picture = QString::fromUtf8(pp.assetFolder) + "/" + row_.form + "/Image1";
+    image.role = QString::fromUtf8(row_.windowName);
+
+    auto& frame = add<Shape>("Shape1", table ? Rect{120, 120, 11655, 8025} : Rect{120, 120, 11750, 8040});
+    frame.borderColor = table ? 0x000000FF : 0x00FF0000;
+}
+
+} // namespace shell

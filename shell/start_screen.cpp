@@ -1,0 +1,211 @@
+#include "start_screen.h"
+
+#include <limits>
+
+using namespace forms;
+
+namespace shell {
+
+namespace {
+constexpr std::uint32_t kLightGreen = 0x00C0FFC0;
+constexpr std::uint32_t kOrange = 0x000080FF;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+} // namespace
+
+StartScreen::StartScreen(CourseProgram& program) : Form(program, "Start"), p_(program) {}
+
+void StartScreen::design() {
+    const ProgramParams& pp = p_.params();
+    const QString title = QString::fromUtf8(pp.title);
+    setDesign(title, kLightGreen, 12105, 8640, true, BorderStyle::FixedSingle);
+    const bool course = pp.variant == StartVariant::Course;
+    const QString folder = QString::fromUtf8(pp.assetFolder) + "/Start/";
+
+    if (course) {
+        auto& frame = add<Frame>("Frame1", {3360, 2160, 4575, 3615});
+        frame.caption = "Fehler!";
+        frame.setBackColor(kOrange);
+        frame.setForeColor(kWhite);
+        frame.setFont({"Arial", 12, true});
+        frame.setVisible(false);
+
+        auto& l4 = add<Label>("Label4", {120, 360, 4335, 855}, -1, &frame);
+        l4.setCaption("Es ist ein Problem aufgetreten:\nDie folgende Datei fehlt oder ist beschädigt.");
+        l4.setFont({"Arial", 11.25, true});
+        l4.setForeColor(kWhite);
+        l4.transparent = true;
+
+        auto& check = add<CheckBox>("Check1", {240, 1320, 3000, 255}, 0, &frame);
+        check.caption = "Comctl32.ocx";
+        check.setBackColor(kOrange);
+        check.setForeColor(kWhite);
+        check.setFont({"Arial", 12, true});
+        check.setValue(1);
+
+        if (pp.hasRemedy) {
+            auto& l5 = add<Label>("Label5", {120, 1680, 4335, 1440}, -1, &frame);
+            l5.setCaption(pp.remedy
+                              ? QString::fromUtf8(pp.remedy)
+                              : QString("Abhilfe:\n- Die entsprechende (gepackte) Datei\naus dem Internet "
+                                        "laden\n- Mit Doppelklick entpacken"));
+            l5.setFont({"Arial", 11.25, true});
+            l5.setForeColor(kWhite);
+            l5.setBackColor(kOrange);
+        }
+
+        auto& l6 = add<Label>("Label6", {120, 3120, 4215, 255}, -1, &frame);
+        l6.setCaption("Das Programm wird automatisch beendet.");
+        l6.setFont({"Arial", 9.75});
+        l6.alignment = Align::Center;
+    }
+
+    auto& weiter = add<CommandButton>("Command1", {4920, 4680, 1695, 375});
+    weiter.setCaption("Weiter");
+    weiter.setFont({"MS Sans Serif", 9.75, true});
+    weiter.setBackColor(0x00E0E0E0);
+    weiter.tabIndex = 0;
+    weiter.Click = [this] {
+        if (p_.params().variant == StartVariant::Friction)
+            p_.showForm(p_.params().firstPage);
+        else
+            p_.showForm("Steuerzentrum");
+        unload();
+    };
+
+    if (course) {
+        auto& pic = add<PictureBox>("Picture1", {3240, 2040, 4815, 3855});
+        pic.setBackColor(kOrange);
+        pic.border = false;
+        pic.setVisible(false);
+        pic.tabStop = false;
+    }
+
+    auto& l1 = add<Label>("Label1", {1560, 960, 8535, 1815});
+    l1.setCaption(QString::fromUtf8(pp.startTitle ? pp.startTitle : pp.title));
+    l1.setFont({"Times New Roman", pp.titlePointSize, true});
+    l1.setForeColor(0x000000FF);
+    l1.alignment = Align::Center;
+    l1.transparent = true;
+    if (pp.variant == StartVariant::Plain && QString::fromUtf8(pp.title).size() > 40)
+        l1.setRect({240, 960, 11625, 1815}); // a long title uses the whole width
+
+    if (pp.topics) {
+        auto& l3 = add<Label>("Label3", {1560, 2040, 8535, 1215});
+        l3.setCaption(QString::fromUtf8(pp.topics));
+        l3.setFont({"Times New Roman", 21.75, true});
+        l3.setForeColor(0x000000FF);
+        l3.alignment = Align::Center;
+        l3.transparent = true;
+    }
+
+    auto& l2 = add<Label>("Label2", {1560, 2760 + (pp.topics ? 600 : 0), 8655, 855});
+    l2.setCaption(QString::fromUtf8(pp.subtitle));
+    l2.setFont({"Times New Roman", 15.75, true});
+    l2.setForeColor(0x00FF0000);
+    l2.alignment = Align::Center;
+    l2.transparent = true;
+
+    if (course) {
+        auto& i1 = add<Image>("Image1", {840, 4920, 9075, 765});
+        i1.picture = folder + "Image1";
+        i1.role = "Bildleiste";
+    }
+    auto& i2 = add<Image>("Image2", {4560, 6000, 2310, 1710});
+    i2.picture = folder + "Image2";
+    i2.role = "Bild";
+    auto& i4 = add<Image>("Image4", {1560, 6840, 9075, 1125});
+    i4.picture = folder + "Image4";
+    i4.role = "Bildleiste";
+
+    auto& s1 = add<Shape>("Shape1", {120, 120, 11775, 8400});
+    s1.borderColor = 0x00FF0000;
+
+    if (course) {
+        auto& t = add<Timer>("Timer1", {});
+        t.setInterval(6000);
+        t.Tick = [this] { p_.End(); };
+    }
+}
+
+bool StartScreen::componentPresent() {
+    return p_.services().presence->treeComponentPresent();
+}
+
+void StartScreen::Pruef3() {
+    auto& check = ctl<CheckBox>("Check1", 0);
+    check.setValue(0);
+    if (!componentPresent()) {
+        ctl<Frame>("Frame1").setVisible(true);
+        ctl<PictureBox>("Picture1").setVisible(true);
+    }
+    if (!componentPresent()) check.setValue(1);
+}
+
+void StartScreen::readStartFile() {
+    auto& files = p_.files();
+    if (!files.openInput(2, p_.vars.StartDatei)) return;
+    QString field;
+    if (files.input(2, field)) p_.vars.StartSeite = field;
+    if (p_.params().variant == StartVariant::Position && files.input(2, field)) {
+        bool ok = false;
+        const int v = field.trimmed().toInt(&ok);
+        if (ok && v >= std::numeric_limits<std::int16_t>::min() &&
+            v <= std::numeric_limits<std::int16_t>::max())
+            Stelle = std::int16_t(v);
+    }
+    files.close(2);
+}
+
+void StartScreen::Form_Activate() {
+    if (p_.params().variant == StartVariant::Course) {
+        Pruef3();
+        if (!componentPresent()) {
+            ctl<Timer>("Timer1").setTimerEnabled(true);
+            return;
+        }
+    }
+    p_.buildStartPath();
+    readStartFile();
+    Fortsetzen();
+    auto& v = p_.vars;
+    v.Grenze5 = 20;
+    v.Grenze4 = 40;
+    v.Grenze3 = 60;
+    v.Grenze2 = 80;
+    v.Grenze1 = 96;
+}
+
+void StartScreen::Fortsetzen() {
+    const QString& value = p_.vars.StartSeite;
+    const ResumeEntry* found = nullptr;
+    if (value != "50" && !value.isEmpty()) {
+        for (const auto& e : p_.params().resume) {
+            if (value == QLatin1String(e.value)) {
+                found = &e;
+                break;
+            }
+        }
+    }
+    // A value that names no page (a damaged or edited file) keeps the start screen too,
+    // so that the program can still be started.
+    if (!found || !p_.hasFormType(found->form)) {
+        show();
+        return;
+    }
+    unload();
+    Form& page = p_.form(found->form);
+    page.show();
+    if (found->restoresPosition && Stelle != 0) {
+        for (const char* name : {"Image1", "Frame1", "Shape1"}) {
+            Control* first = page.find(name, 0);
+            Control* at = page.find(name, Stelle);
+            if (!first || !at) return;
+        }
+        for (const char* name : {"Image1", "Frame1", "Shape1"})
+            page.find(name, 0)->setVisible(false);
+        for (const char* name : {"Image1", "Frame1", "Shape1"})
+            page.find(name, Stelle)->setVisible(true);
+    }
+}
+
+} // namespace shell
