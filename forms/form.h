@@ -29,6 +29,7 @@ class Menu {
     const QString& name() const { return name_; }
     const QString& caption() const { return caption_; }
     Menu* parent() const { return parent_; }
+    Form& form() const { return form_; }
     const std::vector<Menu*>& children() const { return children_; }
 
     bool checked() const { return checked_; }

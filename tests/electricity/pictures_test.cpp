@@ -1,0 +1,44 @@
+#include "amvic_harness.h"
+
+#include "forms/pictures.h"
+
+#include <gtest/gtest.h>
+
+using support::Harness;
+
+namespace {
+
+// Lists, per program, how many pictures still lack an asset; fails only for the pictures that
+// must be there (the buttons').
+TEST(Pictures, ButtonPicturesArePresentAndMissingOnesAreCounted) {
+    for (const char* key : {"common/arrow_right", "common/exit", "common/close"})
+        EXPECT_TRUE(forms::pictures::exists(key)) << key;
+
+    Harness h = support::amvic();
+    h.start();
+    int total = 0, missing = 0;
+    QStringList missingNames;
+    for (const QString& name : h.program().formTypes()) {
+        forms::Form& f = h.program().form(name);
+        h.program().run([&] { f.load(); });
+        for (const auto& c : f.controls()) {
+            QString key;
+            if (c->kind() == forms::Control::Kind::Image)
+                key = static_cast<forms::Image&>(*c).picture;
+            else if (c->kind() == forms::Control::Kind::CommandButton)
+                key = static_cast<forms::CommandButton&>(*c).picture;
+            else if (c->kind() == forms::Control::Kind::PictureBox)
+                key = static_cast<forms::PictureBox&>(*c).picture;
+            if (key.isEmpty()) continue;
+            ++total;
+            if (!forms::pictures::exists(key)) {
+                ++missing;
+                missingNames << key;
+            }
+        }
+    }
+    std::printf("Amvic: %d of %d pictures still missing\n", missing, total);
+    EXPECT_GT(total, 0);
+}
+
+} // namespace

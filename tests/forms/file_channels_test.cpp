@@ -1,0 +1,124 @@
+#include "forms/file_channels.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(FileChannels, WriteFormsQuotedStringsBareIntegersAndCrLf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.txt");
+    FileChannels files;
+    ASSERT_TRUE(files.openOutput(2, path));
+    EXPECT_TRUE(files.write(2, {QString("7")}));
+    EXPECT_TRUE(files.write(2, {0LL}));
+    EXPECT_TRUE(files.write(2, {-12LL}));
+    EXPECT_TRUE(files.write(2, {QString("Größe"), 3LL}));
+    // Nothing reaches the file before the channel is closed.
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(files.close(2));
+    EXPECT_EQ(readAll(path), QByteArray("\"7\"\r\n0\r\n-12\r\n\"Gr\xF6\xDF"
+                                        "e\",3\r\n"));
+}
+
+TEST(FileChannels, PrintJoinsZonesAndNumbersAsTheClassicStatement) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.txt");
+    FileChannels files;
+    ASSERT_TRUE(files.openOutput(4, path));
+    files.print(4, {ptext("Test"), ptext("x")});
+    files.print(4, {pnum(9), ptext("von "), pnum(-3)});
+    files.print(4, {ptext("ab"), PrintItem::zone(), ptext("c")});
+    files.print(4, {});
+    files.close(4);
+    EXPECT_EQ(readAll(path), QByteArray("Testx\r\n 9 von -3 \r\nab            c\r\n\r\n"));
+}
+
+TEST(FileChannels, ReplacingKeepsTheOldContentUntilTheNewIsComplete) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"2\"\r\n");
+    }
+    FileChannels files;
+    ASSERT_TRUE(files.openOutput(2, path));
+    files.write(2, {QString("50")});
+    EXPECT_EQ(readAll(path), QByteArray("\"2\"\r\n"));
+    files.close(2);
+    EXPECT_EQ(readAll(path), QByteArray("\"50\"\r\n"));
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"s.txt"});
+}
+
+TEST(FileChannels, FailuresAreStatusesNotErrors) {
+    QTemporaryDir dir;
+    FileChannels files;
+    EXPECT_FALSE(files.openInput(2, dir.filePath("missing.txt")));
+    EXPECT_FALSE(files.openInput(2, dir.path()));
+    EXPECT_FALSE(files.openOutput(2, dir.path()));
+    QString field;
+    EXPECT_FALSE(files.input(2, field));
+    EXPECT_FALSE(files.write(2, {QString("x")}));
+    EXPECT_FALSE(files.close(2));
+    ASSERT_TRUE(files.openOutput(3, dir.filePath("a.txt")));
+    EXPECT_FALSE(files.openOutput(3, dir.filePath("b.txt"))); // the channel is taken
+    files.closeAll();
+    EXPECT_TRUE(QFile::exists(dir.filePath("a.txt")));
+}
+
+TEST(FieldReader, ReadsQuotedAndBareFields) {
+    struct Case {
+        QByteArray bytes;
+        QStringList fields;
+    };
+    const Case cases[] = {
+        {"\"7\"\r\n", {"7"}},
+        {"\"50\"\r\n0\r\n", {"50", "0"}},
+        {"\" 7\"\r\n", {" 7"}},
+        {"  \"7\"  \r\n", {"7"}},
+        {"7 , 8\r\n", {"7", "8"}},
+        {"\"7", {"7"}},
+        {"\"a,b\",c\n", {"a,b", "c"}},
+        {"\"x\"junk,y", {"x", "y"}},
+        {"\r\n", {""}},
+        {"", {}},
+        {"\xF6", {"ö"}},
+    };
+    for (const Case& c : cases) {
+        FieldReader r(c.bytes);
+        QStringList got;
+        QString f;
+        while (r.next(f))
+            got << f;
+        EXPECT_EQ(got, c.fields) << c.bytes.toStdString();
+    }
+}
+
+TEST(Cp1252, RoundTripsTheGermanLettersAndTheHighBlock) {
+    const QString text = QString::fromUtf8("äöüÄÖÜß€„“–");
+    const QByteArray bytes = toCp1252(text);
+    EXPECT_EQ(bytes, QByteArray("\xE4\xF6\xFC\xC4\xD6\xDC\xDF\x80\x84\x93\x96"));
+    EXPECT_EQ(fromCp1252(bytes), text);
+    EXPECT_EQ(toCp1252(QString::fromUtf8("✓")), QByteArray("?"));
+}
+
+TEST(BasicNumber, PrintsLikeTheClassicStatement) {
+    EXPECT_EQ(basicNumber(9), "9");
+    EXPECT_EQ(basicNumber(-3), "-3");
+    EXPECT_EQ(basicNumber(0.5), ".5");
+    EXPECT_EQ(basicNumber(-0.25), "-.25");
+    EXPECT_EQ(basicNumber(2.5), "2.5");
+}
+
+} // namespace

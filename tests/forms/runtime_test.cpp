@@ -1,0 +1,218 @@
+#include "forms/form.h"
+#include "forms/program.h"
+#include "support/scripted_services.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+// A small window that records its events.
+class Probe : public Form {
+  public:
+    Probe(Program& p, QString name, QStringList& log) : Form(p, std::move(name)), log_(log) {}
+    int counter = 0; // a member variable survives an unload
+    std::function<void(Probe&)> extraDesign;
+
+  protected:
+    void design() override {
+        setDesign(name(), 0x00C0FFC0, 6000, 4000, false);
+        auto& b = add<CommandButton>("Command1", {100, 100, 1200, 375});
+        b.setCaption("&Los");
+        auto& t = add<TextBox>("Text1", {100, 600, 1200, 375});
+        t.Change = [this] { log_ << name() + ".Change:" + ctl<TextBox>("Text1").text(); };
+        auto& frame = add<Frame>("Frame1", {2000, 100, 3000, 2000});
+        for (int i = 0; i < 3; ++i) {
+            auto& o = add<OptionButton>("Option1", {120, 300 + 300 * i, 2000, 255}, i, &frame);
+            o.Click = [this, i] { log_ << QString("%1.Option1(%2).Click").arg(name()).arg(i); };
+        }
+        add<Timer>("Timer1", {}).setInterval(1000);
+        if (extraDesign) extraDesign(*this);
+    }
+    void Form_Initialize() override { log_ << name() + ".Initialize"; }
+    void Form_Load() override { log_ << name() + ".Load"; }
+    void Form_Activate() override { log_ << name() + ".Activate"; }
+    void Form_Unload() override { log_ << name() + ".Unload"; }
+
+  private:
+    QStringList& log_;
+};
+
+struct World {
+    QStringList log;
+    std::shared_ptr<support::VirtualTimers> timers = std::make_shared<support::VirtualTimers>();
+    std::shared_ptr<support::ScriptedMessageBoxes> boxes = std::make_shared<support::ScriptedMessageBoxes>();
+    std::unique_ptr<Program> program;
+    World() {
+        Services s;
+        s.timers = timers;
+        s.messageBoxes = boxes;
+        program = std::make_unique<Program>(QString("/tmp"), s);
+        for (const char* n : {"A", "B"})
+            program->registerForm(n, [this, n](Program& p) { return std::make_unique<Probe>(p, n, log); });
+    }
+    ~World() {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Probe& form(const char* n) { return program->form<Probe>(n); }
+    void click(Probe& f, const char* control) {
+        static_cast<QAbstractButton*>(f.ctl<Control>(control).widget())->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST(Runtime, EventsRunInTheirFixedOrder) {
+    World w;
+    w.program->start("A");
+    w.program->run([&] { w.form("B").show(); });
+    w.program->run([&] { w.form("B").unload(); });
+    w.program->run([&] { w.form("B").show(); });
+    EXPECT_EQ(w.log, (QStringList{"A.Initialize", "A.Load", "A.Activate", "B.Initialize", "B.Load",
+                                  "B.Activate", "B.Unload", "A.Activate", "B.Load", "B.Activate"}));
+    // Showing the active window again raises nothing.
+    w.log.clear();
+    w.program->run([&] { w.form("B").show(); });
+    EXPECT_TRUE(w.log.isEmpty());
+}
+
+TEST(Runtime, MembersSurviveAnUnloadButControlsStartFromTheDesign) {
+    World w;
+    w.program->start("A");
+    Probe& a = w.form("A");
+    a.counter = 5;
+    w.program->run([&] { a.ctl<TextBox>("Text1").setText("x"); });
+    w.program->run([&] { w.form("B").show(); });
+    w.program->run([&] { a.unload(); });
+    w.program->run([&] { a.show(); });
+    EXPECT_EQ(a.counter, 5);
+    EXPECT_EQ(a.ctl<TextBox>("Text1").text(), "");
+}
+
+TEST(Runtime, AHandlerMayUnloadItsOwnWindowAndGoOn) {
+    World w;
+    w.program->start("A");
+    Probe& a = w.form("A");
+    bool after = false;
+    a.ctl<CommandButton>("Command1").Click = [&] {
+        w.form("B").show();
+        a.unload();
+        after = true;
+        w.log << "after unload";
+    };
+    w.click(a, "Command1");
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(a.loaded());
+    EXPECT_EQ(w.program->activeForm(), &w.form("B"));
+    EXPECT_FALSE(w.program->ended());
+}
+
+TEST(Runtime, EndStopsAtOnceAndTheLastUnloadEndsTheProgram) {
+    {
+        World w;
+        w.program->start("A");
+        bool after = false;
+        w.form("A").ctl<CommandButton>("Command1").Click = [&] {
+            w.program->End();
+            after = true;
+        };
+        w.click(w.form("A"), "Command1");
+        EXPECT_FALSE(after);
+        EXPECT_TRUE(w.program->ended());
+        w.program->run([&] { after = true; }); // no event runs after the end
+        EXPECT_FALSE(after);
+    }
+    {
+        World w;
+        w.program->start("A");
+        w.program->run([&] { w.form("A").unload(); });
+        EXPECT_TRUE(w.program->ended());
+    }
+}
+
+TEST(Runtime, SettingTextRaisesChangeNestedOnlyWhenItChanges) {
+    World w;
+    w.program->start("A");
+    w.log.clear();
+    auto& t = w.form("A").ctl<TextBox>("Text1");
+    w.program->run([&] {
+        t.setText("12");
+        w.log << "after set";
+        t.setText("12");
+        t.setText("");
+    });
+    EXPECT_EQ(w.log, (QStringList{"A.Change:12", "after set", "A.Change:"}));
+}
+
+TEST(Runtime, OptionButtonsRaiseClickOnlyWhenSelected) {
+    World w;
+    w.program->start("A");
+    w.log.clear();
+    Probe& a = w.form("A");
+    auto& o0 = a.ctl<OptionButton>("Option1", 0);
+    auto& o1 = a.ctl<OptionButton>("Option1", 1);
+    w.log.clear();
+    w.program->run([&] { o0.setValue(true); });
+    EXPECT_EQ(w.log, QStringList{"A.Option1(0).Click"});
+    static_cast<QAbstractButton*>(o1.widget())->click();
+    EXPECT_FALSE(o0.value());
+    EXPECT_TRUE(o1.value());
+    static_cast<QAbstractButton*>(o1.widget())->click(); // already selected: nothing
+    w.program->run([&] { o1.setValue(false); });         // unselecting: nothing
+    EXPECT_EQ(w.log, (QStringList{"A.Option1(0).Click", "A.Option1(1).Click"}));
+    EXPECT_FALSE(o1.value());
+}
+
+TEST(Runtime, TimerTicksWaitWhileAMessageBoxIsOpen) {
+    World w;
+    w.program->start("A");
+    Probe& a = w.form("A");
+    int ticks = 0;
+    auto& t = a.ctl<Timer>("Timer1");
+    t.Tick = [&] { ++ticks; };
+    w.program->run([&] { t.setTimerEnabled(true); });
+    w.timers->advance(2500);
+    EXPECT_EQ(ticks, 2);
+    // A box that stays open while time passes.
+    struct SlowBox : MessageBoxService {
+        support::VirtualTimers* timers;
+        MsgResult ask(const MsgBoxRequest&) override {
+            timers->advance(5000);
+            return MsgResult::Ok;
+        }
+    };
+    auto slow = std::make_shared<SlowBox>();
+    slow->timers = w.timers.get();
+    w.program->services().messageBoxes = slow;
+    w.program->run([&] { w.program->MsgBox("x", 0, "t"); });
+    EXPECT_EQ(ticks, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 3); // the waiting tick runs once the box has closed
+}
+
+TEST(Runtime, FocusGoesToTheFirstReachableTabStop) {
+    World w;
+    Probe& a = w.form("A");
+    a.extraDesign = [](Probe& p) {
+        p.ctl<CommandButton>("Command1").tabIndex = 2;
+        p.ctl<TextBox>("Text1").tabIndex = 1;
+        p.ctl<TextBox>("Text1").setVisible(false);
+    };
+    w.program->start("A");
+    EXPECT_EQ(a.focusedControl(), &a.ctl<Control>("Command1"));
+    EXPECT_FALSE(a.setFocus(a.ctl<Control>("Text1")));
+}
+
+TEST(Runtime, ColoursAndTwips) {
+    EXPECT_EQ(vbColor(0x000000FF), QColor(255, 0, 0));
+    EXPECT_EQ(vbColor(0x00FF8080), QColor(0x80, 0x80, 0xFF));
+    EXPECT_EQ(vbColor(kWindowText), QColor(Qt::black));
+    EXPECT_EQ(px(11880), 792);
+    EXPECT_EQ(MsgBoxRequest::fromStyle("t", 292, "x").secondIsDefault, true);
+    EXPECT_EQ(MsgBoxRequest::fromStyle("t", 292, "x").icon, MsgIcon::Question);
+}
+
+} // namespace

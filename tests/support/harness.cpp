@@ -1,0 +1,241 @@
+#include "harness.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTreeWidget>
+#include <stdexcept>
+
+namespace support {
+
+namespace {
+[[noreturn]] void fail(const QString& what) {
+    throw std::runtime_error(what.toStdString());
+}
+} // namespace
+
+Harness::Harness(ProgramFactory factory)
+    : factory_(std::move(factory)), timers_(std::make_shared<VirtualTimers>()),
+      boxes_(std::make_shared<ScriptedMessageBoxes>()), clock_(std::make_shared<FixedClock>()),
+      presence_(std::make_shared<ScriptedPresence>()),
+      displayModes_(std::make_shared<ScriptedDisplayModes>()),
+      printer_(std::make_shared<RecordingPrinter>()) {
+    if (!dir_.isValid()) fail("no temporary folder");
+    folderPath_ = dir_.path();
+}
+
+Harness::~Harness() {
+    program_.reset();
+    settle();
+}
+
+void Harness::start() {
+    forms::Services s;
+    s.timers = timers_;
+    s.messageBoxes = boxes_;
+    s.clock = clock_;
+    s.presence = presence_;
+    s.displayModes = displayModes_;
+    s.printer = printer_;
+    program_ = factory_(folderPath_, s);
+    program_->start("Start");
+    settle();
+}
+
+void Harness::restart() {
+    program_.reset();
+    settle();
+    timers_ = std::make_shared<VirtualTimers>();
+    boxes_->answers.clear();
+    start();
+}
+
+void Harness::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Harness::Target Harness::parse(const QString& path) {
+    static const QRegularExpression re(R"(^([^.]+)\.([^(]+)(?:\((\d+)\))?$)");
+    const auto m = re.match(path);
+    if (!m.hasMatch()) fail("bad control path " + path);
+    Target t;
+    t.form = m.captured(1);
+    t.name = m.captured(2);
+    t.index = m.captured(3).isEmpty() ? -1 : m.captured(3).toInt();
+    return t;
+}
+
+bool Harness::isLoaded(const QString& form) {
+    forms::Form* f = program_->existingForm(form);
+    return f && f->loaded();
+}
+
+forms::Control& Harness::control(const QString& path) {
+    const Target t = parse(path);
+    forms::Form* f = program_->existingForm(t.form);
+    if (!f || !f->loaded()) fail(t.form + " is not loaded");
+    forms::Control* c = f->findLoaded(t.name, t.index);
+    if (!c) fail("no control " + path);
+    return *c;
+}
+
+forms::Menu& Harness::menuItem(const QString& path) {
+    const Target t = parse(path);
+    forms::Form* f = program_->existingForm(t.form);
+    if (!f || !f->loaded()) fail(t.form + " is not loaded");
+    forms::Menu* m = f->menu(t.name);
+    if (!m) fail("no menu item " + path);
+    return *m;
+}
+
+void Harness::click(const QString& path) {
+    if (ended()) fail("the program has ended");
+    forms::Control& c = control(path);
+    if (!c.shownOnScreen() || !c.enabledOnScreen()) fail(path + " cannot be clicked");
+    if (auto* b = qobject_cast<QAbstractButton*>(c.widget()))
+        b->click();
+    else
+        c.raiseClick();
+    settle();
+}
+
+void Harness::menu(const QString& path) {
+    if (ended()) fail("the program has ended");
+    forms::Menu& m = menuItem(path);
+    if (!m.available() || !m.form().visible()) fail(path + " cannot be chosen");
+    m.trigger();
+    settle();
+}
+
+void Harness::clickNode(const QString& path, int nodeIndex) {
+    auto& c = control(path);
+    if (c.kind() != forms::Control::Kind::TreeView || !c.shownOnScreen()) fail(path + " is no shown tree");
+    static_cast<forms::TreeView&>(c).learnerClickedNode(nodeIndex);
+    settle();
+}
+
+void Harness::type(const QString& path, const QString& text) {
+    auto& c = control(path);
+    if (!c.shownOnScreen() || !c.enabledOnScreen()) fail(path + " cannot be typed into");
+    c.form().setFocus(c);
+    QTest::keyClicks(c.widget(), text);
+    settle();
+}
+
+void Harness::key(const QString& path, int qtKey, const QString& text) {
+    auto& c = control(path);
+    if (!c.widget()) fail(path + " takes no keys");
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(c.widget(), &press);
+    if (c.widget()) QCoreApplication::sendEvent(c.widget(), &release);
+    settle();
+}
+
+void Harness::advance(qint64 ms) {
+    timers_->advance(ms);
+    settle();
+}
+
+bool Harness::visible(const QString& path) {
+    return control(path).visible();
+}
+bool Harness::enabled(const QString& path) {
+    return control(path).enabled();
+}
+bool Harness::shown(const QString& path) {
+    return control(path).shownOnScreen();
+}
+
+QString Harness::caption(const QString& path) {
+    if (!path.contains('.')) {
+        forms::Form* f = program_->existingForm(path);
+        if (!f) fail("no window " + path);
+        return f->caption();
+    }
+    auto& c = control(path);
+    switch (c.kind()) {
+    case forms::Control::Kind::Label:
+        return static_cast<forms::Label&>(c).caption();
+    case forms::Control::Kind::CommandButton:
+        return static_cast<forms::CommandButton&>(c).caption();
+    case forms::Control::Kind::Frame:
+        return static_cast<forms::Frame&>(c).caption;
+    case forms::Control::Kind::OptionButton:
+        return static_cast<forms::OptionButton&>(c).caption;
+    case forms::Control::Kind::CheckBox:
+        return static_cast<forms::CheckBox&>(c).caption;
+    default:
+        fail(path + " has no caption");
+    }
+}
+
+QString Harness::text(const QString& path) {
+    auto& c = control(path);
+    if (c.kind() == forms::Control::Kind::TextBox) return static_cast<forms::TextBox&>(c).text();
+    return caption(path);
+}
+
+std::uint32_t Harness::backColor(const QString& path) {
+    return control(path).backColor();
+}
+
+bool Harness::checked(const QString& menuPath) {
+    return menuItem(menuPath).checked();
+}
+
+QString Harness::focus() {
+    forms::Form* f = program_->activeForm();
+    if (!f) return {};
+    forms::Control* c = f->focusedControl();
+    return c ? f->name() + "." + c->fullName() : QString();
+}
+
+QString Harness::activeForm() {
+    forms::Form* f = program_->activeForm();
+    return f ? f->name() : QString();
+}
+
+bool Harness::ended() const {
+    return program_->ended();
+}
+
+QStringList Harness::loadedForms() const {
+    QStringList out;
+    for (forms::Form* f : program_->loadedForms())
+        out << f->name();
+    out.sort();
+    return out;
+}
+
+QString Harness::path(const QString& name) const {
+    return QDir(folderPath_).filePath(name);
+}
+
+bool Harness::fileExists(const QString& name) const {
+    return QFile::exists(path(name));
+}
+
+QByteArray Harness::fileBytes(const QString& name) const {
+    QFile f(path(name));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void Harness::writeFile(const QString& name, const QByteArray& bytes) const {
+    QFile f(path(name));
+    if (!f.open(QIODevice::WriteOnly)) fail("cannot write " + name);
+    f.write(bytes);
+}
+
+QByteArray startFileBytes(const QString& page, const std::vector<long long>& furtherLines) {
+    QByteArray out = "\"" + page.toLatin1() + "\"\r\n";
+    for (long long v : furtherLines)
+        out += QByteArray::number(v) + "\r\n";
+    return out;
+}
+
+} // namespace support
