@@ -36,6 +36,8 @@ std::vector<TaskPageRow> makePages() {
     p2.explanationInFront = false;
     pages.push_back(p2);
 
+    appendPages3To18(pages);
+    appendPages19To33(pages);
     return pages;
 }
 

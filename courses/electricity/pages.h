@@ -7,6 +7,10 @@
 
 namespace electricity {
 
+// Rows of the later task pages, appended in page order.
+void appendPages3To18(std::vector<kinds::TaskPageRow>& pages);
+void appendPages19To33(std::vector<kinds::TaskPageRow>& pages);
+
 // The task pages of the course, in page order.
 const std::vector<kinds::TaskPageRow>& taskPages();
 const kinds::TaskPageRow* taskPageRow(int page);
