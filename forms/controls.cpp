@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
 #include <QTreeWidget>
 
 namespace forms {
@@ -38,6 +40,7 @@ Qt::Alignment qtAlign(Align a) {
 void setColors(QWidget* w, QPalette::ColorRole backRole, std::uint32_t back, std::uint32_t fore) {
     QPalette pal = w->palette();
     pal.setColor(backRole, vbColor(back));
+    if (backRole == QPalette::Window) pal.setColor(QPalette::Button, vbColor(back));
     pal.setColor(QPalette::WindowText, vbColor(fore));
     pal.setColor(QPalette::Text, vbColor(fore));
     pal.setColor(QPalette::ButtonText, vbColor(fore));
@@ -172,6 +175,41 @@ class OptionRadio : public QRadioButton {
             o->form().program().run([o] { o->setValue(true); });
         else
             setChecked(true);
+    }
+    // A caption with a run of blanks puts its second text at the right end of the button.
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+        opt.rect = indicator;
+        style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, this);
+        const QRect area = rect().adjusted(indicator.right() + 5, 0, -2, 0);
+        p.setFont(font());
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        static const QRegularExpression run(" {3,}");
+        const QStringList lines = text().split('\n');
+        const int lineHeight = fontMetrics().height();
+        int y = lines.size() == 1 ? (height() - lineHeight) / 2 : 0;
+        for (const QString& line : lines) {
+            const QRect r(area.left(), y, area.width(), lineHeight);
+            const auto m = run.match(line);
+            if (m.hasMatch()) {
+                p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, line.left(m.capturedStart()));
+                p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, line.mid(m.capturedEnd()));
+            } else {
+                p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, line);
+            }
+            y += lineHeight;
+        }
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = area.adjusted(-2, 0, 0, 0);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
     }
 };
 
