@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
@@ -115,8 +116,10 @@ class ProcessPresence : public PresenceService {
     bool treeComponentPresent() override {
 #ifdef _WIN32
         for (const char* path :
-             {"Comctl32.ocx", "C:\\Windows\\System\\Comctl32.ocx", "C:\\Windows\\System32\\Comctl32.ocx"})
-            if (QFile::exists(path)) return true;
+             {"Comctl32.ocx", "C:\\Windows\\System\\Comctl32.ocx", "C:\\Windows\\System32\\Comctl32.ocx"}) {
+            const QFileInfo info(QString::fromLatin1(path));
+            if (info.isFile() && !info.isHidden()) return true;
+        }
         return false;
 #else
         QFile maps("/proc/self/maps");
