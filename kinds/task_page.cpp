@@ -28,17 +28,25 @@ const WindowItem kWindowItems[] = {
 TaskPage::TaskPage(shell::CourseProgram& program, const TaskPageRow& row, const ContentsTreeSpec& tree)
     : Form(program, row.form), p_(program), row_(row), tree_(tree) {}
 
-void TaskPage::addOverlay(const char* image, const char* shape, int index, const Overlay& o,
-                          std::uint32_t color, const QString& role) {
+void TaskPage::addOverlayImage(const char* image, int index, const Overlay& o, const QString& role) {
     const QString folder = QString::fromUtf8(p_.params().assetFolder) + "/" + row_.form + "/";
     auto& img = add<Image>(image, o.image, index);
     img.picture = folder + image + (index >= 0 ? QString("_%1").arg(index) : QString());
     img.role = role;
     img.setVisible(false);
+}
+
+void TaskPage::addOverlayShape(const char* shape, int index, const Overlay& o, std::uint32_t color) {
     auto& back = add<Shape>(shape, o.shape, index);
     back.filled = true;
     back.fillColor = color;
     back.setVisible(false);
+}
+
+void TaskPage::addOverlay(const char* image, const char* shape, int index, const Overlay& o,
+                          std::uint32_t color, const QString& role) {
+    addOverlayImage(image, index, o, role);
+    addOverlayShape(shape, index, o, color);
 }
 
 void TaskPage::design() {
@@ -127,9 +135,9 @@ void TaskPage::design() {
     next.pictureRole = "weiter";
     next.setBackColor(kButtonBack);
     next.tabIndex = 0;
+    // A page whose neighbour this program lacks stays where it is.
     next.Click = [this] {
-        p_.showForm(row_.next);
-        unload();
+        if (p_.showForm(row_.next)) unload();
     };
     auto& prev = add<CommandButton>("Command2", {10080, 7200, 735, 375});
     prev.setCaption("<<");
@@ -137,8 +145,7 @@ void TaskPage::design() {
     prev.setFont({"Arial", 12});
     prev.tabIndex = 1;
     prev.Click = [this] {
-        p_.showForm(row_.prev);
-        unload();
+        if (p_.showForm(row_.prev)) unload();
     };
     auto& quit = add<CommandButton>("Command3", {8400, 7200, 735, 375});
     quit.picture = "common/exit";
@@ -189,15 +196,24 @@ void TaskPage::design() {
     s9.filled = true;
     s9.fillColor = kLightYellow;
     s9.setVisible(false);
-    for (int k = 2; k >= 0; --k)
-        if (row_.solutions[k])
-            addOverlay("Image2", "Shape2", k, *row_.solutions[k], row_.solutionColor,
-                       QString("Lösung von Aufgabe %1").arg(kSub[k]));
+    auto addTask = [&] {
+        auto& task = add<Image>("Image1", row_.image1);
+        task.picture = assets + "/" + row_.form + "/Image1";
+        task.role = "Aufgabe";
+    };
+    bool taskAdded = false;
+    for (int k = 2; k >= 0; --k) {
+        if (!row_.solutions[k]) continue;
+        addOverlayImage("Image2", k, *row_.solutions[k], QString("Lösung von Aufgabe %1").arg(kSub[k]));
+        if (k == 0 && row_.taskInFrontOfFirstSolutionBackdrop) {
+            addTask();
+            taskAdded = true;
+        }
+        addOverlayShape("Shape2", k, *row_.solutions[k], row_.solutionColor);
+    }
     auto& border = add<Shape>("Shape1", {120, 120, 11750, 7725});
     border.borderColor = 0x00FFFFFF;
-    auto& task = add<Image>("Image1", row_.image1);
-    task.picture = assets + "/" + row_.form + "/Image1";
-    task.role = "Aufgabe";
+    if (!taskAdded) addTask();
     if (!row_.explanationInFront) addExplanation();
 
     ContentsTree::wire(*this, tree_, p_);
@@ -236,6 +252,7 @@ void TaskPage::addMenus() {
                 item.Click = [this, shape, image, k] { reveal(shape, image, k); };
         }
         if (!any) m.setEnabled(false);
+        return any;
     };
 
     Menu& ans = addMenu("mnuAns", "&Ansicht");
@@ -253,8 +270,10 @@ void TaskPage::addMenus() {
     };
     overlayMenu("mnuTipp", "&Tipps", "mnuTipp", "Tipp zur Aufgabe ", row_.tips, "Shape3", "Image3");
     overlayMenu("mnuLoe", "&Lösungen", "mnuLoe", "Lösung von Aufgabe ", row_.solutions, "Shape2", "Image2");
-    overlayMenu("mnuVor", "&Vorrechnen", "mnuVor", "Vorrechnen der Aufgabe ", row_.worked, "Shape4",
-                "Image4");
+    if (!overlayMenu("mnuVor", "&Vorrechnen", "mnuVor", "Vorrechnen der Aufgabe ", row_.worked, "Shape4",
+                     "Image4"))
+        for (const auto& item : row_.placeholderWorkedItems)
+            addMenu(item.name, QString("Vorrechnen der Aufgabe &%1").arg(item.letter), menu("mnuVor"));
     Menu& ges = addMenu("mnuGes", "&Gesetze und Fakten");
     if (row_.laws && !disabled("mnuGes"))
         ges.Click = [this] { reveal("Shape5", "Image5", -1); };
@@ -266,7 +285,7 @@ void TaskPage::addMenus() {
     addMenu("mnuÜb", "&Übung", &fz);
     addMenu("mnuKreuz1", "Kreuzworträtsel&1", &fz);
     addMenu("mnuKreuz2", "Kreuzworträtsel&2", &fz);
-    Menu& wo = addMenu("mnuWo", "&Wo bin ich?");
+    Menu& wo = addMenu("mnuWo", QString::fromUtf8(row_.whereAmICaption));
     wo.Click = [this] { ContentsTree::open(*this, tree_, p_.vars.Kapitel); };
     Menu& info = addMenu("mnuInfo", "&Info");
     addMenu("mnuAWeise", "&Arbeitsweise", &info);

@@ -18,6 +18,12 @@ struct Overlay {
 // How a menu item of an overlay appears when its picture is missing.
 enum class MissingItem { Absent, Disabled };
 
+// A menu item that stands in its menu without any action (its menu is greyed).
+struct PlaceholderItem {
+    const char* name;   // "mnuVora"
+    const char* letter; // the sub-task its caption names, "a)"
+};
+
 struct TaskPageRow {
     int page;                             // page number n; the caption ends with "Seite n"
     const char* form;                     // "Dalo_2"
@@ -37,6 +43,11 @@ struct TaskPageRow {
     bool explanationInFront = true;             // Image7 in front of the overlays
     MissingItem missingItems = MissingItem::Absent;
     std::vector<const char*> disabledItems{}; // menu items shown disabled
+    // Items under "&Vorrechnen" on a page without worked calculations.
+    std::vector<PlaceholderItem> placeholderWorkedItems{};
+    const char* whereAmICaption = "&Wo bin ich?";
+    // The task picture covers the backdrop of solution a) where they overlap.
+    bool taskInFrontOfFirstSolutionBackdrop = false;
     // Backdrop colours of solutions, tips, worked calculations and laws.
     std::uint32_t solutionColor = 0x00004080;
     std::uint32_t tipColor = 0x00C0C0C0;
@@ -62,6 +73,8 @@ class TaskPage : public forms::Form {
     shell::CourseProgram& p_;
 
   private:
+    void addOverlayImage(const char* image, int index, const Overlay& o, const QString& role);
+    void addOverlayShape(const char* shape, int index, const Overlay& o, std::uint32_t color);
     void addOverlay(const char* image, const char* shape, int index, const Overlay& o, std::uint32_t color,
                     const QString& role);
     void reveal(const char* shape, const char* image, int index);
