@@ -95,15 +95,8 @@ void TaskPage::design() {
         b.setFont({"Arial", 9});
         b.tabIndex = 20 + i;
     }
-    ctl<CommandButton>("Command10").Click = [this] {
-        p_.vars.Seite = 50;
-        p_.writeStartFile();
-        p_.End();
-    };
-    ctl<CommandButton>("Command11").Click = [this] {
-        p_.writeStartFile();
-        p_.End();
-    };
+    ctl<CommandButton>("Command10").Click = [this] { p_.quitStartOver(name()); };
+    ctl<CommandButton>("Command11").Click = [this] { p_.quitCarryOn(name()); };
     ctl<CommandButton>("Command12").Click = [this] {
         ctl<Frame>("Frame1").setVisible(false);
         ctl<Shape>("Shape9").setVisible(false);

@@ -27,16 +27,14 @@ void ClosingPage::design() {
     back.setFont({"Arial", 12});
     back.setBackColor(0x00E0E0E0);
     back.tabIndex = 1;
-    back.Click = [this] {
-        p_.showForm(p_.params().backTarget);
-        unload();
-    };
+    back.Click = [this] { p_.moveTo(*this, p_.params().backTarget); };
 
     auto& l1 = add<Label>("Label1", {1320, 960, 8775, 1335});
     l1.setCaption(QString::fromUtf8(pp.closingTitle ? pp.closingTitle : pp.title));
-    l1.setFont({"Arial", 24, true, false, true});
+    const TitleLook& look = pp.closingTitleLook;
+    l1.setFont({look.face, look.size, true, false, look.underline});
     l1.setForeColor(0x000000FF);
-    l1.alignment = Align::Center;
+    l1.alignment = look.leftAligned ? Align::Left : Align::Center;
     l1.transparent = true;
 
     const QString folder = QString::fromUtf8(pp.assetFolder) + "/" + pp.closingPage + "/";
@@ -55,10 +53,7 @@ void ClosingPage::design() {
 
 void ClosingPage::Beenden() {
     p_.vars.Seite = 50;
-    if (p_.params().closingWritesZero)
-        p_.writeStartFile({0});
-    else
-        p_.writeStartFile();
+    p_.writeStartFile(p_.startLineValues(p_.params().writers.closing));
     p_.End();
 }
 

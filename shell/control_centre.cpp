@@ -21,11 +21,12 @@ void ControlCentre::design() {
     setDesign(caption, kLightGreen, 11880, 8175, pp.controlCentreMaximized, BorderStyle::Sizable);
 
     const int n = int(pp.chapters.size());
-    bool twoLines = false;
-    for (const auto& c : pp.chapters)
-        twoLines = twoLines || QString::fromUtf8(c.name).contains('\n');
     const int step = 360;
-    const int frameHeight = std::max(2655, 480 + n * step + (twoLines ? 240 : 0) + 120);
+    const int twoLineStep = 600;
+    int rows = 0;
+    for (const auto& c : pp.chapters)
+        rows += QString::fromUtf8(c.name).contains('\n') ? twoLineStep : step;
+    const int frameHeight = std::max(2655, 480 + rows + 120);
     const int frameWidth = n > 6 ? 7800 : 4920;
     const int frameLeft = n > 6 ? 1920 : 3360;
 
@@ -48,11 +49,8 @@ void ControlCentre::design() {
         o.setBackColor(kLightOrange);
         o.tabIndex = 10 + c.index;
         const QString target = c.opens;
-        o.Click = [this, target] {
-            p_.showForm(target);
-            unload();
-        };
-        top += two ? 600 : step;
+        o.Click = [this, target] { p_.moveTo(*this, target); };
+        top += two ? twoLineStep : step;
     }
 
     auto& start = add<CommandButton>("Command2", {9240, 7440, 2175, 375});
@@ -60,10 +58,7 @@ void ControlCentre::design() {
     start.setFont({"Arial", 9.75, true});
     start.setBackColor(0x00E0E0E0);
     start.tabIndex = 0;
-    start.Click = [this] {
-        p_.showForm(p_.params().firstPage);
-        unload();
-    };
+    start.Click = [this] { p_.moveTo(*this, p_.params().firstPage); };
 
     auto& l1 = add<Label>("Label1", {840, 240, 10695, 1335});
     l1.setCaption("Wo möchtest du starten?");
@@ -87,7 +82,7 @@ void ControlCentre::design() {
 void ControlCentre::Form_Activate() {
     for (const auto& c : p_.params().chapters)
         ctl<OptionButton>("Option1", c.index).setValue(false);
-    if (p_.params().program == QLatin1String("Nurbo")) {
+    if (p_.params().controlCentreResetsPoints) {
         p_.vars.SeitenPkt = 0;
         p_.vars.SeitenAnz = 0;
     }

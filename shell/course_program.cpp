@@ -34,6 +34,47 @@ bool CourseProgram::writeStartFile(const std::vector<long long>& furtherLines) {
     return ok;
 }
 
+std::vector<long long> CourseProgram::startLineValues(const std::vector<StartLine>& lines) const {
+    std::vector<long long> out;
+    for (StartLine l : lines) {
+        switch (l) {
+        case StartLine::Zero:
+            out.push_back(0);
+            break;
+        case StartLine::AufgNr:
+            out.push_back(vars.AufgNr);
+            break;
+        case StartLine::AbbrAufg:
+            out.push_back(vars.AbbrAufg);
+            break;
+        case StartLine::SeitenPkt:
+            out.push_back(vars.SeitenPkt);
+            break;
+        case StartLine::SeitenAnz:
+            out.push_back(vars.SeitenAnz);
+            break;
+        }
+    }
+    return out;
+}
+
+void CourseProgram::quitStartOver(const QString& page) {
+    vars.Seite = 50;
+    writeStartFile(startLineValues(startLinesFor(params_.writers.startOver, page)));
+    End();
+}
+
+void CourseProgram::quitCarryOn(const QString& page) {
+    writeStartFile(startLineValues(startLinesFor(params_.writers.carryOn, page)));
+    End();
+}
+
+bool CourseProgram::moveTo(forms::Form& from, const QString& to) {
+    if (!showForm(to)) return false;
+    from.unload();
+    return true;
+}
+
 bool CourseProgram::showForm(const QString& name) {
     if (!hasFormType(name)) return false;
     form(name).show();

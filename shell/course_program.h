@@ -36,8 +36,19 @@ class CourseProgram : public forms::Program {
     void buildStartPath();
     // Writes `Seite` as line 1 and the further lines; failures are ignored (false returned).
     bool writeStartFile(const std::vector<long long>& furtherLines = {});
+    // The values of further start-file lines, from the shared variables.
+    std::vector<long long> startLineValues(const std::vector<StartLine>& lines) const;
+    // The quit frame of the page window `page`: "... von vorn beginnen" stores 50,
+    // "... hier weiterarbeiten" the page value, each with the program's further lines; both end
+    // the program, also when the file cannot be written.
+    void quitStartOver(const QString& page);
+    void quitCarryOn(const QString& page);
+
     // Shows a window if this program has it (pages of later courses may not exist yet).
     bool showForm(const QString& name);
+    // Moves from one window to another: `from` closes only when `to` could be opened, so that a
+    // program never ends because a window it moves to is missing.
+    bool moveTo(forms::Form& from, const QString& to);
 
     // The course's grade procedure.
     virtual void Zensieren() {}

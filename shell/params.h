@@ -27,6 +27,39 @@ struct Chapter {
     const char* opens;
 };
 
+// A value that a writer of the start file puts on a line of its own after the page value.
+enum class StartLine {
+    Zero,      // the integer 0
+    AufgNr,    // the current task
+    AbbrAufg,  // the position inside the page
+    SeitenPkt, // the points of the question pages
+    SeitenAnz
+};
+
+// The further lines that one quit button writes on a group of pages.
+struct StartLinesRule {
+    std::vector<const char*> pages; // page windows; empty: every page that no other rule names
+    std::vector<StartLine> lines;
+};
+
+// What the writers of the start file put after line 1.
+struct StartFileWriters {
+    std::vector<StartLinesRule> startOver; // "... von vorn beginnen": 50, then these
+    std::vector<StartLinesRule> carryOn;   // "... hier weiterarbeiten": the page value, then these
+    std::vector<StartLine> closing;        // `Beenden` of the closing page: 50, then these
+};
+
+// The further lines a rule set gives for a page window (none when no rule applies).
+const std::vector<StartLine>& startLinesFor(const std::vector<StartLinesRule>& rules, const QString& page);
+
+// How a label shows its text when it differs from the window's usual look.
+struct TitleLook {
+    const char* face = "Arial";
+    double size = 24;
+    bool underline = true;
+    bool leftAligned = false;
+};
+
 // A picture window of the "Info" menu: caption blanks and the picture's place.
 struct PictureWindowRow {
     const char* form;                  // "ArbWei"
@@ -44,6 +77,8 @@ struct ProgramParams {
     const char* subtitle;
     StartVariant variant;
     const char* startFileName;
+    StartFileWriters writers;
+    int pageValueOffset = 0; // the page value is the page number plus this
     const char* firstPage;
     std::vector<const char*> finalTests;
     const char* closingPage;
@@ -54,18 +89,21 @@ struct ProgramParams {
     std::vector<Chapter> chapters;
     int controlCentreBlanks = 0; // blanks between title and "Steuerzentrum"; -1: title alone
     bool controlCentreMaximized = true;
-    const char* frameTitle = nullptr; // caption of the chapter frame when it differs from the title
+    const char* frameTitle = nullptr;       // caption of the chapter frame when it differs from the title
+    bool controlCentreResetsPoints = false; // `SeitenPkt` and `SeitenAnz` to 0 on every activation
 
     // Start screen differences.
     const char* startTitle = nullptr; // Label1 of the start screen when it differs from the title
     const char* topics = nullptr;     // Label3 of the position variant, lines separated by "\n"
     double titlePointSize = 36;       // Label1
+    bool startTitleWide = false;      // Label1 spans the whole width
     const char* remedy = nullptr;     // Label5 of the error frame; nullptr: the default remedy
     bool hasRemedy = true;
 
     // Closing page.
     bool closingWritesZero = false;
     const char* closingTitle = nullptr; // closing page Label1 when it differs ("\n" separates lines)
+    TitleLook closingTitleLook;
 
     // Picture windows of the "Info" menu (and "Tabelle" where the program has one).
     std::vector<PictureWindowRow> pictureWindows;

@@ -1,25 +1,100 @@
 #include "params.h"
 
 #include <QString>
+#include <deque>
 #include <stdexcept>
+#include <string>
 
 namespace shell {
 
 namespace {
 
 const char* const kSubtitleCourse = "Ein Lernprogramm zum selbständigen Üben und Wiederholen";
+const char* const kSubtitleSingle = "Ein Lernprogramm zum selbständigen Lernen und Üben";
 
-std::vector<ResumeEntry> numbered(int from, int to, const char* prefix) {
+// Keeps generated texts alive for the whole run; a deque never moves what it holds.
+const char* keep(std::string s) {
+    static std::deque<std::string> storage;
+    storage.push_back(std::move(s));
+    return storage.back().c_str();
+}
+
+std::string str(int n) {
+    return std::to_string(n);
+}
+
+// Values `from` to `to`; value v opens the window `prefix` followed by v - offset.
+std::vector<ResumeEntry> numbered(int from, int to, const char* prefix, int offset = 0) {
     std::vector<ResumeEntry> out;
-    static std::vector<std::string> storage; // keeps the generated strings alive
-    storage.reserve(400);
-    for (int n = from; n <= to; ++n) {
-        storage.push_back(std::to_string(n));
-        const char* value = storage.back().c_str();
-        storage.push_back(std::string(prefix) + std::to_string(n));
-        out.push_back({value, storage.back().c_str(), false});
-    }
+    for (int v = from; v <= to; ++v)
+        out.push_back({keep(str(v)), keep(prefix + str(v - offset)), false});
     return out;
+}
+
+// The exercise pages open at the stored position.
+void restorePositions(std::vector<ResumeEntry>& resume, int from, int to) {
+    for (auto& e : resume) {
+        const int v = std::stoi(e.value);
+        e.restoresPosition = v >= from && v <= to;
+    }
+}
+
+const char* pageRef(int page) {
+    return keep("- Seite " + str(page));
+}
+
+// Chapters named "<word> a bis b" in fives, then the final test.
+std::vector<Chapter> fives(int firstIndex, int count, const char* word, const char* prefix) {
+    std::vector<Chapter> out;
+    for (int k = 0; k < count; ++k) {
+        const int a = 5 * k + 1;
+        out.push_back({firstIndex + k, keep(std::string(word) + " " + str(a) + " bis " + str(a + 4)),
+                       pageRef(k + 1), keep(prefix + str(k + 1))});
+    }
+    out.push_back({firstIndex + count, "Abschlusstest", pageRef(count + 1), keep(prefix + str(count + 1))});
+    return out;
+}
+
+PictureWindowRow arbWei(int blanks, forms::Rect r) {
+    return {"ArbWei", "Arbeitsweise", nullptr, blanks, r};
+}
+PictureWindowRow autor(int blanks, forms::Rect r) {
+    return {"Autor", "Autor und Version", nullptr, blanks, r};
+}
+PictureWindowRow voraus(int blanks, forms::Rect r, const char* title = nullptr) {
+    return {"Voraus", "Voraussetzungen und Besonderheiten", title, blanks, r};
+}
+PictureWindowRow tabelle(int blanks, forms::Rect r) {
+    return {"Tabelle", "Größen und Einheiten", nullptr, blanks, r};
+}
+
+// The grading page and the display dialog carry the program's title.
+void titledDialogs(ProgramParams& p, const char* gradingWindow, int testPage, int resolutionBlanks) {
+    p.gradingWindow = gradingWindow;
+    p.gradingTitle = p.title;
+    p.gradingTestPage = testPage;
+    p.resolutionTitle = p.title;
+    p.resolutionBlanks = resolutionBlanks;
+}
+
+// Start-up values shared by the three unit-conversion programs.
+void positionVariant(ProgramParams& p, const char* prefix, int lastValue, int lastExercise,
+                     std::vector<const char*> infoPages) {
+    p.subtitle = kSubtitleSingle;
+    p.variant = StartVariant::Position;
+    p.titlePointSize = 32.25;
+    p.resume = numbered(1, lastValue, prefix);
+    restorePositions(p.resume, 4, lastExercise);
+    p.writers.startOver = {{{}, {StartLine::Zero}}};
+    p.writers.carryOn = {{std::move(infoPages), {StartLine::AufgNr}}, {{}, {StartLine::AbbrAufg}}};
+    p.writers.closing = {StartLine::Zero};
+}
+
+// Plain-variant programs whose quit frames write 50 and 0 only on the final test.
+void singleSubject(ProgramParams& p, StartVariant variant) {
+    p.subtitle = kSubtitleSingle;
+    p.variant = variant;
+    p.writers.startOver = {{{p.finalTests.front()}, {StartLine::Zero}}};
 }
 
 ProgramParams makeAmvic() {
@@ -30,6 +105,7 @@ ProgramParams makeAmvic() {
     p.subtitle = kSubtitleCourse;
     p.variant = StartVariant::Course;
     p.startFileName = "StartAmvic.txt";
+    p.writers.startOver = {{{"Dalo_34A"}, {StartLine::Zero}}};
     p.firstPage = "Dalo_2";
     p.finalTests = {"Dalo_34", "Dalo_34A"};
     p.closingPage = "Dalo_50";
@@ -46,24 +122,362 @@ ProgramParams makeAmvic() {
     p.controlCentreBlanks = 125;
     p.controlCentreMaximized = false;
     p.pictureWindows = {
-        {"ArbWei", "Arbeitsweise", nullptr, 127, {600, 480, 10635, 6930}},
-        {"Autor", "Autor und Version", nullptr, 119, {2040, 1080, 7260, 4935}},
-        {"Voraus", "Voraussetzungen und Besonderheiten", nullptr, 88, {1320, 600, 9075, 6690}},
-        {"Tabelle", "Größen und Einheiten", nullptr, 113, {960, 1200, 9075, 4845}},
+        arbWei(127, {600, 480, 10635, 6930}),
+        autor(119, {2040, 1080, 7260, 4935}),
+        voraus(88, {1320, 600, 9075, 6690}),
+        tabelle(113, {960, 1200, 9075, 4845}),
     };
-    p.gradingWindow = "ELehreZens";
-    p.gradingTitle = "Elektrizitätslehre";
-    p.gradingTestPage = 34;
-    p.resolutionTitle = "Elektrizitätslehre";
-    p.resolutionBlanks = 115;
+    titledDialogs(p, "ELehreZens", 34, 115);
+    return p;
+}
+
+ProgramParams makeDurel() {
+    ProgramParams p{};
+    p.program = "Durel";
+    p.assetFolder = "mechanics";
+    p.title = "Mechanik";
+    p.subtitle = kSubtitleCourse;
+    p.variant = StartVariant::Course;
+    p.startFileName = "StartDurel.txt";
+    p.writers.startOver = {{{"Mech34A"}, {StartLine::Zero}}};
+    p.firstPage = "Ferun_2";
+    p.finalTests = {"Mech34", "Mech34A"};
+    p.closingPage = "Ferun_50";
+    p.backTarget = "Mech34";
+    p.resume = numbered(2, 33, "Ferun_");
+    p.resume.push_back({"34", "Mech34", false});
+    p.chapters = {
+        {0, "Kraft, Masse, Dichte, Newtonsches Grundgesetz", "- Seite 2", "Ferun_2"},
+        {1, "Reibung", "- Seite 5", "Ferun_5"},
+        {2, "Druck", "- Seite 6", "Ferun_6"},
+        {3, "Kraftumformende Einrichtungen (Rollen, Hebel, geneigte Ebene) und\nGoldene Regel der Mechanik",
+         "- Seite 9", "Ferun_9"},
+        {4, "Gleichförmige und gleichmäßig beschleunigte Bewegung", "- Seite 14", "Ferun_14"},
+        {5, "Freier Fall", "- Seite 25", "Ferun_25"},
+        {6, "Trägheitsgesetz und Wechselwirkungsgesetz", "- Seite 26", "Ferun_26"},
+        {7, "Arbeit, Energie, Leistung; Energierhaltungssätze", "- Seite 30", "Ferun_30"},
+        {8, "Abschlusstest", "- Seite 34", "Mech34"},
+    };
+    p.controlCentreBlanks = 135;
+    p.controlCentreMaximized = false;
+    p.remedy =
+        "Abhilfe:\nDiese Datei suchen und in das Verzeich- nis der Programmdatei (Durel.exe)\nkopieren.";
+    p.pictureWindows = {
+        arbWei(139, {720, 480, 10080, 7425}),
+        autor(132, {1440, 1200, 7215, 5010}),
+        voraus(100, {1320, 960, 9075, 6690}),
+        tabelle(136, {1320, 960, 9240, 5925}),
+    };
+    p.tableDialogStyle = true;
+    titledDialogs(p, "MechZens", 34, 129);
+    return p;
+}
+
+ProgramParams makeGorvel() {
+    ProgramParams p{};
+    p.program = "Gorvel";
+    p.assetFolder = "heat";
+    p.title = "Zuvivozezi (Zuruzidozadod)";
+    p.subtitle = kSubtitleCourse;
+    p.variant = StartVariant::Course;
+    p.startFileName = "startGorvel.txt";
+    p.writers.startOver = {{{"Th18"}, {StartLine::Zero}}};
+    p.firstPage = "Th2";
+    p.finalTests = {"Th18"};
+    p.closingPage = "Th50";
+    p.backTarget = "Th18";
+    p.resume = numbered(2, 18, "Th");
+    p.chapters = {
+        {0, "Wärmeausdehnung", "- Seite 2", "Th2"},
+        {1, "Wärmemenge, Wärmeenergie, spezifische Wärmekapazität", "- Seite 5", "Th5"},
+        {2, "Aggregatzustandsänderungen", "- Seite 9", "Th9"},
+        {3, "Wärmeausbreitung und Wärmedämmung", "- Seite 13", "Th13"},
+        {4, "Wärmekraftmaschinen", "- Seite 15", "Th15"},
+        {5, "Abschlusstest", "- Seite 18", "Th18"},
+    };
+    p.controlCentreBlanks = 117;
+    p.startTitle = "Wärmelehre\n(Thermodynamik)";
+    p.closingTitle = "Wärmelehre\n(Thermodynamik)";
+    p.hasRemedy = false;
+    p.pictureWindows = {
+        arbWei(107, {840, 480, 9465, 6345}),
+        autor(98, {1440, 1200, 7290, 4635}),
+        voraus(68, {960, 480, 9075, 6765}),
+    };
+    titledDialogs(p, "ThZens", 18, 95);
+    return p;
+}
+
+ProgramParams makeWexal2B() {
+    ProgramParams p{};
+    p.program = "Wexal2B";
+    p.assetFolder = "units2";
+    p.title = "Das Dudovozir uro Zavuzevad 2";
+    p.startFileName = "StartPirox2B.txt";
+    p.firstPage = "Wexal21";
+    p.finalTests = {"Wexal211"};
+    p.closingPage = "Wexal50";
+    p.backTarget = "Wexal211";
+    positionVariant(p, "Wexal2", 11, 10, {"Wexal21", "Wexal22", "Wexal23"});
+    p.chapters = {
+        {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal21"},
+        {1, "Umrechnungszahlen der Kraft, der Geschwindigkeit, der Dichte, des Druckes", "- Seite 2",
+         "Wexal22"},
+        {2, "Umrechnungszahlen der Arbeit und Energie, der Leistung", "- Seite 3", "Wexal23"},
+        {3, "Dudovozir uro Zavuzevad der Kraft", "- Seite 4", "Wexal24"},
+        {4, "Dudovozir uro Zavuzevad der Geschwindigkeit", "- Seite 5", "Wexal25"},
+        {5, "Dudovozir uro Zavuzevad der Dichte", "- Seite 6", "Wexal26"},
+        {6, "Dudovozir uro Zavuzevad des Druckes", "- Seite 7", "Wexal27"},
+        {7, "Dudovozir uro Zavuzevad der Arbeit und der Energie", "- Seite 8", "Wexal28"},
+        {8, "Dudovozir uro Zavuzevad der Leistung", "- Seite 9", "Wexal29"},
+        {9, "Gemischte Aufgaben", "- Seite 10", "Wexal210"},
+        {10, "Abschlusstest", "- Seite 11", "Wexal211"},
+    };
+    p.controlCentreBlanks = 114;
+    p.topics = "Kraft, Geschwindigkeit, Dichte, Druck,\nArbeit und Energie, Leistung";
+    p.pictureWindows = {
+        arbWei(105, {840, 600, 10230, 6795}),
+        autor(96, {2640, 1800, 6870, 3840}),
+        voraus(66, {1080, 960, 9075, 6135}),
+    };
+    titledDialogs(p, "Wexal2Zens", 11, 93);
+    return p;
+}
+
+ProgramParams makeFimboB() {
+    ProgramParams p{};
+    p.program = "FimboB";
+    p.assetFolder = "circuits";
+    p.title = "Unverzweigter und verzweigter Stromkreis (Reihen- und Parallelschaltung)";
+    p.subtitle = kSubtitleSingle;
+    p.variant = StartVariant::Plain;
+    p.startFileName = "StartFimboB.txt";
+    p.writers.startOver = {{{}, {StartLine::Zero}}};
+    p.writers.carryOn = {{{"Fimbo9"}, {StartLine::AbbrAufg}}, {{}, {StartLine::AufgNr}}};
+    p.writers.closing = {StartLine::Zero};
+    p.pageValueOffset = 3;
+    p.firstPage = "Fimbo1";
+    p.finalTests = {"Fimbo9"};
+    p.closingPage = "Fimbo50";
+    p.backTarget = "Fimbo8";
+    p.resume = numbered(4, 12, "Fimbo", 3);
+    // Chapters 3 to 10 are the eight exercise pages of five tasks each.
+    for (int k = 3; k <= 10; ++k) {
+        const int a = 5 * (k - 3) + 1;
+        p.chapters.push_back({k, keep("Aufgaben " + str(a) + " bis " + str(a + 4)), pageRef(k - 2),
+                              keep("Fimbo" + str(k - 2))});
+    }
+    p.chapters.push_back({11, "Abschlusstest", pageRef(9), "Fimbo9"});
+    p.controlCentreBlanks = 70;
+    p.frameTitle = "Unverzweigter und verzweigter Stromkreis";
+    p.titlePointSize = 30;
+    p.startTitleWide = true;
+    p.closingTitle = "Unverzweigter und verzweigter Stromkreis\n(Reihen- und Parallelschaltung)";
+    p.closingTitleLook = {"Times New Roman", 24, false, true};
+    p.pictureWindows = {
+        arbWei(37, {960, 720, 10335, 6885}),
+        autor(29, {1800, 1680, 7020, 4185}),
+        voraus(49, {1320, 1320, 9075, 6180}, "Unverzweigter und verzweigter Stromkreis"),
+    };
+    titledDialogs(p, "FimboZens", 9, 25);
+    return p;
+}
+
+ProgramParams makeWexal3B() {
+    ProgramParams p{};
+    p.program = "Wexal3B";
+    p.assetFolder = "units3";
+    p.title = "Das Dudovozir uro Zavuzevad 3";
+    p.startFileName = "StartPirox3B.txt";
+    p.firstPage = "Wexal31";
+    p.finalTests = {"Wexal311"};
+    p.closingPage = "Wexal50";
+    p.backTarget = "Wexal311";
+    positionVariant(p, "Wexal3", 11, 10, {"Wexal31", "Wexal32", "Wexal33"});
+    p.chapters = {
+        {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal31"},
+        {1,
+         "Umrechnungszahlen der Spannung, der Stromstärke, des Widerstandes,\nder Leistung, der Arbeit und "
+         "Energie",
+         "- Seite 2", "Wexal32"},
+        {2, "Umrechnungszahlen der Temperatur, der Wärmemenge und Wärmeenergie", "- Seite 3", "Wexal33"},
+        {3, "Dudovozir uro Zavuzevad der Spannung", "- Seite 4", "Wexal34"},
+        {4, "Dudovozir uro Zavuzevad der Stromstärke", "- Seite 5", "Wexal35"},
+        {5, "Dudovozir uro Zavuzevad des Widerstandes", "- Seite 6", "Wexal36"},
+        {6, "Dudovozir uro Zavuzevad der Leistung", "- Seite 7", "Wexal37"},
+        {7, "Dudovozir uro Zavuzevad der Arbeit und der Energie", "- Seite 8", "Wexal38"},
+        {8, "Dudovozir uro Zavuzevad der Wärmemenge, der Wärmeenergie und der\nTemperatur", "- Seite 9",
+         "Wexal39"},
+        {9, "Gemischte Aufgaben", "- Seite 10", "Wexal310"},
+        {10, "Abschlusstest", "- Seite 11", "Wexal311"},
+    };
+    p.controlCentreBlanks = 114;
+    p.topics =
+        "Spannung, Stromstärke, Widerstand, Leistung,\nArbeit und Energie,\nTemperatur, Wärmemenge und "
+        "Wärmeenergie";
+    p.pictureWindows = {
+        arbWei(105, {840, 600, 10185, 6765}),
+        autor(96, {2520, 1560, 7170, 4110}),
+        voraus(66, {1080, 960, 9075, 6135}),
+    };
+    titledDialogs(p, "Wexal3Zens", 11, 93);
+    return p;
+}
+
+ProgramParams makeWexal1B() {
+    ProgramParams p{};
+    p.program = "Wexal1B";
+    p.assetFolder = "units1";
+    p.title = "Das Dudovozir uro Zavuzevad 1";
+    p.startFileName = "StartPiroxB.txt";
+    p.firstPage = "Wexal1";
+    p.finalTests = {"Wexal12"};
+    p.closingPage = "Wexal50";
+    p.backTarget = "Wexal12";
+    positionVariant(p, "Wexal", 12, 11, {"Wexal1", "Wexal2", "Wexal3"});
+    p.chapters = {
+        {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal1"},
+        {1, "Umrechnungszahlen der Länge, der Fläche, des Volumens und von Hohlmaßen", "- Seite 2", "Wexal2"},
+        {2, "Umrechnungszahlen der Masse, der Zeit und des Geldes", "- Seite 3", "Wexal3"},
+        {3, "Umrechnen von Längenmaßen", "- Seite 4", "Wexal4"},
+        {4, "Umrechnen von Flächenmaßen", "- Seite 5", "Wexal5"},
+        {5, "Umrechnen von Raum- und Hohlmaßen", "- Seite 6", "Wexal6"},
+        {6, "Umrechnen von Maßen der Masse", "- Seite 7", "Wexal7"},
+        {7, "Umrechnen von Maßen der Zeit", "- Seite 8", "Wexal8"},
+        {8, "Umrechnen von Maßen des Geldes", "- Seite 9", "Wexal9"},
+        {9, "Gemischte Aufgaben", "- Seite 10", "Wexal10"},
+        {10, "Abschlusstest", "- Seite 12", "Wexal12"},
+    };
+    p.controlCentreBlanks = 114;
+    p.topics = "Länge, Fläche, Raum, Masse, Zeit, Geld";
+    p.pictureWindows = {
+        arbWei(105, {840, 600, 10170, 6795}),
+        autor(96, {2400, 1800, 7005, 3990}),
+        voraus(66, {1200, 720, 9075, 6510}),
+    };
+    titledDialogs(p, "Wexal1Zens", 12, 93);
+    return p;
+}
+
+// The three question-page programs: question pages, then the final test.
+void questionProgram(ProgramParams& p, const char* prefix, int pages) {
+    p.firstPage = keep(prefix + str(1));
+    p.finalTests = {keep(prefix + str(pages))};
+    p.closingPage = keep(prefix + str(50));
+    p.backTarget = p.finalTests.front();
+    p.resume = numbered(1, pages, prefix);
+    p.chapters = fives(0, pages - 1, "Fragen", prefix);
+    singleSubject(p, StartVariant::Plain);
+}
+
+ProgramParams makeNurbo() {
+    ProgramParams p{};
+    p.program = "Nurbo";
+    p.assetFolder = "resistance";
+    p.title = "Der elektrische Widerstand";
+    p.startFileName = "StartNurbo.txt";
+    questionProgram(p, "Wid", 7);
+    p.writers.carryOn = {{{"Wid7"}, {StartLine::AbbrAufg}},
+                         {{}, {StartLine::SeitenPkt, StartLine::SeitenAnz}}};
+    p.controlCentreBlanks = -1;
+    p.controlCentreResetsPoints = true;
+    p.pictureWindows = {
+        arbWei(113, {840, 960, 10185, 5385}),
+        autor(105, {2040, 2160, 6990, 3915}),
+        voraus(77, {1200, 840, 9075, 6180}),
+    };
+    titledDialogs(p, "WidZens", 7, 102);
+    return p;
+}
+
+ProgramParams makePelda() {
+    ProgramParams p{};
+    p.program = "Pelda";
+    p.assetFolder = "ohm";
+    p.title = "Das ohmsche Gesetz";
+    p.startFileName = "StartPelda.txt";
+    questionProgram(p, "Ohm", 7);
+    p.writers.carryOn = {{{"Ohm7"}, {StartLine::AbbrAufg}},
+                         {{}, {StartLine::SeitenPkt, StartLine::SeitenAnz}}};
+    p.controlCentreBlanks = 125;
+    p.pictureWindows = {
+        arbWei(123, {720, 360, 10275, 7080}),
+        autor(114, {1920, 1920, 7050, 3795}),
+        voraus(84, {1320, 600, 9075, 6180}),
+    };
+    titledDialogs(p, "OhmZens", 7, 111);
+    return p;
+}
+
+ProgramParams makeSorvi() {
+    ProgramParams p{};
+    p.program = "Sorvi";
+    p.assetFolder = "conduction";
+    p.title = "Elektrische Leitungsvorgänge";
+    p.startFileName = "StartGarnu.txt";
+    questionProgram(p, "Lei", 11);
+    p.writers.carryOn = {{{"Lei1"}, {StartLine::SeitenPkt, StartLine::SeitenAnz}},
+                         {{"Lei11"}, {StartLine::AbbrAufg}}};
+    p.controlCentreBlanks = 115;
+    p.pictureWindows = {
+        arbWei(109, {720, 960, 10140, 5175}),
+        autor(100, {1800, 2040, 6975, 3720}),
+        voraus(70, {1200, 720, 9075, 6180}),
+    };
+    titledDialogs(p, "LeiZens", 11, 97);
+    return p;
+}
+
+ProgramParams makeLantur() {
+    ProgramParams p{};
+    p.program = "Lantur";
+    p.assetFolder = "friction";
+    p.title = "Reibung";
+    p.startFileName = "startMeltas.txt";
+    p.firstPage = "Reib1";
+    p.finalTests = {"Reib3"};
+    p.closingPage = "Reib50";
+    p.backTarget = "Reib3";
+    p.resume = numbered(1, 3, "Reib");
+    singleSubject(p, StartVariant::Friction);
+    p.writers.carryOn = {{{"Reib3"}, {StartLine::AbbrAufg}}};
+    p.pictureWindows = {
+        arbWei(141, {960, 960, 9900, 5970}),
+        autor(133, {2160, 1920, 7005, 3450}),
+        voraus(102, {1200, 1080, 9075, 6135}),
+    };
+    titledDialogs(p, "ReibZens", 3, 129);
+    return p;
+}
+
+ProgramParams finished(ProgramParams p) {
+    p.closingWritesZero = p.writers.closing == std::vector<StartLine>{StartLine::Zero};
     return p;
 }
 
 } // namespace
 
+const std::vector<StartLine>& startLinesFor(const std::vector<StartLinesRule>& rules, const QString& page) {
+    static const std::vector<StartLine> none;
+    const StartLinesRule* others = nullptr;
+    for (const auto& rule : rules) {
+        if (rule.pages.empty() && !others) others = &rule;
+        for (const char* p : rule.pages)
+            if (page == QLatin1String(p)) return rule.lines;
+    }
+    return others ? others->lines : none;
+}
+
 std::vector<const ProgramParams*> allPrograms() {
-    static const ProgramParams amvic = makeAmvic();
-    return {&amvic};
+    static const ProgramParams programs[] = {
+        finished(makeAmvic()),  finished(makeDurel()),   finished(makeGorvel()),  finished(makeWexal2B()),
+        finished(makeFimboB()), finished(makeWexal3B()), finished(makeWexal1B()), finished(makeNurbo()),
+        finished(makePelda()),  finished(makeSorvi()),   finished(makeLantur()),
+    };
+    std::vector<const ProgramParams*> out;
+    for (const auto& p : programs)
+        out.push_back(&p);
+    return out;
 }
 
 const ProgramParams& paramsFor(const QString& program) {

@@ -65,11 +65,9 @@ void StartScreen::design() {
     weiter.setBackColor(0x00E0E0E0);
     weiter.tabIndex = 0;
     weiter.Click = [this] {
-        if (p_.params().variant == StartVariant::Friction)
-            p_.showForm(p_.params().firstPage);
-        else
-            p_.showForm("Steuerzentrum");
-        unload();
+        // The friction program has no control centre and goes straight to its first page.
+        const bool friction = p_.params().variant == StartVariant::Friction;
+        p_.moveTo(*this, friction ? QString(p_.params().firstPage) : QString("Steuerzentrum"));
     };
 
     if (course) {
@@ -86,11 +84,12 @@ void StartScreen::design() {
     l1.setForeColor(0x000000FF);
     l1.alignment = Align::Center;
     l1.transparent = true;
-    if (pp.variant == StartVariant::Plain && QString::fromUtf8(pp.title).size() > 40)
-        l1.setRect({240, 960, 11625, 1815}); // a long title uses the whole width
+    if (pp.startTitleWide) l1.setRect({240, 960, 11625, 1815});
 
+    const int topicLines = pp.topics ? int(QString::fromUtf8(pp.topics).count('\n')) + 1 : 0;
+    const int topicsHeight = std::max(1215, topicLines * 435);
     if (pp.topics) {
-        auto& l3 = add<Label>("Label3", {1560, 2040, 8535, 1215});
+        auto& l3 = add<Label>("Label3", {1560, 2040, 8535, topicsHeight});
         l3.setCaption(QString::fromUtf8(pp.topics));
         l3.setFont({"Times New Roman", 21.75, true});
         l3.setForeColor(0x000000FF);
@@ -98,7 +97,7 @@ void StartScreen::design() {
         l3.transparent = true;
     }
 
-    auto& l2 = add<Label>("Label2", {1560, 2760 + (pp.topics ? 600 : 0), 8655, 855});
+    auto& l2 = add<Label>("Label2", {1560, pp.topics ? 2040 + topicsHeight + 105 : 2760, 8655, 855});
     l2.setCaption(QString::fromUtf8(pp.subtitle));
     l2.setFont({"Times New Roman", 15.75, true});
     l2.setForeColor(0x00FF0000);
