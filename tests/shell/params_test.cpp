@@ -205,7 +205,7 @@ TEST(ChapterTables, GeneratedChapterNames) {
     EXPECT_STREQ(params("Pelda").chapters[6].opens, "Ohm7");
     EXPECT_STREQ(params("Sorvi").chapters[9].name, "Fragen 46 bis 50");
     EXPECT_STREQ(params("Sorvi").chapters[10].pageRef, "- Seite 11");
-    // The part-1 unit program offers no chapter for page 11.
+    // The first unit-conversion program offers no chapter for page 11.
     for (const auto& c : params("Wexal1B").chapters)
         EXPECT_STRNE(c.opens, "Wexal11");
 }
