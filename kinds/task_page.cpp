@@ -75,7 +75,7 @@ void TaskPage::design() {
     }
 
     // Quit frame.
-    auto& frame = add<Frame>("Frame1", {8160, 480, 3375, 2775});
+    auto& frame = add<Frame>("Frame1", row_.frame1);
     frame.caption = "Wie möchtest du beenden?";
     frame.setBackColor(kLightYellow);
     frame.setForeColor(0x00FF0000);
@@ -103,7 +103,7 @@ void TaskPage::design() {
     };
 
     // Contents tree controls.
-    auto& close = add<CommandButton>("Command9", {5160, 3360, 1575, 375});
+    auto& close = add<CommandButton>("Command9", row_.command9);
     close.setCaption("Schließen");
     close.setBackColor(kButtonBack);
     close.setFont({"MS Sans Serif", 9.75});
@@ -168,7 +168,7 @@ void TaskPage::design() {
     }
 
     auto addExplanation = [&] {
-        auto& i7 = add<Image>("Image7", {7800, 4440, 3885, 2715});
+        auto& i7 = add<Image>("Image7", row_.image7);
         i7.picture = assets + "/Steuererklaerung";
         i7.role = "Erklärung der Steuerbuttons";
         i7.setVisible(row_.firstPage);
@@ -185,7 +185,7 @@ void TaskPage::design() {
         if (row_.tips[k])
             addOverlay("Image3", "Shape3", k, *row_.tips[k], row_.tipColor,
                        QString("Tipp zur Aufgabe %1").arg(kSub[k]));
-    auto& s9 = add<Shape>("Shape9", {8040, 360, 3615, 3015});
+    auto& s9 = add<Shape>("Shape9", row_.shape9);
     s9.filled = true;
     s9.fillColor = kLightYellow;
     s9.setVisible(false);
@@ -195,7 +195,7 @@ void TaskPage::design() {
         task.role = "Aufgabe";
     };
     bool taskAdded = false;
-    for (int k = 2; k >= 0; --k) {
+    for (int k : row_.solutionsFrontToBack) {
         if (!row_.solutions[k]) continue;
         addOverlayImage("Image2", k, *row_.solutions[k], QString("Lösung von Aufgabe %1").arg(kSub[k]));
         if (k == 0 && row_.taskInFrontOfFirstSolutionBackdrop) {
@@ -213,10 +213,14 @@ void TaskPage::design() {
     addMenus();
 }
 
-void TaskPage::reveal(const char* shape, const char* image, int index) {
+void TaskPage::reveal(const char* shape, const char* image, int index, int alsoIndex) {
     row_.reset(p_);
     ctl<Shape>(shape, index).setVisible(true);
     ctl<Image>(image, index).setVisible(true);
+    if (alsoIndex >= 0) {
+        ctl<Shape>(shape, alsoIndex).setVisible(true);
+        ctl<Image>(image, alsoIndex).setVisible(true);
+    }
 }
 
 void TaskPage::addMenus() {
@@ -242,7 +246,9 @@ void TaskPage::addMenus() {
             if (!has || disabled(name.toUtf8().constData()))
                 item.setEnabled(false);
             else
-                item.Click = [this, shape, image, k] { reveal(shape, image, k); };
+                item.Click = [this, shape, image, k, also = overlays[k]->alsoReveals] {
+                    reveal(shape, image, k, also);
+                };
         }
         if (!any) m.setEnabled(false);
         return any;

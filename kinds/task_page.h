@@ -4,6 +4,7 @@
 #include "forms/form.h"
 #include "shell/course_program.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace kinds {
 struct Overlay {
     forms::Rect image;
     forms::Rect shape;
+    int alsoReveals = -1; // the sub-task of the same family revealed together with this one
 };
 
 // How a menu item of an overlay appears when its picture is missing.
@@ -38,9 +40,14 @@ struct TaskPageRow {
     std::optional<Overlay> tips[3]{};
     std::optional<Overlay> worked[3]{};
     std::optional<Overlay> laws{};
-    forms::Rect picture2{720, 3000, 2895, 735}; // tree hint
-    bool firstPage = false;                     // explanation shown, hint timers, Label8
-    bool explanationInFront = true;             // Image7 in front of the overlays
+    forms::Rect picture2{720, 3000, 2895, 735};       // tree hint
+    forms::Rect command9{5160, 3360, 1575, 375};      // "Schließen" of the tree
+    forms::Rect frame1{8160, 480, 3375, 2775};        // quit frame
+    forms::Rect shape9{8040, 360, 3615, 3015};        // backdrop of the quit frame
+    forms::Rect image7{7800, 4440, 3885, 2715};       // button explanation
+    std::array<int, 3> solutionsFrontToBack{2, 1, 0}; // stacking of the solution sub-tasks
+    bool firstPage = false;                           // explanation shown, hint timers, Label8
+    bool explanationInFront = true;                   // Image7 in front of the overlays
     MissingItem missingItems = MissingItem::Absent;
     std::vector<const char*> disabledItems{}; // menu items shown disabled
     // Items under "&Vorrechnen" on a page without worked calculations.
@@ -77,7 +84,7 @@ class TaskPage : public forms::Form {
     void addOverlayShape(const char* shape, int index, const Overlay& o, std::uint32_t color);
     void addOverlay(const char* image, const char* shape, int index, const Overlay& o, std::uint32_t color,
                     const QString& role);
-    void reveal(const char* shape, const char* image, int index);
+    void reveal(const char* shape, const char* image, int index, int alsoIndex = -1);
     void addMenus();
 
     const TaskPageRow& row_;
