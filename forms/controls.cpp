@@ -581,10 +581,27 @@ void ListBox::setListIndex(int i) {
     raiseClick();
 }
 
+int ListBox::findStringExact(const QString& text, int start) const {
+    const int n = listCount();
+    if (n == 0) return -1;
+    const int first = start >= 0 && start < n ? start + 1 : 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = (first + k) % n;
+        if (items_[i].compare(text, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
 void ListBox::createWidget(QWidget* parent) {
     auto* l = new QListWidget(parent);
-    QObject::connect(l, &QListWidget::currentRowChanged, l, [this](int row) {
-        if (syncing_ || row < 0) return;
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The selection, not the current row: focus alone moves the current row to the first
+    // entry and must not select it.
+    QObject::connect(l, &QListWidget::itemSelectionChanged, l, [this, l] {
+        if (syncing_) return;
+        const auto selected = l->selectedItems();
+        if (selected.isEmpty()) return;
+        const int row = l->row(selected.first());
         form_.program().run([this, row] { setListIndex(row); });
     });
     setWidget(l);
@@ -602,6 +619,7 @@ void ListBox::applyToWidget() {
         l->addItems(items_);
     }
     l->setCurrentRow(listIndex_);
+    if (listIndex_ < 0) l->clearSelection();
     setColors(l, QPalette::Base, backColor_ == kButtonFace ? kWindowBackground : backColor_, foreColor_);
     syncing_ = false;
 }

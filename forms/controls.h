@@ -276,6 +276,9 @@ class ListBox : public Control {
     int listIndex() const { return listIndex_; }
     // Selecting an entry from code raises Click as a click does.
     void setListIndex(int i);
+    // The entry whose whole text equals the text, ignoring case, or -1. The search begins after
+    // `start` and wraps round, so with start 0 entry 0 is compared last; -1 begins at entry 0.
+    int findStringExact(const QString& text, int start = -1) const;
     void createWidget(QWidget* parent) override;
     bool windowed() const override { return true; }
 

@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include "controls.h"
+#include "display_modes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -129,13 +130,6 @@ class ProcessPresence : public PresenceService {
     }
 };
 
-class NoDisplayModes : public DisplayModes {
-  public:
-    std::vector<DisplayMode> list() override { return {}; }
-    DisplayMode current() override { return {}; }
-    bool change(int, int) override { return false; }
-};
-
 class NoPrinter : public Printer {
   public:
     bool printText(const QStringList&, const QString&, double) override { return false; }
@@ -149,7 +143,7 @@ Services realServices() {
     s.timers = std::make_shared<QtTimers>();
     s.clock = std::make_shared<SystemClock>();
     s.presence = std::make_shared<ProcessPresence>();
-    s.displayModes = std::make_shared<NoDisplayModes>();
+    s.displayModes = systemDisplayModes();
     s.printer = std::make_shared<NoPrinter>();
     return s;
 }

@@ -73,8 +73,10 @@ class DisplayModes {
     virtual ~DisplayModes() = default;
     // The modes the display offers, in the display's own order (empty: none to offer).
     virtual std::vector<DisplayMode> list() = 0;
+    // The mode in force: the screen's width and height in pixels.
     virtual DisplayMode current() = 0;
-    // Switches width and height; false when the display refused.
+    // Switches width and height at once, for this session only (nothing is stored); every call
+    // stands on its own. False when the display refused, then the mode in force stays.
     virtual bool change(int width, int height) = 0;
 };
 

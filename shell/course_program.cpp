@@ -4,6 +4,7 @@
 #include "control_centre.h"
 #include "forms/form.h"
 #include "picture_window.h"
+#include "resolution_dialog.h"
 #include "start_screen.h"
 
 #include <QDir>
@@ -96,6 +97,9 @@ void registerShellForms(CourseProgram& program) {
         });
     program.registerForm(program.params().closingPage, [](forms::Program& p) {
         return std::make_unique<ClosingPage>(static_cast<CourseProgram&>(p));
+    });
+    program.registerForm("Auflösung", [](forms::Program& p) {
+        return std::make_unique<ResolutionDialog>(static_cast<CourseProgram&>(p));
     });
     for (const auto& row : program.params().pictureWindows) {
         const PictureWindowRow* r = &row;

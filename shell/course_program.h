@@ -60,7 +60,8 @@ class CourseProgram : public forms::Program {
 // An ordinary file exists at the path (hidden files and folders do not count).
 bool DateiDa(const QString& path);
 
-// Registers the shell's windows (start screen, control centre, closing page, picture windows).
+// Registers the shell's windows (start screen, control centre, closing page, display-resolution
+// dialog, picture windows).
 void registerShellForms(CourseProgram& program);
 
 } // namespace shell

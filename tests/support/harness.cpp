@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
@@ -38,7 +39,7 @@ void Harness::start() {
     s.messageBoxes = boxes_;
     s.clock = clock_;
     s.presence = presence_;
-    s.displayModes = displayModes_;
+    s.displayModes = otherDisplayModes_ ? otherDisplayModes_ : displayModes_;
     s.printer = printer_;
     program_ = factory_(folderPath_, s);
     program_->start("Start");
@@ -114,6 +115,18 @@ void Harness::clickNode(const QString& path, int nodeIndex) {
     auto& c = control(path);
     if (c.kind() != forms::Control::Kind::TreeView || !c.shownOnScreen()) fail(path + " is no shown tree");
     static_cast<forms::TreeView&>(c).learnerClickedNode(nodeIndex);
+    settle();
+}
+
+void Harness::pick(const QString& path, const QString& entry) {
+    if (ended()) fail("the program has ended");
+    auto& c = control(path);
+    auto* l = qobject_cast<QListWidget*>(c.widget());
+    if (!l || !c.shownOnScreen() || !c.enabledOnScreen()) fail(path + " is no list that can be clicked");
+    const auto found = l->findItems(entry, Qt::MatchExactly);
+    if (found.isEmpty()) fail(path + " has no entry " + entry);
+    l->scrollToItem(found.first());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(found.first()).center());
     settle();
 }
 

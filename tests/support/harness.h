@@ -37,12 +37,18 @@ class Harness {
     FixedClock& clock() { return *clock_; }
     ScriptedPresence& presence() { return *presence_; }
     ScriptedDisplayModes& displayModes() { return *displayModes_; }
+    // Runs the next start on other display modes (the machine's own, for example).
+    void useDisplayModes(std::shared_ptr<forms::DisplayModes> modes) {
+        otherDisplayModes_ = std::move(modes);
+    }
     RecordingPrinter& printer() { return *printer_; }
 
     // Learner actions.
     void click(const QString& path);
     void menu(const QString& path);
     void clickNode(const QString& path, int nodeIndex);
+    // Clicks the entry of a list box that reads `entry`.
+    void pick(const QString& path, const QString& entry);
     void type(const QString& path, const QString& text);
     void key(const QString& path, int qtKey, const QString& text = {});
     void answer(forms::MsgResult result) { boxes_->answers.push_back(result); }
@@ -87,6 +93,7 @@ class Harness {
     std::shared_ptr<FixedClock> clock_;
     std::shared_ptr<ScriptedPresence> presence_;
     std::shared_ptr<ScriptedDisplayModes> displayModes_;
+    std::shared_ptr<forms::DisplayModes> otherDisplayModes_;
     std::shared_ptr<RecordingPrinter> printer_;
     std::unique_ptr<shell::CourseProgram> program_;
 };
