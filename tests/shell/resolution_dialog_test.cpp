@@ -1,5 +1,6 @@
 #include "courses/electricity/amvic.h"
 #include "shell/modul2.h"
+#include "shell_harness.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>
@@ -273,11 +274,7 @@ TEST(DialogCaption, EveryProgramShowsItsCourseTitle) {
         SCOPED_TRACE(pp->program);
         const auto it = expected.find(QString::fromUtf8(pp->program));
         ASSERT_NE(it, expected.end());
-        Harness h([pp](const QString& folder, forms::Services services) {
-            auto p = std::make_unique<shell::CourseProgram>(*pp, folder, std::move(services));
-            shell::registerShellForms(*p);
-            return p;
-        });
+        Harness h = support::shellOnly(pp->program);
         h.start();
         h.program().run([&] { h.program().form("Auflösung").show(); });
         EXPECT_EQ(h.caption("Auflösung"),
