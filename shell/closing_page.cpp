@@ -29,7 +29,7 @@ void ClosingPage::design() {
     back.tabIndex = 1;
     back.Click = [this] { p_.moveTo(*this, p_.params().backTarget); };
 
-    auto& l1 = add<Label>("Label1", {1320, 960, 8775, 1335});
+    auto& l1 = add<Label>("Label1", pp.closingTitleLook.place);
     l1.setCaption(QString::fromUtf8(pp.closingTitle ? pp.closingTitle : pp.title));
     const TitleLook& look = pp.closingTitleLook;
     l1.setFont({look.face, look.size, true, false, look.underline});

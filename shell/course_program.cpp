@@ -70,6 +70,12 @@ void CourseProgram::quitCarryOn(const QString& page) {
     End();
 }
 
+void CourseProgram::returnToStartScreen(forms::Form& page) {
+    vars.Seite = 50;
+    writeStartFile();
+    moveTo(page, "Start");
+}
+
 bool CourseProgram::moveTo(forms::Form& from, const QString& to) {
     if (!showForm(to)) return false;
     from.unload();

@@ -44,6 +44,10 @@ class CourseProgram : public forms::Program {
     void quitStartOver(const QString& page);
     void quitCarryOn(const QString& page);
 
+    // The friction program's way back from its first page: stores 50 (line 1 only), shows the
+    // start screen, whose start-up then runs again, and closes the page.
+    void returnToStartScreen(forms::Form& page);
+
     // Shows a window if this program has it (pages of later courses may not exist yet).
     bool showForm(const QString& name);
     // Moves from one window to another: `from` closes only when `to` could be opened, so that a

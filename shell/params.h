@@ -58,6 +58,7 @@ struct TitleLook {
     double size = 24;
     bool underline = true;
     bool leftAligned = false;
+    forms::Rect place{1320, 960, 8775, 1335};
 };
 
 // A picture window of the "Info" menu: caption blanks and the picture's place.

@@ -83,6 +83,7 @@ void positionVariant(ProgramParams& p, const char* prefix, int lastValue, int la
     p.subtitle = kSubtitleSingle;
     p.variant = StartVariant::Position;
     p.titlePointSize = 32.25;
+    p.startTitleWide = true; // the titles do not fit the usual label at this size
     p.resume = numbered(1, lastValue, prefix);
     restorePositions(p.resume, 4, lastExercise);
     p.writers.startOver = {{{}, {StartLine::Zero}}};
@@ -273,7 +274,7 @@ ProgramParams makeFimboB() {
     p.titlePointSize = 30;
     p.startTitleWide = true;
     p.closingTitle = "Unverzweigter und verzweigter Stromkreis\n(Reihen- und Parallelschaltung)";
-    p.closingTitleLook = {"Times New Roman", 24, false, true};
+    p.closingTitleLook = {"Times New Roman", 24, false, true, {720, 960, 10440, 1335}};
     p.pictureWindows = {
         arbWei(37, {960, 720, 10335, 6885}),
         autor(29, {1800, 1680, 7020, 4185}),

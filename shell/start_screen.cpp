@@ -87,9 +87,10 @@ void StartScreen::design() {
     if (pp.startTitleWide) l1.setRect({240, 960, 11625, 1815});
 
     const int topicLines = pp.topics ? int(QString::fromUtf8(pp.topics).count('\n')) + 1 : 0;
-    const int topicsHeight = std::max(1215, topicLines * 435);
+    const int topicsHeight = std::max(1215, topicLines * 510);
     if (pp.topics) {
-        auto& l3 = add<Label>("Label3", {1560, 2040, 8535, topicsHeight});
+        // The widest topics line is wider than the title label: the topics use the whole width.
+        auto& l3 = add<Label>("Label3", {240, 2040, 11625, topicsHeight});
         l3.setCaption(QString::fromUtf8(pp.topics));
         l3.setFont({"Times New Roman", 21.75, true});
         l3.setForeColor(0x000000FF);

@@ -97,8 +97,8 @@ TEST(StartScreens, TitleLooksOfTheVariants) {
         double size;
         int labelWidth;
     };
-    const Row rows[] = {{"Amvic", 36, 8535},      {"Gorvel", 36, 8535},  {"Wexal2B", 32.25, 8535},
-                        {"Wexal1B", 32.25, 8535}, {"FimboB", 30, 11625}, {"Nurbo", 36, 8535}};
+    const Row rows[] = {{"Amvic", 36, 8535},       {"Gorvel", 36, 8535},  {"Wexal2B", 32.25, 11625},
+                        {"Wexal1B", 32.25, 11625}, {"FimboB", 30, 11625}, {"Nurbo", 36, 8535}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.program);
         Harness h = support::shellOnly(r.program);
@@ -226,12 +226,8 @@ TEST(StartScreens, FrictionWeiterGoesStraightToTheFirstPage) {
 
     // The first page's "<<" stores 50 and shows the start screen, whose start-up runs again.
     h.vars().Grenze1 = 50;
-    h.program().run([&] {
-        h.vars().Seite = 50;
-        h.program().writeStartFile();
-        h.program().form("Start").show();
-        h.program().form("Reib1").unload();
-    });
+    h.vars().Seite = 1;
+    h.program().run([&] { h.program().returnToStartScreen(h.program().form("Reib1")); });
     EXPECT_EQ(h.fileBytes("startMeltas.txt"), startFileBytes("50"));
     EXPECT_EQ(h.loadedForms(), QStringList{"Start"});
     EXPECT_EQ(h.vars().StartSeite, "50");
