@@ -71,7 +71,9 @@ void ControlCentre::design() {
     i1.picture = QString::fromUtf8(pp.assetFolder) + "/Steuerzentrum/Image1";
     i1.role = "Hinweis: mit \"Lernprogramm-Start\" am Anfang beginnen oder ein Thema anklicken";
 
-    auto& s1 = add<Shape>("Shape1", {1440, 1200, 8460, std::max(3975, frameHeight + 1320)});
+    // The backdrop grows with the chapter frame but stops above "Lernprogramm-Start".
+    const int backdropHeight = std::min(std::max(3975, frameHeight + 1320), start.rect().top - 120 - 1200);
+    auto& s1 = add<Shape>("Shape1", {1440, 1200, 8460, backdropHeight});
     s1.filled = true;
     s1.fillColor = kLightOrange;
 

@@ -88,6 +88,12 @@ TEST_P(ControlCentres, CaptionsFrameAndChapterButtons) {
         EXPECT_LE(r.left + r.width, frame.width);
         lastBottom = r.top + r.height;
     }
+    // Frame and backdrop stay clear of "Lernprogramm-Start".
+    const int startTop = h.control("Steuerzentrum.Command2").rect().top;
+    EXPECT_LT(frame.top + frame.height, startTop);
+    const auto& backdrop = h.control("Steuerzentrum.Shape1").rect();
+    EXPECT_LT(backdrop.top + backdrop.height, startTop);
+    EXPECT_GE(backdrop.top + backdrop.height, frame.top + frame.height);
 }
 
 TEST_P(ControlCentres, EveryChoiceOpensItsPageAndCloses) {
