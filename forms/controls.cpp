@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -130,6 +131,10 @@ class LineEdit : public QLineEdit {
   protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (keyPress(owner, this, e)) QLineEdit::keyPressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLineEdit::mouseReleaseEvent(e);
+        if (owner && e->button() == Qt::LeftButton) owner->raiseClick();
     }
     void keyReleaseEvent(QKeyEvent* e) override {
         QLineEdit::keyReleaseEvent(e);

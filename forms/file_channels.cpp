@@ -64,10 +64,17 @@ QChar fromCp1252Char(int code) {
 }
 
 PrintItem ptext(const QString& text) {
-    return {PrintItem::Kind::Text, text, 0};
+    return {PrintItem::Kind::Text, text, 0, {}};
 }
 PrintItem pnum(double number) {
-    return {PrintItem::Kind::Number, {}, number};
+    return {PrintItem::Kind::Number, {}, number, {}};
+}
+PrintItem pdate(const QDateTime& when) {
+    return {PrintItem::Kind::DateTime, {}, 0, when};
+}
+
+QString basicDateTime(const QDateTime& when) {
+    return when.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
 QString basicNumber(double value) {
@@ -118,6 +125,18 @@ bool FieldReader::next(QString& field) {
         }
     }
     field = fromCp1252(raw);
+    return true;
+}
+
+bool FieldReader::nextLine(QString& line) {
+    const qsizetype n = bytes_.size();
+    if (pos_ >= n) return false;
+    const qsizetype start = pos_;
+    while (pos_ < n && bytes_[pos_] != '\r' && bytes_[pos_] != '\n')
+        ++pos_;
+    line = fromCp1252(bytes_.mid(start, pos_ - start));
+    if (pos_ < n && bytes_[pos_] == '\r') ++pos_;
+    if (pos_ < n && bytes_[pos_] == '\n') ++pos_;
     return true;
 }
 
@@ -203,6 +222,12 @@ bool FileChannels::print(int channel, const std::vector<PrintItem>& items) {
             col += int(s.size());
             break;
         }
+        case PrintItem::Kind::DateTime: {
+            const QString s = basicDateTime(item.when);
+            line += s;
+            col += int(s.size());
+            break;
+        }
         case PrintItem::Kind::Zone: {
             const int next = (col / 14 + 1) * 14;
             line += QString(next - col, ' ');
@@ -221,6 +246,12 @@ bool FileChannels::input(int channel, QString& field) {
     auto it = channels_.find(channel);
     if (it == channels_.end() || it->second->output) return false;
     return it->second->in->next(field);
+}
+
+bool FileChannels::lineInput(int channel, QString& line) {
+    auto it = channels_.find(channel);
+    if (it == channels_.end() || it->second->output) return false;
+    return it->second->in->nextLine(line);
 }
 
 bool FileChannels::close(int channel) {

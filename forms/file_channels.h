@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <map>
 #include <memory>
@@ -23,14 +24,19 @@ using WriteItem = std::variant<QString, long long>;
 
 // One item of a `Print #` line. Numbers print with a sign place and a trailing blank;
 // Zone moves to the next 14-column print zone (the `,` separator).
+// A date-time value prints in the short date and long time of the German regional settings,
+// "05.03.2026 14:07:09".
 struct PrintItem {
-    enum class Kind { Text, Number, Zone } kind = Kind::Text;
+    enum class Kind { Text, Number, Zone, DateTime } kind = Kind::Text;
     QString text;
     double number = 0;
-    static PrintItem zone() { return {Kind::Zone, {}, 0}; }
+    QDateTime when{};
+    static PrintItem zone() { return {Kind::Zone, {}, 0, {}}; }
 };
 PrintItem ptext(const QString& text);
 PrintItem pnum(double number);
+PrintItem pdate(const QDateTime& when);
+QString basicDateTime(const QDateTime& when);
 
 // Number text as the classic Str$/Print write it: "-" or nothing, digits, no exponent for
 // ordinary values.
@@ -42,6 +48,8 @@ class FieldReader {
     explicit FieldReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
     // False at the end of the data.
     bool next(QString& field);
+    // The rest of the current line, without its end (CR LF, CR or LF); false at the end.
+    bool nextLine(QString& line);
 
   private:
     QByteArray bytes_;
@@ -63,6 +71,7 @@ class FileChannels {
     bool write(int channel, const std::vector<WriteItem>& items); // `Write #`
     bool print(int channel, const std::vector<PrintItem>& items); // `Print #`
     bool input(int channel, QString& field);                      // `Input #`
+    bool lineInput(int channel, QString& line);                   // `Line Input #`
     bool close(int channel);
     void closeAll();
 

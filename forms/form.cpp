@@ -379,8 +379,12 @@ Menu* Form::menu(const QString& name) {
 Control* Form::focusedControl() const {
     if (!window_) return nullptr;
     QWidget* f = window_->focusWidget();
+    if (!f) return nullptr;
+    // The control whose own widget has the focus, before a container that holds it.
     for (const auto& c : controls_)
-        if (f && c->widget() && (c->widget() == f || c->widget()->isAncestorOf(f))) return c.get();
+        if (c->widget() == f) return c.get();
+    for (const auto& c : controls_)
+        if (c->widget() && !c->isContainer() && c->widget()->isAncestorOf(f)) return c.get();
     return nullptr;
 }
 

@@ -2,13 +2,17 @@
 
 #include "controls.h"
 #include "display_modes.h"
+#include "types.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -130,12 +134,55 @@ class ProcessPresence : public PresenceService {
     }
 };
 
-class NoPrinter : public Printer {
+class QtPrinter : public Printer {
   public:
-    bool printText(const QStringList&, const QString&, double) override { return false; }
+    explicit QtPrinter(QString pdfFile) : pdfFile_(std::move(pdfFile)) {}
+
+    bool printText(const QStringList& lines, const QString& fontName, double pointSize, double leftMm,
+                   double topMm) override {
+        QPrinter printer(QPrinter::HighResolution);
+        if (pdfFile_.isEmpty()) {
+            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+            if (info.isNull()) return false;
+            printer.setPrinterName(info.printerName());
+            if (!printer.isValid()) return false;
+        } else {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfFile_);
+        }
+        QPainter painter;
+        if (!painter.begin(&printer)) return false;
+        FontSpec face;
+        face.name = fontName;
+        face.size = pointSize;
+        const QFont font(qtFont(face), &printer);
+        painter.setFont(font);
+        const QFontMetricsF fm(font, &printer);
+        const double dotsPerMm = printer.resolution() / 25.4;
+        const double left = leftMm * dotsPerMm;
+        const double top = topMm * dotsPerMm;
+        const double bottom = printer.pageRect(QPrinter::DevicePixel).height();
+        double y = top;
+        for (const QString& line : lines) {
+            if (y + fm.height() > bottom && y > top) {
+                if (!printer.newPage()) break;
+                y = top;
+            }
+            painter.drawText(QPointF(left, y + fm.ascent()), line);
+            y += fm.lineSpacing();
+        }
+        return painter.end();
+    }
+
+  private:
+    QString pdfFile_;
 };
 
 } // namespace
+
+std::shared_ptr<Printer> makeQtPrinter(const QString& pdfFile) {
+    return std::make_shared<QtPrinter>(pdfFile);
+}
 
 Services realServices() {
     Services s;
@@ -144,7 +191,7 @@ Services realServices() {
     s.clock = std::make_shared<SystemClock>();
     s.presence = std::make_shared<ProcessPresence>();
     s.displayModes = systemDisplayModes();
-    s.printer = std::make_shared<NoPrinter>();
+    s.printer = makeQtPrinter();
     return s;
 }
 

@@ -83,9 +83,16 @@ class DisplayModes {
 class Printer {
   public:
     virtual ~Printer() = default;
-    // Prints lines of text in the given font; false when nothing could be printed.
-    virtual bool printText(const QStringList& lines, const QString& fontName, double pointSize) = 0;
+    // Prints lines of text in the given font from a place given in millimetres from the
+    // printable area's top-left corner, continuing on further pages as needed. The job is
+    // finished when the call returns; false when nothing could be printed.
+    virtual bool printText(const QStringList& lines, const QString& fontName, double pointSize, double leftMm,
+                           double topMm) = 0;
 };
+
+// The default printer of the system through Qt's print support; with a file name, a PDF file
+// stands in for the printer.
+std::shared_ptr<Printer> makeQtPrinter(const QString& pdfFile = {});
 
 struct Services {
     std::shared_ptr<MessageBoxService> messageBoxes;

@@ -43,6 +43,26 @@ TEST(FileChannels, PrintJoinsZonesAndNumbersAsTheClassicStatement) {
     EXPECT_EQ(readAll(path), QByteArray("Testx\r\n 9 von -3 \r\nab            c\r\n\r\n"));
 }
 
+TEST(FileChannels, DatesPrintInGermanShortDateAndLongTimeAndLinesReadBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("d.txt");
+    FileChannels files;
+    ASSERT_TRUE(files.openOutput(3, path));
+    files.print(3, {pdate(QDateTime(QDate(2026, 1, 2), QTime(7, 8, 9)))});
+    files.print(3, {ptext("  Größe, \"x\"  ")});
+    files.print(3, {});
+    files.close(3);
+    EXPECT_EQ(readAll(path), QByteArray("02.01.2026 07:08:09\r\n  Gr\xF6\xDF"
+                                        "e, \"x\"  \r\n\r\n"));
+    ASSERT_TRUE(files.openInput(3, path));
+    QString line;
+    QStringList lines;
+    while (files.lineInput(3, line))
+        lines << line;
+    EXPECT_EQ(lines, (QStringList{"02.01.2026 07:08:09", "  Größe, \"x\"  ", ""}));
+    files.close(3);
+}
+
 TEST(FileChannels, ReplacingKeepsTheOldContentUntilTheNewIsComplete) {
     QTemporaryDir dir;
     const QString path = dir.filePath("s.txt");

@@ -55,8 +55,11 @@ bool ScriptedDisplayModes::change(int width, int height) {
     return false;
 }
 
-bool RecordingPrinter::printText(const QStringList& lines, const QString& fontName, double pointSize) {
+bool RecordingPrinter::printText(const QStringList& lines, const QString& fontName, double pointSize,
+                                 double leftMm, double topMm) {
     if (!available) return false;
+    left = leftMm;
+    top = topMm;
     printed = lines;
     font = fontName;
     size = pointSize;

@@ -72,8 +72,10 @@ class ScriptedDisplayModes : public forms::DisplayModes {
 
 class RecordingPrinter : public forms::Printer {
   public:
-    bool printText(const QStringList& lines, const QString& fontName, double pointSize) override;
+    bool printText(const QStringList& lines, const QString& fontName, double pointSize, double leftMm,
+                   double topMm) override;
     bool available = true;
+    double left = 0, top = 0; // millimetres
     QStringList printed;
     QString font;
     double size = 0;
