@@ -3,6 +3,7 @@
 #include "closing_page.h"
 #include "control_centre.h"
 #include "forms/form.h"
+#include "grading_page.h"
 #include "picture_window.h"
 #include "resolution_dialog.h"
 #include "start_screen.h"
@@ -16,13 +17,14 @@ CourseProgram::CourseProgram(const ProgramParams& params, QString folder, forms:
     : forms::Program(std::move(folder), std::move(services)), params_(params) {}
 
 void CourseProgram::buildStartPath() {
-    vars.StartDatei = QDir::toNativeSeparators(folder());
-    vars.DateiName = params_.startFileName;
+    vars.StartDatei = programFilePath(QString::fromUtf8(params_.startFileName));
+}
+
+QString CourseProgram::programFilePath(const QString& fileName) {
+    const QString dir = QDir::toNativeSeparators(folder());
+    vars.DateiName = fileName;
     const QChar sep = QDir::separator();
-    if (!vars.StartDatei.endsWith(sep))
-        vars.StartDatei = vars.StartDatei + sep + vars.DateiName;
-    else
-        vars.StartDatei = vars.StartDatei + vars.DateiName;
+    return dir.endsWith(sep) ? dir + vars.DateiName : dir + sep + vars.DateiName;
 }
 
 bool CourseProgram::writeStartFile(const std::vector<long long>& furtherLines) {
@@ -107,6 +109,10 @@ void registerShellForms(CourseProgram& program) {
     program.registerForm("Auflösung", [](forms::Program& p) {
         return std::make_unique<ResolutionDialog>(static_cast<CourseProgram&>(p));
     });
+    if (program.params().gradingWindow)
+        program.registerForm(program.params().gradingWindow, [](forms::Program& p) {
+            return std::make_unique<GradingPage>(static_cast<CourseProgram&>(p));
+        });
     for (const auto& row : program.params().pictureWindows) {
         const PictureWindowRow* r = &row;
         program.registerForm(row.form, [r](forms::Program& p) {

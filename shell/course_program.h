@@ -13,6 +13,9 @@ struct ShellVars {
     QString StartDatei;
     QString DateiName;
     QString StartSeite;
+    QString ZensurDatei;   // grade file of the final test
+    QString ErgebnisDatei; // protocol file of the final test
+    QString Antwort;       // normalised typed answer of the current test task
     std::int16_t Grenze5 = 0, Grenze4 = 0, Grenze3 = 0, Grenze2 = 0, Grenze1 = 0;
     std::int16_t PktRichtig = 0, PktGesamt = 0;
     std::int16_t AufgNr = 0;
@@ -34,6 +37,8 @@ class CourseProgram : public forms::Program {
 
     // Builds `StartDatei` from the program folder and the start-file name.
     void buildStartPath();
+    // The full path of a file in the program folder; `DateiName` takes the file name.
+    QString programFilePath(const QString& fileName);
     // Writes `Seite` as line 1 and the further lines; failures are ignored (false returned).
     bool writeStartFile(const std::vector<long long>& furtherLines = {});
     // The values of further start-file lines, from the shared variables.
@@ -54,7 +59,7 @@ class CourseProgram : public forms::Program {
     // program never ends because a window it moves to is missing.
     bool moveTo(forms::Form& from, const QString& to);
 
-    // The course's grade procedure.
+    // The course's grade procedure, run when the grading page closes.
     virtual void Zensieren() {}
 
   private:
