@@ -1,13 +1,27 @@
 #include "amvic.h"
 
+#include "final_test.h"
+#include "kinds/choice_test.h"
 #include "kinds/task_page.h"
+#include "kinds/typed_test.h"
+#include "module1.h"
 #include "pages.h"
 
 namespace electricity {
 
+namespace {
+
+class Amvic : public shell::CourseProgram {
+  public:
+    Amvic(const QString& folder, forms::Services services)
+        : shell::CourseProgram(shell::paramsFor("Amvic"), folder, std::move(services)) {}
+    void Zensieren() override { electricity::Zensieren(*this); }
+};
+
+} // namespace
+
 std::unique_ptr<shell::CourseProgram> makeAmvic(const QString& folder, forms::Services services) {
-    auto program =
-        std::make_unique<shell::CourseProgram>(shell::paramsFor("Amvic"), folder, std::move(services));
+    auto program = std::make_unique<Amvic>(folder, std::move(services));
     shell::registerShellForms(*program);
     for (const auto& row : taskPages()) {
         const kinds::TaskPageRow* r = &row;
@@ -16,6 +30,13 @@ std::unique_ptr<shell::CourseProgram> makeAmvic(const QString& folder, forms::Se
                                                      contentsTree());
         });
     }
+    const kinds::FinalTestContent* test = &finalTest();
+    program->registerForm(test->typedForm, [test](forms::Program& p) {
+        return std::make_unique<kinds::TypedTest>(static_cast<shell::CourseProgram&>(p), *test);
+    });
+    program->registerForm(test->choiceForm, [test](forms::Program& p) {
+        return std::make_unique<kinds::ChoiceTest>(static_cast<shell::CourseProgram&>(p), *test);
+    });
     return program;
 }
 

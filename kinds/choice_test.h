@@ -1,0 +1,34 @@
+#pragma once
+
+#include "final_test.h"
+#include "forms/form.h"
+
+namespace kinds {
+
+// Second part of the two-part final test: five tasks with four options each; a wrong option
+// leaves the task open, every click counts as an answer given. After the last task the learner
+// may grade the test, print the protocol, start again or go on to the closing page.
+class ChoiceTest : public forms::Form {
+  public:
+    ChoiceTest(shell::CourseProgram& program, const FinalTestContent& test);
+
+    std::int16_t vPkt = 0, Pkt = 0;
+    // 1 while the current task's caption and text are in the protocol.
+    std::int16_t FAnz = 0;
+
+  protected:
+    void design() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+
+  private:
+    void optionClicked(int i);
+    void askForGrade();
+    void addTask(int t);
+    void addMenus();
+
+    shell::CourseProgram& p_;
+    const FinalTestContent& test_;
+};
+
+} // namespace kinds

@@ -1,0 +1,651 @@
+#include "amvic_harness.h"
+
+#include "forms/file_channels.h"
+#include "kinds/final_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using forms::MsgResult;
+using support::Harness;
+
+namespace {
+
+QString blanks(int n) {
+    return QString(n, QLatin1Char(' '));
+}
+
+// The task texts as the pages show them and the protocol writes them.
+const QString kText[10] = {
+    "Ein Gerät (45 W, 62 V) wird unter Verwendung eines Vorwiderstandes an 230 V angeschlossen. Berechne den "
+    "Widerstandswert des Vorwiderstandes. Runde auf ganze Ohm. (Schreibe Ohm als Wort.)",
+    "Für welche Leistung muss der Vorwiderstand aus Aufgabe 1 mindestens ausgelegt sein?" + blanks(24) +
+        "Runde auf ganze Watt.",
+    "Bei 230 V werden ein Staubsauger mit 800 W und eine Kaffeemaschine mit 380 W betrieben. Berechne die "
+    "Gesamtstromstärke." +
+        blanks(46) + "Runde auf ganze Milliampere.",
+    "Berechne den Widerstand eines 300 m langen Kupfer-   drahtes (0,0172 Ohm*mm²/m), der eine "
+    "Querschnitts-   fläche von 1,5 mm² besitzt. ",
+    "In einer Schaltung sollen zwei parallel geschaltete     Widerstände (40 kOhm und 160 kOhm) durch einen "
+    "einzigen ersetzt werden. Berechne dessen Wider-  stand.",
+    "Wie müsste in einem Gleichstromkreis die Spannung geändert werden, damit die Stromstärke konstant "
+    "bleibt "
+    "wenn der Widerstand auf die Hälfte verringert wird?",
+    "Ein Draht 2 ist doppelt so lang wie ein Draht 1, besteht aus gleichem Material und besitzt die halbe "
+    "Querschnittsfläche. Wie ist der Widerstand von Draht 2 im Vergleich zu dem von Draht 1?",
+    "Von welchem Widerstand wurde das Diagramm aufgenommen?",
+    "Wenn an einen Transformator 230 V gelegt werden, erhält man 6 V Sekundär-   spannung. Welche "
+    "Sekundärspannung ergibt sich, wenn man die Windungszahl der Primärspule verdoppelt?",
+    "In reines Silizium werden Atome mit weniger Außenelektronen eingebaut.    Ist das die Ursache für ... ",
+};
+
+QByteArray lines(const QStringList& ls) {
+    QByteArray out;
+    for (const QString& l : ls)
+        out += forms::toCp1252(l) + "\r\n";
+    return out;
+}
+
+QString box(int k) {
+    return QString("Dalo_34.Text1(%1)").arg(k);
+}
+
+// Start screen, control centre, chapter "Abschlusstest".
+void openTest(Harness& h) {
+    h.start();
+    h.click("Start.Command1");
+    h.click("Steuerzentrum.Option1(5)");
+    ASSERT_EQ(h.activeForm(), "Dalo_34");
+}
+
+void answer(Harness& h, int k, const QString& typed) {
+    h.type(box(k), typed);
+    h.click("Dalo_34.Command6");
+}
+
+const QString kRightAnswers[5] = {"231 Ohm", "122 W", "5130 mA", "3,44 Ohm", "32 kOhm"};
+
+// The first test part all right, then the second shown by its timer.
+void passPartOne(Harness& h) {
+    for (int k = 0; k < 5; ++k)
+        answer(h, k, kRightAnswers[k]);
+    h.advance(2000);
+    ASSERT_EQ(h.activeForm(), "Dalo_34A");
+}
+
+void pick(Harness& h, int option) {
+    h.click(QString("Dalo_34A.Option1(%1)").arg(option));
+}
+
+TEST(FinalTest, WholeWalkFromStartToClosingPageAndNextStart) {
+    Harness h = support::amvic();
+    openTest(h);
+    EXPECT_EQ(h.caption("Dalo_34"), forms::spaced("Elektrizitätslehre: Abschlusstest", 112, "Seite 34"));
+    EXPECT_EQ(h.caption("Dalo_34").size(), 153);
+    EXPECT_EQ(h.vars().Seite, 34);
+    EXPECT_EQ(h.vars().Kapitel, 8);
+
+    // First test part: three right, two wrong.
+    answer(h, 0, "231 Ohm");
+    answer(h, 1, "122 w");
+    answer(h, 2, "5,130 A");
+    answer(h, 3, "3.44 Ohm");
+    answer(h, 4, "R = 32 kOhm");
+    EXPECT_EQ(h.caption("Dalo_34.Label7"), "3");
+    EXPECT_EQ(h.caption("Dalo_34.Label9"), "5");
+    EXPECT_TRUE(h.isLoaded("Dalo_34A"));
+    EXPECT_FALSE(h.program().form("Dalo_34A").visible());
+    h.advance(2000);
+    ASSERT_EQ(h.activeForm(), "Dalo_34A");
+    EXPECT_FALSE(h.isLoaded("Dalo_34"));
+    // The first part's squares and totals arrived in the second.
+    const std::uint32_t squares[5] = {0x0080FF80, 0x000000FF, 0x0080FF80, 0x000000FF, 0x0080FF80};
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(h.backColor(QString("Dalo_34A.Label14(%1)").arg(4 * r)), squares[r]) << r;
+    EXPECT_EQ(h.caption("Dalo_34A.Label9"), "5");
+
+    // Second test part: a wrong try in tasks 6 and 9; an information window in the middle of task 9.
+    pick(h, 21);
+    pick(h, 20);
+    pick(h, 27);
+    EXPECT_TRUE(h.shown("Dalo_34A.Picture1"));
+    pick(h, 31);
+    EXPECT_FALSE(h.visible("Dalo_34A.Picture1"));
+    pick(h, 33);
+    h.menu("Dalo_34A.mnuAutor");
+    h.click("Autor.Command1");
+    ASSERT_EQ(h.activeForm(), "Dalo_34A");
+    pick(h, 32);
+    h.clock().time = QDateTime(QDate(2026, 3, 5), QTime(14, 31, 2));
+    pick(h, 37);
+    EXPECT_EQ(h.vars().PktRichtig, 8);
+    EXPECT_EQ(h.vars().PktGesamt, 12);
+    EXPECT_EQ(h.focus(), "Dalo_34A.Command5");
+    EXPECT_TRUE(h.shown("Dalo_34A.Command7"));
+    EXPECT_FALSE(h.visible("Dalo_34A.Label17"));
+    EXPECT_FALSE(h.visible("Dalo_34A.Label15"));
+
+    const QByteArray protocol = lines({
+        blanks(12) + "Test Elektrizitätslehre",
+        "",
+        "Aufgabe 1",
+        kText[0],
+        blanks(6) + "231Ohm - Richtig",
+        "",
+        "Aufgabe 2",
+        kText[1],
+        blanks(6) + "122w - Falsch",
+        "",
+        "Aufgabe 3",
+        kText[2],
+        blanks(6) + "5,130A - Richtig",
+        "",
+        "Aufgabe 4",
+        kText[3],
+        blanks(6) + "3.44Ohm - Falsch",
+        "",
+        "Aufgabe 5",
+        kText[4],
+        blanks(6) + "R=32kOhm - Richtig",
+        "",
+        "Aufgabe 6",
+        kText[5],
+        "    gleiche Spannung - Falsch",
+        "    halbe Spannung - Richtig",
+        "",
+        "Aufgabe 7",
+        kText[6],
+        "    das Vierfache - Richtig",
+        "",
+        "Aufgabe 8",
+        kText[7],
+        "    von einem Heißleiter (Halbleiter) - Richtig",
+        "",
+        "Aufgabe 9",
+        kText[8],
+        "    6 V - Falsch",
+        "    3 V - Richtig",
+        "",
+        "Aufgabe 10",
+        kText[9],
+        "    p - Leitung - Richtig",
+        "",
+        "",
+        " 8 von  12 ",
+        "05.03.2026 14:31:02",
+    });
+    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), protocol);
+
+    // Grade with the default scale: 8 of 12 is 67 %.
+    h.clock().time = QDateTime(QDate(2026, 3, 5), QTime(14, 32, 0));
+    h.answer(MsgResult::No);
+    h.click("Dalo_34A.Command5");
+    ASSERT_EQ(h.boxes().asked.size(), 1u);
+    EXPECT_EQ(h.boxes().asked[0].text, "Punkttabelle anzeigen bzw. ändern?");
+    EXPECT_EQ(h.boxes().asked[0].title, "Punktetabelle für Zensierung");
+    EXPECT_TRUE(h.boxes().asked[0].secondIsDefault);
+    EXPECT_EQ(h.boxes().asked[0].icon, forms::MsgIcon::Question);
+    EXPECT_EQ(h.caption("Dalo_34A.Label15"), "Zensur:   3");
+    EXPECT_TRUE(h.shown("Dalo_34A.Label15"));
+    EXPECT_EQ(h.focus(), "Dalo_34A.Command1");
+    const QByteArray gradeTitle = forms::toCp1252("Programm Elektrizitätslehre:");
+    EXPECT_EQ(h.fileBytes("ZensurELehre.txt"),
+              gradeTitle + QByteArray(14, ' ') +
+                  "Zensur:   3\r\n\r\n 8  von  12 \r\n05.03.2026 14:32:00\r\n");
+
+    // Grade again with a changed scale.
+    h.answer(MsgResult::Yes);
+    h.click("Dalo_34A.Command5");
+    ASSERT_EQ(h.activeForm(), "ELehreZens");
+    h.click("ELehreZens.Command4");
+    const char* scale[5] = {"10", "20", "30", "60%", "90"};
+    for (int i = 0; i < 5; ++i) {
+        h.type(QString("ELehreZens.Text2(%1)").arg(i), scale[i]);
+        h.click(QString("ELehreZens.Command2(%1)").arg(i));
+    }
+    EXPECT_EQ(h.vars().Grenze2, 60);
+    h.clock().time = QDateTime(QDate(2026, 3, 6), QTime(8, 5, 7));
+    h.click("ELehreZens.Command1");
+    EXPECT_FALSE(h.isLoaded("ELehreZens"));
+    EXPECT_EQ(h.caption("Dalo_34A.Label15"), "Zensur:   2");
+    EXPECT_EQ(h.focus(), "Dalo_34A.Command1");
+    EXPECT_EQ(h.fileBytes("ZensurELehre.txt"),
+              gradeTitle + QByteArray(14, ' ') +
+                  "Zensur:   2\r\n\r\n 8  von  12 \r\n06.03.2026 08:05:07\r\n");
+
+    // Closing page, back to part 1 in its design state, then the end.
+    h.click("Dalo_34A.Command1");
+    ASSERT_EQ(h.activeForm(), "Dalo_50");
+    EXPECT_FALSE(h.isLoaded("Dalo_34A"));
+    h.click("Dalo_50.Command1");
+    ASSERT_EQ(h.activeForm(), "Dalo_34");
+    EXPECT_FALSE(h.isLoaded("Dalo_50"));
+    EXPECT_TRUE(h.visible("Dalo_34.Frame1(0)"));
+    EXPECT_FALSE(h.visible("Dalo_34.Frame1(1)"));
+    EXPECT_EQ(h.text(box(0)), "");
+    h.click("Dalo_34.Command7");
+    ASSERT_EQ(h.activeForm(), "Dalo_50");
+    h.answer(MsgResult::Yes);
+    h.click("Dalo_50.Command3");
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.fileBytes("StartAmvic.txt"), support::startFileBytes("50"));
+    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), protocol);
+    h.restart();
+    EXPECT_EQ(h.activeForm(), "Start");
+}
+
+TEST(FinalTestPartOne, DesignStateAndButtonExplanationTimers) {
+    Harness h = support::amvic();
+    openTest(h);
+    EXPECT_TRUE(h.visible("Dalo_34.Frame1(0)"));
+    for (int k = 1; k < 5; ++k)
+        EXPECT_FALSE(h.visible(QString("Dalo_34.Frame1(%1)").arg(k)));
+    EXPECT_FALSE(h.enabled("Dalo_34.Command6"));
+    EXPECT_FALSE(h.enabled("Dalo_34.Command1"));
+    EXPECT_TRUE(h.visible("Dalo_34.Image2"));
+    EXPECT_TRUE(h.checked("Dalo_34.mnuSteuer"));
+    EXPECT_EQ(h.caption("Dalo_34.Label2(1)"), kText[1]);
+    h.advance(7999);
+    EXPECT_TRUE(h.visible("Dalo_34.Image2"));
+    h.advance(1);
+    EXPECT_FALSE(h.visible("Dalo_34.Image2"));
+    EXPECT_FALSE(h.checked("Dalo_34.mnuSteuer"));
+    EXPECT_TRUE(h.visible("Dalo_34.Label20"));
+    h.advance(8000);
+    EXPECT_FALSE(h.visible("Dalo_34.Label20"));
+    h.menu("Dalo_34.mnuSteuer");
+    EXPECT_TRUE(h.visible("Dalo_34.Image2"));
+    EXPECT_TRUE(h.checked("Dalo_34.mnuSteuer"));
+    h.advance(60000); // the hint does not come back
+    EXPECT_FALSE(h.visible("Dalo_34.Label20"));
+}
+
+struct TypedCase {
+    int task;
+    const char* typed;
+    bool right;
+    const char* shownAfter;
+};
+
+class TypedAnswers : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedAnswers, AreNormalisedAndComparedExactly) {
+    const TypedCase c = GetParam();
+    Harness h = support::amvic();
+    openTest(h);
+    for (int k = 0; k < c.task; ++k)
+        answer(h, k, "x");
+    if (QString(c.typed).isEmpty()) {
+        h.type(box(c.task), "x");
+        h.key(box(c.task), Qt::Key_Backspace);
+        ASSERT_EQ(h.text(box(c.task)), "");
+        h.click("Dalo_34.Command6");
+    } else {
+        answer(h, c.task, c.typed);
+    }
+    const QString task = QString::number(c.task);
+    EXPECT_EQ(h.text(box(c.task)), c.shownAfter);
+    EXPECT_EQ(h.vars().Antwort, c.shownAfter);
+    EXPECT_EQ(h.caption("Dalo_34.Label16(" + task + ")"), c.right ? "Richtig" : "Falsch");
+    EXPECT_EQ(h.control("Dalo_34.Label16(" + task + ")").foreColor(), c.right ? 0x0000FF00u : 0x000000FFu);
+    EXPECT_EQ(h.backColor("Dalo_34.Label14(" + task + ")"), c.right ? 0x0000FF00u : 0x000000FFu);
+    EXPECT_EQ(h.caption("Dalo_34.Label10"), c.right ? "1" : "0");
+    EXPECT_EQ(h.vars().PktRichtig, c.right ? 1 : 0);
+    EXPECT_EQ(h.vars().PktGesamt, c.task + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinalTestPartOne, TypedAnswers,
+    testing::Values(TypedCase{0, "231 Ohm", true, " 231Ohm"}, TypedCase{0, "231Ohm", true, " 231Ohm"},
+                    TypedCase{0, " 2 3 1 O h m", true, " 231Ohm"},
+                    TypedCase{0, "R = 231 Ohm", true, " R=231Ohm"}, TypedCase{0, "232 Ohm", true, " 232Ohm"},
+                    TypedCase{0, "231 ohm", false, " 231ohm"}, TypedCase{0, "231 Ohms", false, " 231Ohms"},
+                    TypedCase{0, "231", false, " 231"}, TypedCase{0, "R=231 Ohm.", false, " R=231Ohm."},
+                    TypedCase{0, "", false, " "}, TypedCase{1, "P = 122 Watt", true, " P=122Watt"},
+                    TypedCase{2, "5,130 A", true, " 5,130A"},
+                    TypedCase{2, "I = 5130 Milliampere", true, " I=5130Milliampere"},
+                    TypedCase{2, "5.130 A", false, " 5.130A"}, TypedCase{3, "3,44 Ohm", true, " 3,44Ohm"},
+                    TypedCase{4, "32000 Ohm", true, " 32000Ohm"}, TypedCase{4, "32 kohm", false, " 32kohm"}));
+
+TEST(FinalTestPartOne, ACheckShowsTheSolutionAndOpensTheNextTask) {
+    Harness h = support::amvic();
+    openTest(h);
+    h.type(box(0), "231 Ohm");
+    EXPECT_TRUE(h.enabled("Dalo_34.Command6"));
+    EXPECT_EQ(h.backColor("Dalo_34.Command6"), 0x00E0E0E0u);
+    h.click("Dalo_34.Command6");
+    EXPECT_TRUE(h.shown("Dalo_34.Label19(0)"));
+    EXPECT_EQ(h.caption("Dalo_34.Label19(0)"), " R = 231 Ohm");
+    EXPECT_TRUE(h.shown("Dalo_34.Frame1(1)"));
+    EXPECT_EQ(h.focus(), "Dalo_34.Text1(1)");
+    EXPECT_FALSE(h.enabled("Dalo_34.Command6"));
+    EXPECT_EQ(h.backColor("Dalo_34.Command6"), forms::kButtonFace);
+    EXPECT_EQ(h.caption("Dalo_34.Label6"), "1");
+    EXPECT_EQ(h.caption("Dalo_34.Label12"), "1");
+    EXPECT_EQ(h.caption("Dalo_34.Label7"), "1");
+    EXPECT_EQ(h.caption("Dalo_34.Label9"), "1");
+    EXPECT_EQ(h.backColor("Dalo_34A.Label14(0)"), 0x0080FF80u);
+    EXPECT_EQ(h.caption("Dalo_34A.Label7"), "1");
+
+    // A click into an evaluated box leads back to the current task: its box while empty, then
+    // the check button.
+    h.click(box(0));
+    EXPECT_EQ(h.focus(), "Dalo_34.Text1(1)");
+    h.type(box(1), "1");
+    h.click(box(0));
+    EXPECT_EQ(h.focus(), "Dalo_34.Command6");
+
+    // Editing an earlier box and checking evaluates the current task.
+    h.type(box(0), "9");
+    h.click("Dalo_34.Command6");
+    EXPECT_EQ(h.caption("Dalo_34.Label16(1)"), "Falsch");
+    EXPECT_EQ(h.text(box(0)), " 231Ohm9");
+    EXPECT_EQ(h.caption("Dalo_34.Label16(0)"), "Richtig");
+}
+
+TEST(FinalTestPartOne, AFifthCheckHandsOverAfterTwoSecondsAndAFurtherCheckCountsNothing) {
+    Harness h = support::amvic();
+    openTest(h);
+    for (int k = 0; k < 4; ++k)
+        answer(h, k, kRightAnswers[k]);
+    answer(h, 4, "32");
+    EXPECT_EQ(h.caption("Dalo_34.Label6"), "5");
+    EXPECT_EQ(h.caption("Dalo_34.Label9"), "5");
+    EXPECT_TRUE(h.enabled("Dalo_34.Command1"));
+    // The learner corrects task 5 and checks again: it stays counted once, as it was.
+    h.type(box(4), " kOhm");
+    ASSERT_TRUE(h.enabled("Dalo_34.Command6"));
+    h.click("Dalo_34.Command6");
+    EXPECT_FALSE(h.enabled("Dalo_34.Command6"));
+    EXPECT_EQ(h.vars().PktRichtig, 4);
+    EXPECT_EQ(h.vars().PktGesamt, 5);
+    EXPECT_EQ(h.caption("Dalo_34.Label16(4)"), "Falsch");
+    h.advance(1999);
+    EXPECT_EQ(h.activeForm(), "Dalo_34");
+    h.advance(1);
+    EXPECT_EQ(h.activeForm(), "Dalo_34A");
+    EXPECT_FALSE(h.isLoaded("Dalo_34"));
+    EXPECT_EQ(h.caption("Dalo_34A.Label6"), "1");
+
+    // The protocol holds task 5 once.
+    h.click("Dalo_34A.Command3");
+    h.click("Dalo_34A.Command11");
+    const QByteArray protocol = h.fileBytes("TestergebnisELehre.doc");
+    EXPECT_EQ(protocol.count("Aufgabe 5"), 1);
+    EXPECT_TRUE(protocol.endsWith(forms::toCp1252(kText[4]) + "\r\n      32 - Falsch\r\n\r\n"));
+}
+
+TEST(FinalTestPartOne, QuitFrameReturnsTheFocusByTheChecksSinceActivation) {
+    Harness h = support::amvic();
+    openTest(h);
+    answer(h, 0, "1");
+    answer(h, 1, "2");
+    h.click("Dalo_34.Command3");
+    EXPECT_TRUE(h.shown("Dalo_34.Frame10"));
+    EXPECT_TRUE(h.visible("Dalo_34.Shape10"));
+    EXPECT_TRUE(h.visible("Dalo_34.Label18"));
+    h.click("Dalo_34.Command12");
+    EXPECT_FALSE(h.visible("Dalo_34.Frame10"));
+    EXPECT_FALSE(h.visible("Dalo_34.Shape10"));
+    EXPECT_EQ(h.focus(), "Dalo_34.Text1(2)");
+    // An information window activates the page again: the count starts anew.
+    h.menu("Dalo_34.mnuAWeise");
+    h.click("ArbWei.Command1");
+    h.click("Dalo_34.Command3");
+    h.click("Dalo_34.Command12");
+    EXPECT_EQ(h.focus(), "Dalo_34.Text1(0)");
+    for (int k = 2; k < 5; ++k)
+        answer(h, k, "x");
+    h.click("Dalo_34.Command3");
+    h.click("Dalo_34.Command12");
+    EXPECT_EQ(h.focus(), "Dalo_34.Text1(3)");
+}
+
+TEST(FinalTestPartOne, QuitFrameStoresThePageAndTheNextStartOpensPartOne) {
+    Harness h = support::amvic();
+    openTest(h);
+    answer(h, 0, "1");
+    h.click("Dalo_34.Command3");
+    h.click("Dalo_34.Command11");
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.fileBytes("StartAmvic.txt"), support::startFileBytes("34"));
+    h.restart();
+    ASSERT_EQ(h.activeForm(), "Dalo_34");
+    EXPECT_FALSE(h.visible("Dalo_34.Frame1(1)"));
+    h.click("Dalo_34.Command3");
+    h.click("Dalo_34.Command10");
+    EXPECT_EQ(h.fileBytes("StartAmvic.txt"), support::startFileBytes("50"));
+}
+
+TEST(FinalTestPartOne, WhereAmISelectsNoNodeAndTheTestNodeStartsAgain) {
+    Harness h = support::amvic();
+    openTest(h);
+    answer(h, 0, "1");
+    h.menu("Dalo_34.mnuWo");
+    EXPECT_TRUE(h.shown("Dalo_34.TreeView1"));
+    EXPECT_TRUE(h.shown("Dalo_34.Command9"));
+    auto& tree = static_cast<forms::TreeView&>(h.control("Dalo_34.TreeView1"));
+    EXPECT_EQ(tree.nodes().size(), 7u);
+    EXPECT_EQ(tree.selectedIndex(), 0);
+    EXPECT_EQ(h.focus(), "Dalo_34.TreeView1");
+    h.click("Dalo_34.Command9");
+    EXPECT_FALSE(h.visible("Dalo_34.TreeView1"));
+    h.menu("Dalo_34.mnuWo");
+    h.clickNode("Dalo_34.TreeView1", 7);
+    ASSERT_EQ(h.activeForm(), "Dalo_34");
+    EXPECT_FALSE(h.visible("Dalo_34.Frame1(1)"));
+    EXPECT_FALSE(h.visible("Dalo_34.TreeView1"));
+    h.menu("Dalo_34.mnuWo");
+    h.clickNode("Dalo_34.TreeView1", 2);
+    EXPECT_EQ(h.activeForm(), "Dalo_2");
+    EXPECT_FALSE(h.isLoaded("Dalo_34"));
+}
+
+TEST(FinalTestPartOne, ANewRunStartsAFreshProtocolAndCount) {
+    Harness h = support::amvic();
+    openTest(h);
+    answer(h, 0, "231 Ohm");
+    answer(h, 1, "1");
+    h.click("Dalo_34.Command7"); // left in the middle of the test
+    h.click("Dalo_50.Command1");
+    answer(h, 0, "7");
+    EXPECT_EQ(h.vars().PktRichtig, 0);
+    EXPECT_EQ(h.vars().PktGesamt, 1);
+    h.click("Dalo_34.Command3");
+    h.click("Dalo_34.Command11");
+    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"),
+              lines({blanks(12) + "Test Elektrizitätslehre", "", "Aufgabe 1", kText[0],
+                     blanks(6) + "7 - Falsch", ""}));
+}
+
+TEST(FinalTestPartTwo, WrongOptionsCountAndLeaveTheTaskOpen) {
+    Harness h = support::amvic();
+    openTest(h);
+    passPartOne(h);
+    EXPECT_FALSE(h.visible("Dalo_34A.Frame1(1)"));
+    for (int option : {21, 22, 23}) {
+        pick(h, option);
+        EXPECT_TRUE(h.visible(QString("Dalo_34A.Label16(%1)").arg(option)));
+        EXPECT_EQ(h.caption(QString("Dalo_34A.Label16(%1)").arg(option)), "Falsch");
+        EXPECT_TRUE(h.visible(QString("Dalo_34A.Label14(%1)").arg(option)));
+        EXPECT_EQ(h.backColor(QString("Dalo_34A.Label14(%1)").arg(option)), 0x000000FFu);
+        EXPECT_TRUE(h.enabled("Dalo_34A.Frame1(0)"));
+        EXPECT_FALSE(h.visible("Dalo_34A.Frame1(1)"));
+    }
+    EXPECT_EQ(h.caption("Dalo_34A.Label10"), "0");
+    EXPECT_EQ(h.caption("Dalo_34A.Label12"), "3");
+    pick(h, 20);
+    EXPECT_EQ(h.caption("Dalo_34A.Label10"), "1");
+    EXPECT_EQ(h.caption("Dalo_34A.Label12"), "4");
+    EXPECT_EQ(h.caption("Dalo_34A.Label7"), "6");
+    EXPECT_EQ(h.caption("Dalo_34A.Label9"), "9");
+    EXPECT_EQ(h.backColor("Dalo_34A.Label14(20)"), 0x0080FF80u);
+    EXPECT_FALSE(h.enabled("Dalo_34A.Frame1(0)"));
+    EXPECT_TRUE(h.shown("Dalo_34A.Frame1(1)"));
+    pick(h, 27);
+    EXPECT_EQ(h.caption("Dalo_34A.Label10"), "1");
+    EXPECT_EQ(h.caption("Dalo_34A.Label12"), "1");
+    EXPECT_EQ(h.caption("Dalo_34A.Label6"), "2");
+
+    // The protocol holds the task's caption and text once, then its four answer lines.
+    h.click("Dalo_34A.Command3");
+    h.click("Dalo_34A.Command11");
+    EXPECT_EQ(h.fileBytes("StartAmvic.txt"), support::startFileBytes("34"));
+    EXPECT_TRUE(h.fileBytes("TestergebnisELehre.doc")
+                    .endsWith(lines({"Aufgabe 6", kText[5], "    gleiche Spannung - Falsch",
+                                     "    doppelte Spannung - Falsch", "    Das ist nicht möglich. - Falsch",
+                                     "    halbe Spannung - Richtig", "", "Aufgabe 7", kText[6],
+                                     "    das Vierfache - Richtig", ""})));
+}
+
+TEST(FinalTestPartTwo, CountersStopAtTheirLargestValue) {
+    Harness h = support::amvic();
+    openTest(h);
+    passPartOne(h);
+    h.vars().PktGesamt = 32766;
+    pick(h, 21);
+    pick(h, 22);
+    EXPECT_EQ(h.vars().PktGesamt, 32767);
+    EXPECT_EQ(h.caption("Dalo_34A.Label9"), "32767");
+    pick(h, 20);
+    EXPECT_EQ(h.vars().PktGesamt, 32767);
+    EXPECT_EQ(h.vars().PktRichtig, 6);
+}
+
+void finishPartTwo(Harness& h) {
+    for (int option : {20, 27, 31, 32, 37})
+        pick(h, option);
+}
+
+TEST(FinalTestPartTwo, RestartOpensPartOneWithBothCountersAtZero) {
+    Harness h = support::amvic();
+    openTest(h);
+    passPartOne(h);
+    finishPartTwo(h);
+    h.click("Dalo_34A.Command4");
+    ASSERT_EQ(h.activeForm(), "Dalo_34");
+    EXPECT_FALSE(h.isLoaded("Dalo_34A"));
+    EXPECT_EQ(h.vars().PktRichtig, 0);
+    EXPECT_EQ(h.vars().PktGesamt, 0);
+    EXPECT_FALSE(h.visible("Dalo_34.Frame1(1)"));
+}
+
+TEST(FinalTestPartTwo, StartOverWritesFiftyAndAZeroLine) {
+    Harness h = support::amvic();
+    openTest(h);
+    passPartOne(h);
+    h.click("Dalo_34A.Command3");
+    EXPECT_TRUE(h.shown("Dalo_34A.Frame10"));
+    EXPECT_TRUE(h.visible("Dalo_34A.Picture10"));
+    h.click("Dalo_34A.Command12");
+    EXPECT_FALSE(h.visible("Dalo_34A.Frame10"));
+    h.click("Dalo_34A.Command3");
+    h.click("Dalo_34A.Command10");
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.fileBytes("StartAmvic.txt"), support::startFileBytes("50", {0}));
+    h.restart();
+    EXPECT_EQ(h.activeForm(), "Start");
+}
+
+TEST(FinalTestPartTwo, ButtonExplanationExchangesWithThePicture) {
+    Harness h = support::amvic();
+    openTest(h);
+    passPartOne(h);
+    EXPECT_FALSE(h.checked("Dalo_34A.mnuSteuer"));
+    h.menu("Dalo_34A.mnuSteuer");
+    EXPECT_TRUE(h.visible("Dalo_34A.Image1"));
+    EXPECT_FALSE(h.visible("Dalo_34A.Image2"));
+    finishPartTwo(h);
+    EXPECT_FALSE(h.visible("Dalo_34A.Image1")); // the last right answer hides it
+    h.menu("Dalo_34A.mnuSteuer");
+    h.menu("Dalo_34A.mnuSteuer");
+    EXPECT_TRUE(h.visible("Dalo_34A.Image1"));
+    h.answer(MsgResult::No);
+    h.click("Dalo_34A.Command5");
+    EXPECT_FALSE(h.visible("Dalo_34A.Image1"));
+    EXPECT_FALSE(h.checked("Dalo_34A.mnuSteuer"));
+    EXPECT_EQ(h.caption("Dalo_34A.Label15"), "Zensur:   1");
+}
+
+TEST(FinalTestPrinting, PrintsTheWholeProtocolAndEnds) {
+    Harness h = support::amvic();
+    openTest(h);
+    passPartOne(h);
+    finishPartTwo(h);
+    const QByteArray protocol = h.fileBytes("TestergebnisELehre.doc");
+    EXPECT_EQ(protocol.count("\r\n"), 45);
+    h.click("Dalo_34A.Command7");
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.printer().jobs, 1);
+    EXPECT_EQ(h.printer().font, "Arial");
+    EXPECT_EQ(h.printer().size, 10);
+    EXPECT_EQ(h.printer().left, 20);
+    EXPECT_EQ(h.printer().top, 10);
+    EXPECT_EQ(h.printer().printed.join("\r\n"), forms::fromCp1252(protocol));
+    EXPECT_TRUE(h.boxes().asked.empty());
+}
+
+TEST(FinalTestPrinting, TellsTheLearnerWhenNothingWasPrinted) {
+    for (const bool printerMissing : {true, false}) {
+        SCOPED_TRACE(printerMissing ? "no printer" : "no protocol");
+        Harness h = support::amvic();
+        openTest(h);
+        passPartOne(h);
+        finishPartTwo(h);
+        if (printerMissing)
+            h.printer().available = false;
+        else
+            ASSERT_TRUE(QFile::remove(h.path("TestergebnisELehre.doc")));
+        h.click("Dalo_34A.Command7");
+        EXPECT_TRUE(h.ended());
+        EXPECT_EQ(h.printer().jobs, 0);
+        ASSERT_EQ(h.boxes().asked.size(), 1u);
+        EXPECT_TRUE(h.boxes().asked[0].text.contains("nicht gedruckt"));
+    }
+}
+
+struct GradeCase {
+    int right, given;
+    std::int16_t thresholds[5]; // Grenze5 .. Grenze1
+    int grade;
+};
+
+TEST(Zensieren, GradeByTheThresholdsAsTheyStand) {
+    const GradeCase cases[] = {
+        {10, 10, {20, 40, 60, 80, 96}, 1},
+        {24, 25, {20, 40, 60, 80, 96}, 1}, // exactly 96 %
+        {8, 10, {20, 40, 60, 80, 96}, 2},
+        {7, 10, {20, 40, 60, 80, 96}, 3},
+        {2, 10, {20, 40, 60, 80, 96}, 5},
+        {1, 10, {20, 40, 60, 80, 96}, 6},
+        {0, 7, {0, 0, 0, 0, 0}, 1},
+        {4, 10, {50, 30, 60, 80, 96}, 4}, // out of order: the later check wins
+        {3, 5, {-10, 200, 60, 80, 96}, 3},
+        {0, 0, {20, 40, 60, 80, 96}, 0},
+    };
+    for (const GradeCase& c : cases)
+        EXPECT_EQ(kinds::gradeFor(c.right, c.given, c.thresholds), c.grade) << c.right << "/" << c.given;
+}
+
+TEST(Zensieren, NoAnswersGiveNoGradeAndNoFile) {
+    Harness h = support::amvic();
+    openTest(h);
+    h.program().run([&] { h.program().Zensieren(); });
+    EXPECT_FALSE(h.fileExists("ZensurELehre.txt"));
+    EXPECT_FALSE(h.isLoaded("Dalo_34A"));
+}
+
+TEST(Zensieren, WithoutTheTestPageOnlyTheFileIsWritten) {
+    Harness h = support::amvic();
+    openTest(h);
+    answer(h, 0, "231 Ohm");
+    h.program().run([&] { h.program().form("Dalo_34A").unload(); });
+    h.program().run([&] { h.program().Zensieren(); });
+    EXPECT_FALSE(h.isLoaded("Dalo_34A"));
+    EXPECT_EQ(h.fileBytes("ZensurELehre.txt"),
+              forms::toCp1252("Programm Elektrizitätslehre:") + QByteArray(14, ' ') +
+                  "Zensur:   1\r\n\r\n 1  von  1 \r\n05.03.2026 14:07:09\r\n");
+}
+
+} // namespace
