@@ -1,8 +1,11 @@
 #include "courses/electricity/amvic.h"
+#include "forms/display_modes.h"
 #include "shell/modul2.h"
 #include "shell_harness.h"
 #include "support/harness.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 // Readable QString values in failure messages.
@@ -217,6 +220,24 @@ TEST_F(Dialog, DisplayWithoutModesOffersNothingToSwitch) {
     h.key("Auflösung.Command2", Qt::Key_Tab);
     EXPECT_FALSE(h.enabled("Auflösung.Command1"));
     EXPECT_TRUE(h.displayModes().changes.empty());
+}
+
+// Without an X server (the off-screen platform here, Wayland alike) the machine's display offers
+// nothing; the dialog then lists nothing and switches nothing.
+TEST_F(Dialog, MachineDisplayWithoutXOffersNoModes) {
+    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+    auto modes = forms::systemDisplayModes();
+    EXPECT_TRUE(modes->list().empty());
+    EXPECT_FALSE(modes->change(800, 600));
+    const DisplayMode now = modes->current();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(QSize(now.width, now.height), screen);
+    h.useDisplayModes(modes);
+    h.writeFile("StartAmvic.txt", support::startFileBytes("2"));
+    h.start();
+    open();
+    EXPECT_EQ(list().listCount(), 0);
+    EXPECT_FALSE(h.enabled("Auflösung.Command1"));
 }
 
 TEST_F(Dialog, ListSearchIsExactIgnoresCaseAndWraps) {
