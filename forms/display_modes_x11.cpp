@@ -161,8 +161,10 @@ std::shared_ptr<DisplayModes> x11DisplayModes() {
     // Our own connection to the server Qt talks to, so that our requests and their errors stay
     // apart from Qt's event handling.
     QByteArray name;
+#if QT_CONFIG(xcb)
     if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
         if (Display* qtDisplay = x11->display()) name = DisplayString(qtDisplay);
+#endif
     return std::make_shared<X11DisplayModes>(name);
 }
 
