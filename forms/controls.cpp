@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 namespace forms {
@@ -164,6 +165,12 @@ class PlainEdit : public QPlainTextEdit {
             owner->form().program().run([&] { fn(code, shift); });
         }
     }
+    // The press has put the cursor into the box; the release is its Click.
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QPlainTextEdit::mouseReleaseEvent(e);
+        if (owner && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            owner->raiseClick();
+    }
 };
 
 class OptionRadio : public QRadioButton {
@@ -286,6 +293,11 @@ void Control::setForeColor(std::uint32_t c) {
     foreColor_ = c;
     applyToWidget();
     update();
+}
+
+void Control::setTabStop(bool on) {
+    tabStop = on;
+    if (widget_) widget_->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void Control::setFont(const FontSpec& f) {
@@ -465,6 +477,11 @@ void TextBox::learnerEdited(const QString& newText) {
     if (fn) form_.program().run(fn);
 }
 
+void TextBox::setLocked(bool on) {
+    locked = on;
+    applyToWidget();
+}
+
 int TextBox::selStart() const {
     if (auto* l = dynamic_cast<QLineEdit*>(widget_.data())) return l->cursorPosition();
     if (auto* t = dynamic_cast<QPlainTextEdit*>(widget_.data())) return t->textCursor().position();
@@ -504,6 +521,13 @@ void TextBox::applyToWidget() {
         setColors(l, QPalette::Base, backColor_, foreColor_);
     } else if (auto* t = dynamic_cast<QPlainTextEdit*>(widget_.data())) {
         if (t->toPlainText() != text_) t->setPlainText(text_);
+        QTextOption option = t->document()->defaultTextOption();
+        option.setAlignment(qtAlign(alignment));
+        t->document()->setDefaultTextOption(option);
+        t->document()->setDocumentMargin(1);
+        const auto bars = scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        t->setVerticalScrollBarPolicy(bars);
+        t->setHorizontalScrollBarPolicy(bars);
         t->setReadOnly(locked);
         t->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
         setColors(t, QPalette::Base, backColor_, foreColor_);

@@ -79,6 +79,8 @@ class Control {
 
     int tabIndex = 1000;
     bool tabStop = true;
+    // Takes the control in or out of the Tab key's round at run time; a click still focuses it.
+    void setTabStop(bool on);
 
     std::function<void()> Click;
 
@@ -211,6 +213,8 @@ class TextBox : public Control {
     Align alignment = Align::Left;
     bool border = true;
     bool locked = false;
+    void setLocked(bool on);
+    bool scrollBars = false; // multi-line boxes only
     int maxLength = 0;
     int selStart() const;
     void setSelStart(int pos);

@@ -96,10 +96,13 @@ void Harness::click(const QString& path) {
     if (ended()) fail("the program has ended");
     forms::Control& c = control(path);
     if (!c.shownOnScreen() || !c.enabledOnScreen()) fail(path + " cannot be clicked");
-    if (auto* b = qobject_cast<QAbstractButton*>(c.widget()))
+    if (auto* b = qobject_cast<QAbstractButton*>(c.widget())) {
         b->click();
-    else
+    } else {
+        // A click into a text box puts the cursor there before its Click runs.
+        if (c.kind() == forms::Control::Kind::TextBox) c.form().setFocus(c);
         c.raiseClick();
+    }
     settle();
 }
 
@@ -138,14 +141,39 @@ void Harness::type(const QString& path, const QString& text) {
     settle();
 }
 
+void Harness::pressAndRelease(forms::Control& target, int qtKey, const QString& text) {
+    forms::Form& form = target.form();
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target.widget(), &press);
+    // The release goes to whichever control holds the focus once the press is handled.
+    forms::Control* now = form.loaded() ? form.focusedControl() : nullptr;
+    QWidget* receiver = now && now->widget() ? now->widget() : target.widget();
+    if (receiver) {
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(receiver, &release);
+    }
+    settle();
+}
+
 void Harness::key(const QString& path, int qtKey, const QString& text) {
     auto& c = control(path);
     if (!c.widget()) fail(path + " takes no keys");
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(c.widget(), &press);
-    if (c.widget()) QCoreApplication::sendEvent(c.widget(), &release);
-    settle();
+    c.form().setFocus(c);
+    pressAndRelease(c, qtKey, text);
+}
+
+void Harness::keys(const QString& path, const QString& text) {
+    auto& c = control(path);
+    if (!c.shownOnScreen() || !c.enabledOnScreen()) fail(path + " cannot be typed into");
+    forms::Form& form = c.form();
+    form.setFocus(c);
+    for (const QChar ch : text) {
+        if (ended() || !form.loaded()) fail("no window left to type into");
+        forms::Control* target = form.focusedControl();
+        if (!target || !target->widget()) fail("no control has the focus in " + form.name());
+        const int qtKey = ch == '\n' ? int(Qt::Key_Return) : int(ch.toUpper().unicode());
+        pressAndRelease(*target, qtKey, ch == '\n' ? QString("\r") : QString(ch));
+    }
 }
 
 void Harness::advance(qint64 ms) {

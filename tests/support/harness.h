@@ -50,7 +50,12 @@ class Harness {
     // Clicks the entry of a list box that reads `entry`.
     void pick(const QString& path, const QString& entry);
     void type(const QString& path, const QString& text);
+    // Presses and releases one key in the control; the release reaches the control that has the
+    // focus by then, as the learner's would.
     void key(const QString& path, int qtKey, const QString& text = {});
+    // Types key by key, starting in the control: each key goes to the control that has the focus
+    // at that moment ("\n" is Enter).
+    void keys(const QString& path, const QString& text);
     void answer(forms::MsgResult result) { boxes_->answers.push_back(result); }
     void advance(qint64 ms);
 
@@ -83,6 +88,7 @@ class Harness {
         int index = -1;
     };
     static Target parse(const QString& path);
+    void pressAndRelease(forms::Control& target, int qtKey, const QString& text);
     void settle();
 
     ProgramFactory factory_;
