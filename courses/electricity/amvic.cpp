@@ -1,9 +1,11 @@
 #include "amvic.h"
 
+#include "crosswords.h"
 #include "final_test.h"
 #include "kinds/choice_test.h"
 #include "kinds/task_page.h"
 #include "kinds/typed_test.h"
+#include "matching_ge1.h"
 #include "module1.h"
 #include "pages.h"
 
@@ -36,6 +38,14 @@ std::unique_ptr<shell::CourseProgram> makeAmvic(const QString& folder, forms::Se
     });
     program->registerForm(test->choiceForm, [test](forms::Program& p) {
         return std::make_unique<kinds::ChoiceTest>(static_cast<shell::CourseProgram&>(p), *test);
+    });
+    // The exercises that the task pages' menus open over the page.
+    for (const kinds::CrosswordSpec* spec : {&elek1(), &elek2()})
+        program->registerForm(spec->form, [spec](forms::Program& p) {
+            return std::make_unique<kinds::Crossword>(static_cast<shell::CourseProgram&>(p), *spec);
+        });
+    program->registerForm("GE1", [](forms::Program& p) {
+        return std::make_unique<kinds::Matching>(static_cast<shell::CourseProgram&>(p), ge1());
     });
     return program;
 }

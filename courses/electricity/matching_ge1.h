@@ -1,0 +1,10 @@
+#pragma once
+
+#include "kinds/matching.h"
+
+namespace electricity {
+
+// The matching exercise on quantities, symbols and units.
+const kinds::MatchingSpec& ge1();
+
+} // namespace electricity

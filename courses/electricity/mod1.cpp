@@ -1,0 +1,23 @@
+#include "mod1.h"
+
+#include "crosswords.h"
+
+namespace electricity {
+
+namespace {
+void compareOpen(shell::CourseProgram& program, const kinds::CrosswordSpec& spec) {
+    forms::Form* window = program.existingForm(spec.form);
+    if (!window || !window->loaded()) return;
+    kinds::Crossword::compare(*window, spec, program.vars.FeldNr);
+}
+} // namespace
+
+void KreuzVergleich1(shell::CourseProgram& program) {
+    compareOpen(program, elek1());
+}
+
+void KreuzVergleich2(shell::CourseProgram& program) {
+    compareOpen(program, elek2());
+}
+
+} // namespace electricity

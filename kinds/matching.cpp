@@ -1,0 +1,132 @@
+#include "matching.h"
+
+using namespace forms;
+
+namespace kinds {
+
+namespace {
+constexpr std::uint32_t kButtonBack = 0x00E0E0E0;
+constexpr std::uint32_t kTileBack = 0x0080FFFF;
+constexpr std::uint32_t kRed = 0x000000FF;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+} // namespace
+
+Matching::Matching(shell::CourseProgram& program, const MatchingSpec& spec)
+    : Form(program, spec.form), p_(program), spec_(spec) {}
+
+void Matching::design() {
+    setDesign(QString::fromUtf8(spec_.caption), spec_.backColor, spec_.clientWidth, spec_.clientHeight,
+              false);
+    const QString assets = QString::fromUtf8(p_.params().assetFolder) + "/" + spec_.form + "/";
+
+    auto& close = add<CommandButton>("Command4", spec_.closeButton);
+    close.picture = "common/exit";
+    close.pictureRole = "Schließen";
+    close.setBackColor(kButtonBack);
+    close.tabIndex = 1;
+    close.Click = [this] { unload(); };
+    auto& restart = add<CommandButton>("Command1", spec_.restartButton);
+    restart.picture = assets + "Command1";
+    restart.pictureRole = "Neu beginnen";
+    restart.setBackColor(kButtonBack);
+    restart.tabIndex = 2;
+    restart.Click = [this] {
+        const QString name = this->name();
+        unload();
+        p_.showForm(name);
+        Luecke = 0;
+    };
+
+    // Only the first blank is a tab stop; the cursor reaches the others by clicks.
+    for (int k = 0; k < int(spec_.blanks.size()); ++k) {
+        auto& b = add<TextBox>("Text1", spec_.blanks[k], k);
+        b.border = false;
+        b.alignment = Align::Center;
+        b.setBackColor(kWhite);
+        b.setForeColor(kRed);
+        b.setFont(spec_.font);
+        b.tabIndex = k == 0 ? 0 : 100 + k;
+        b.tabStop = k == 0;
+        b.Click = [this, k] { blankClick(k); };
+    }
+
+    auto& notice = add<Label>("Label2", spec_.noticeRect);
+    notice.setCaption(QString::fromUtf8(spec_.notice));
+    notice.setBackColor(0x00FFFFC0);
+    notice.border = true;
+    notice.setFont({"Arial", 14.25, true});
+    notice.setVisible(false);
+    auto& instruction = add<Label>("Label3", spec_.instructionRect);
+    instruction.setCaption(QString::fromUtf8(spec_.instruction));
+    instruction.setBackColor(0x00C0E0FF);
+    instruction.border = true;
+    instruction.setFont({"Arial", 12});
+
+    for (const MatchingWord& w : spec_.words) {
+        auto& tile = add<Label>("Label1", {spec_.tileLeft, w.top, spec_.tileWidth, spec_.tileHeight}, w.tile);
+        tile.setCaption(QString::fromUtf8(w.caption));
+        tile.setBackColor(kTileBack);
+        tile.border = true;
+        tile.alignment = Align::Center;
+        FontSpec font = spec_.font;
+        if (w.font) font.name = QString::fromUtf8(w.font);
+        tile.setFont(font);
+        const int i = w.tile;
+        tile.Click = [this, i] { wordClick(i); };
+    }
+
+    auto& text = add<Image>("Image1", spec_.textPicture);
+    text.picture = assets + "Image1";
+    text.role = "Text mit Lücken";
+    auto& frame = add<Shape>("Shape1", {120, 120, 11655, 8025});
+    frame.borderColor = kRed;
+}
+
+void Matching::Form_Load() {
+    Luecke = 0;
+}
+
+void Matching::wordClick(int tile) {
+    ctl<Label>("Label2").setVisible(false);
+    const MatchingWord* word = nullptr;
+    for (const MatchingWord& w : spec_.words)
+        if (w.tile == tile) word = &w;
+    if (!word) return;
+    Ziel = word->blank;
+    if (Ziel == 0) blank(0).setTabStop(false);
+    if (Luecke != Ziel) {
+        ctl<Label>("Label2").setVisible(true);
+        return;
+    }
+    auto& label = ctl<Label>("Label1", tile);
+    blank(Luecke).setText(label.caption());
+    // A placed word stays: no key can empty its blank again while its tile is gone.
+    blank(Luecke).setLocked(true);
+    label.setCaption("");
+    label.setVisible(false);
+    const int last = int(spec_.blanks.size()) - 1;
+    if (Luecke == last) {
+        auto& close = ctl<CommandButton>("Command4");
+        close.setEnabled(true);
+        setFocus(close);
+        ctl<Label>("Label2").setVisible(false);
+        ctl<Label>("Label3").setVisible(false);
+    } else {
+        setFocus(blank(Luecke + 1));
+    }
+    ++Luecke;
+}
+
+// The click has put the cursor into blank k; it goes on to the blank whose turn it is.
+void Matching::blankClick(int k) {
+    const int last = int(spec_.blanks.size()) - 1;
+    if (blank(k).text().isEmpty()) {
+        for (int j = k - 1; j >= 0; --j)
+            if (blank(j).text().isEmpty()) setFocus(blank(j));
+    } else if (k < last) {
+        for (int j = k; j < last; ++j)
+            if (!blank(j).text().isEmpty()) setFocus(blank(j + 1));
+    }
+}
+
+} // namespace kinds
