@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -204,6 +205,36 @@ TEST(Runtime, FocusGoesToTheFirstReachableTabStop) {
     w.program->start("A");
     EXPECT_EQ(a.focusedControl(), &a.ctl<Control>("Command1"));
     EXPECT_FALSE(a.setFocus(a.ctl<Control>("Text1")));
+}
+
+TEST(Runtime, AMouseClickPutsTheCursorIntoATextBoxThenRaisesClick) {
+    World w;
+    Probe& a = w.form("A");
+    a.extraDesign = [&w](Probe& p) {
+        p.ctl<TextBox>("Text1").Click = [&w, &p] {
+            w.log << QString("Click, focus in %1").arg(p.focusedControl() ? p.focusedControl()->name() : "-");
+        };
+    };
+    w.program->start("A");
+    w.log.clear();
+    QTest::mouseClick(a.ctl<Control>("Text1").widget(), Qt::LeftButton);
+    QTest::mouseClick(a.ctl<Control>("Text1").widget(), Qt::RightButton);
+    EXPECT_EQ(w.log, QStringList{"Click, focus in Text1"});
+}
+
+TEST(Runtime, TabSkipsAControlTakenOutOfTheTabOrderAtRunTime) {
+    World w;
+    Probe& a = w.form("A");
+    a.extraDesign = [](Probe& p) {
+        p.ctl<CommandButton>("Command1").tabIndex = 0;
+        p.ctl<TextBox>("Text1").tabIndex = 1;
+        p.add<CommandButton>("Command2", {100, 1100, 1200, 375}).tabIndex = 2;
+    };
+    w.program->start("A");
+    a.ctl<TextBox>("Text1").setTabStop(false);
+    QTest::keyClick(a.ctl<Control>("Command1").widget(), Qt::Key_Tab);
+    EXPECT_EQ(a.focusedControl(), &a.ctl<Control>("Command2"));
+    EXPECT_TRUE(a.setFocus(a.ctl<Control>("Text1"))); // code and clicks still reach it
 }
 
 TEST(Runtime, ColoursAndTwips) {
