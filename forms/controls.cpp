@@ -99,6 +99,11 @@ int shiftOf(const QKeyEvent* e) {
 // Runs KeyPress for a typed character; returns false when the key is swallowed, and replaces
 // the event's text when the handler changed the character.
 template <class W> bool keyPress(TextBox* owner, W* w, QKeyEvent* e) {
+    // Alt with a letter is a menu key, never a typed character.
+    if (e->modifiers() & Qt::AltModifier) {
+        e->ignore();
+        return false;
+    }
     if (!owner || !owner->KeyPress) return true;
     QString t = e->text();
     int ascii = 0;

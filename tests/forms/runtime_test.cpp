@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -235,6 +236,24 @@ TEST(Runtime, TabSkipsAControlTakenOutOfTheTabOrderAtRunTime) {
     QTest::keyClick(a.ctl<Control>("Command1").widget(), Qt::Key_Tab);
     EXPECT_EQ(a.focusedControl(), &a.ctl<Control>("Command2"));
     EXPECT_TRUE(a.setFocus(a.ctl<Control>("Text1"))); // code and clicks still reach it
+}
+
+TEST(Runtime, AltWithALetterIsNoTypedCharacter) {
+    World w;
+    w.program->start("A");
+    auto& t = w.form("A").ctl<TextBox>("Text1");
+    int presses = 0;
+    t.KeyPress = [&](int&) { ++presses; };
+    auto send = [&](Qt::KeyboardModifiers mods) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, mods, "v");
+        QCoreApplication::sendEvent(t.widget(), &press);
+    };
+    send(Qt::AltModifier);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(t.text(), "");
+    send(Qt::NoModifier);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(t.text(), "v");
 }
 
 TEST(Runtime, ColoursAndTwips) {
