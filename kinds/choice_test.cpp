@@ -30,7 +30,7 @@ ChoiceTest::ChoiceTest(shell::CourseProgram& program, const FinalTestContent& te
 
 void ChoiceTest::addTask(int t) {
     const ChoiceTask& task = test_.choiceTasks[t];
-    auto& frame = add<Frame>("Frame1", {360, kFrameTops[t], 7095, 1215}, t);
+    auto& frame = add<Frame>("Frame1", {360, kFrameTops[t], 7095, 1275}, t);
     frame.caption = task.frame;
     frame.setFont({"Arial", 11.25});
     frame.setForeColor(kOrange);
@@ -38,15 +38,14 @@ void ChoiceTest::addTask(int t) {
     frame.setVisible(t == 0);
     for (int j = 0; j < 4; ++j) {
         const int i = test_.firstOption + 4 * t + j;
-        auto& o = add<OptionButton>("Option1", {3240, 240 + 240 * j, 3015, 255}, i, &frame);
+        auto& o = add<OptionButton>("Option1", {3240, 240 + 240 * j, 3105, 255}, i, &frame);
         o.caption = task.options[j];
         o.setForeColor(0x00FF0000);
         o.setBackColor(kPageBack);
         o.tabIndex = 1 + 4 * t + j;
         o.Click = [this, i] { optionClicked(i); };
     }
-    auto& text =
-        addLabel(*this, "Label2", {120, 240, task.textWidth, 915}, task.text, {"Arial", 9}, t, &frame);
+    auto& text = addLabel(*this, "Label2", {120, 210, task.textWidth, 1035}, task.text, {}, t, &frame);
     text.setForeColor(0x00000000);
     for (int j = 0; j < 4; ++j) {
         const int i = test_.firstOption + 4 * t + j;
@@ -186,7 +185,7 @@ void ChoiceTest::design() {
 
     // Lightweight controls, front to back.
     auto& explanation = add<Image>("Image1", {7560, 5160, 4140, 2025});
-    explanation.picture = assets + "/Steuererklaerung";
+    explanation.picture = assets + "/" + test_.choiceForm + "/Image1";
     explanation.role = "Erklärung der Steuerbuttons";
     explanation.setVisible(false);
     auto& gradeText =

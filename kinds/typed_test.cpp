@@ -210,7 +210,7 @@ void TypedTest::design() {
     hint20.alignment = Align::Center;
     hint20.setVisible(false);
     auto& explanation = add<Image>("Image2", {7320, 5040, 4365, 2085});
-    explanation.picture = assets + "/Steuererklaerung";
+    explanation.picture = assets + "/" + test_.typedForm + "/Image2";
     explanation.role = "Erklärung der Steuerbuttons";
     auto& grade =
         addLabel(*this, "Label15", {7800, 5760, 3375, 375}, QString(), {"Arial", 15.75, true, true});

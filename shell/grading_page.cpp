@@ -18,14 +18,14 @@ QString explanation(int testPage) {
     return QString("Der Zensierung des Tests auf Seite %1 liegt folgendes Prinzip zugrunde: Für jede "
                    "richtig gelöste Aufgabe gibt es einen Punkt (bei 10 Aufgaben also 10 mögliche "
                    "Punkte). Wird eine falsche Lösung angeklickt, erhöht sich die Gesamtpunktzahl um 1. "
-                   "Die nächste Aufgabe wird erst sichtbar, wenn die richtige Lösung angeklickt wird.\n\n"
+                   "Die nächste Aufgabe wird erst sichtbar, wenn die richtige Lösung angeklickt wird.\n"
                    "Beispiel:\n"
                    "8 Aufgaben wurden richtig gelöst ; also 8 von 8 Punkten,\n"
                    "bei der 9. Aufgabe werden 2 Fehler gemacht:  nach dem 1. Fehler: 8 von 9;\n"
                    "                                                                          "
                    "nach dem 2. Fehler: 8 von 10;\n"
                    "                                                                          "
-                   "nach richtiger Lösung: 9 von 11 usw.\n\n"
+                   "nach richtiger Lösung: 9 von 11 usw.\n"
                    "Zunächst wurde folgende Zensurenskala festgelegt:\n"
                    "bis unter 20%:                                         Zensur 6,\n"
                    "mindestens 20% bis unter 40%:  Zensur 5,\n"
@@ -134,7 +134,8 @@ void GradingPage::design() {
     l6.setForeColor(0x000000FF);
     l6.setBackColor(kGrey);
     for (int i = 0; i < 5; ++i) {
-        auto& l = add<Label>("Label2", {480, 4800 + 480 * i, 3735, 255}, i);
+        // A little wider than designed, so that this machine's Arial does not wrap the line.
+        auto& l = add<Label>("Label2", {480, 4800 + 480 * i, 3825, 255}, i);
         l.setCaption(QString("Mindest-Prozentsatz für die Zensur %1:").arg(5 - i));
         l.setFont({"Arial", 11.25});
         l.setForeColor(0x00FF0000);

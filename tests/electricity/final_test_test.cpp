@@ -1,6 +1,7 @@
 #include "amvic_harness.h"
 
 #include "forms/file_channels.h"
+#include "forms/pictures.h"
 #include "kinds/final_test.h"
 
 #include <QDir>
@@ -646,6 +647,44 @@ TEST(Zensieren, WithoutTheTestPageOnlyTheFileIsWritten) {
     EXPECT_EQ(h.fileBytes("ZensurELehre.txt"),
               forms::toCp1252("Programm Elektrizitätslehre:") + QByteArray(14, ' ') +
                   "Zensur:   1\r\n\r\n 1  von  1 \r\n05.03.2026 14:07:09\r\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FinalTestPictures, ButtonsAndExplanationsHaveTheirPictures) {
+    Harness h = support::amvic();
+    openTest(h);
+    answer(h, 0, "1");
+    for (const char* path : {"Dalo_34.Command6", "Dalo_34.Command3", "Dalo_34.Command1", "Dalo_34A.Command3",
+                             "Dalo_34A.Command4", "Dalo_34A.Command5", "Dalo_34A.Command1"})
+        EXPECT_TRUE(forms::pictures::exists(static_cast<forms::CommandButton&>(h.control(path)).picture))
+            << path;
+    for (const char* path : {"Dalo_34.Image2", "Dalo_34A.Image1", "Dalo_34A.Image2"})
+        EXPECT_TRUE(forms::pictures::exists(static_cast<forms::Image&>(h.control(path)).picture)) << path;
+    EXPECT_TRUE(
+        forms::pictures::exists(static_cast<forms::PictureBox&>(h.control("Dalo_34A.Picture1")).picture));
+}
+
+TEST(FinalTestPartTwo, BackLeadsToPageThirtyThreeAndTheTreeRestartsPartOne) {
+    Harness h = support::amvic();
+    openTest(h);
+    passPartOne(h);
+    h.menu("Dalo_34A.mnuWo");
+    EXPECT_TRUE(h.shown("Dalo_34A.TreeView1"));
+    EXPECT_EQ(static_cast<forms::TreeView&>(h.control("Dalo_34A.TreeView1")).selectedIndex(), 0);
+    h.clickNode("Dalo_34A.TreeView1", 7);
+    ASSERT_EQ(h.activeForm(), "Dalo_34");
+    EXPECT_FALSE(h.isLoaded("Dalo_34A"));
+    passPartOne(h);
+    h.click("Dalo_34A.Command2");
+    EXPECT_EQ(h.activeForm(), "Dalo_33");
+    EXPECT_FALSE(h.isLoaded("Dalo_34A"));
+    h.click("Dalo_33.Command1");
+    ASSERT_EQ(h.activeForm(), "Dalo_34");
+    h.click("Dalo_34.Command2");
+    EXPECT_EQ(h.activeForm(), "Dalo_33");
 }
 
 } // namespace
