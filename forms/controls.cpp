@@ -140,7 +140,8 @@ class LineEdit : public QLineEdit {
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         QLineEdit::mouseReleaseEvent(e);
-        if (owner && e->button() == Qt::LeftButton) owner->raiseClick();
+        if (owner && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            owner->raiseClick();
     }
     void keyReleaseEvent(QKeyEvent* e) override {
         QLineEdit::keyReleaseEvent(e);
