@@ -1,6 +1,6 @@
 #include "start_screen.h"
 
-#include <limits>
+#include "start_file.h"
 
 using namespace forms;
 
@@ -144,15 +144,8 @@ void StartScreen::Pruef3() {
 void StartScreen::readStartFile() {
     auto& files = p_.files();
     if (!files.openInput(2, p_.vars.StartDatei)) return;
-    QString field;
-    if (files.input(2, field)) p_.vars.StartSeite = field;
-    if (p_.params().variant == StartVariant::Position && files.input(2, field)) {
-        bool ok = false;
-        const int v = field.trimmed().toInt(&ok);
-        if (ok && v >= std::numeric_limits<std::int16_t>::min() &&
-            v <= std::numeric_limits<std::int16_t>::max())
-            Stelle = std::int16_t(v);
-    }
+    readStartFields([&files](QString& field) { return files.input(2, field); },
+                    p_.params().variant == StartVariant::Position, p_.vars.StartSeite, Stelle);
     files.close(2);
 }
 
@@ -176,19 +169,9 @@ void StartScreen::Form_Activate() {
 }
 
 void StartScreen::Fortsetzen() {
-    const QString& value = p_.vars.StartSeite;
-    const ResumeEntry* found = nullptr;
-    if (value != "50" && !value.isEmpty()) {
-        for (const auto& e : p_.params().resume) {
-            if (value == QLatin1String(e.value)) {
-                found = &e;
-                break;
-            }
-        }
-    }
-    // A value that names no page (a damaged or edited file) keeps the start screen too,
-    // so that the program can still be started.
-    if (!found || !p_.hasFormType(found->form)) {
+    const ResumeEntry* found = resumeEntry(p_.params(), p_.vars.StartSeite,
+                                           [this](const QString& form) { return p_.hasFormType(form); });
+    if (!found) {
         show();
         return;
     }
