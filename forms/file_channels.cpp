@@ -27,7 +27,9 @@ QByteArray toCp1252(const QString& text) {
             continue;
         }
         char mapped = '?';
-        for (int i = 0; i < 32; ++i) {
+        // The five bytes without a character decode to the C1 code of the same number; encode them back.
+        if (u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] == 0) mapped = char(u);
+        for (int i = 0; i < 32 && mapped == '?'; ++i) {
             if (kHigh[i] == u && u != 0) {
                 mapped = char(0x80 + i);
                 break;

@@ -133,6 +133,16 @@ TEST(Cp1252, RoundTripsTheGermanLettersAndTheHighBlock) {
     EXPECT_EQ(toCp1252(QString::fromUtf8("✓")), QByteArray("?"));
 }
 
+TEST(Cp1252, EveryByteSurvivesDecodingAndEncoding) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(toCp1252(fromCp1252(all)), all);
+    // The five unassigned bytes included; a C1 character with a byte of its own stays unrepresentable.
+    EXPECT_EQ(toCp1252(QString(QChar(0x81))), QByteArray("\x81"));
+    EXPECT_EQ(toCp1252(QString(QChar(0x80))), QByteArray("?"));
+}
+
 TEST(BasicNumber, PrintsLikeTheClassicStatement) {
     EXPECT_EQ(basicNumber(9), "9");
     EXPECT_EQ(basicNumber(-3), "-3");
