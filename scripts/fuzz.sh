@@ -5,6 +5,7 @@
 #   FUZZ_RUNS   runs per target (default 200000)
 #   FUZZ_SECONDS  time cap per target (default 60)
 set -euo pipefail
+# JOBS limits parallel build and test jobs (default: every core).
 cd "$(dirname "$0")/.."
 runs=${FUZZ_RUNS:-200000}
 seconds=${FUZZ_SECONDS:-60}
@@ -12,7 +13,7 @@ start=$(date +%s)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLP_FUZZ=ON \
   -DLP_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target lp_fuzz_targets
+cmake --build build-fuzz --target lp_fuzz_targets -j "${JOBS:-$(nproc)}"
 
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -2,6 +2,7 @@
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs
 # them all. Any report of the sanitizers fails the run.
 set -euo pipefail
+# JOBS limits parallel build and test jobs (default: every core).
 cd "$(dirname "$0")/.."
 root=$(pwd)
 start=$(date +%s)
@@ -15,7 +16,7 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLP_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
-cmake --build build-asan
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+cmake --build build-asan -j "${JOBS:-$(nproc)}"
+ctest --test-dir build-asan --output-on-failure -j "${JOBS:-$(nproc)}"
 
 echo "sanitizer build and tests: $(($(date +%s) - start)) s"

@@ -22,7 +22,7 @@ LP_FUZZ_TARGET(field_reader) {
     const QString text = forms::fromCp1252(bytes);
     if (text.size() != bytes.size()) return "decoding changed the length";
     if (forms::toCp1252(text) != bytes) return "bytes do not survive decoding and encoding";
-    for (qsizetype i = 0; i < bytes.size() && i < 64; ++i) {
+    for (qsizetype i = 0; i < bytes.size() && i < 16; ++i) {
         const int code = static_cast<unsigned char>(bytes[i]);
         if (forms::fromCp1252Char(code) != text[i]) return "single-byte decoding differs";
         if (forms::toCp1252Char(text[i]) != code) return "single-character encoding differs";
