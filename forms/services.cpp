@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace forms {
 
@@ -161,15 +162,20 @@ class QtPrinter : public Printer {
         const double dotsPerMm = printer.resolution() / 25.4;
         const double left = leftMm * dotsPerMm;
         const double top = topMm * dotsPerMm;
-        const double bottom = printer.pageRect(QPrinter::DevicePixel).height();
+        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+        const double width = std::max(page.width() - left, fm.averageCharWidth() * 10);
+        const double bottom = page.height();
         double y = top;
         for (const QString& line : lines) {
-            if (y + fm.height() > bottom && y > top) {
+            // A line wider than the page goes on below, broken between words.
+            const QRectF needed = fm.boundingRect(QRectF(left, 0, width, 1e9), Qt::TextWordWrap, line);
+            const double height = std::max(needed.height(), fm.lineSpacing());
+            if (y + height > bottom && y > top) {
                 if (!printer.newPage()) break;
                 y = top;
             }
-            painter.drawText(QPointF(left, y + fm.ascent()), line);
-            y += fm.lineSpacing();
+            painter.drawText(QRectF(left, y, width, height), Qt::TextWordWrap, line);
+            y += height;
         }
         return painter.end();
     }

@@ -22,6 +22,7 @@ TEST(QtPrinter, PrintsEveryLineIntoTheDocumentAcrossPages) {
     for (int i = 1; i <= 120; ++i)
         lines << QString("Zeile %1 Größe").arg(i);
     lines << "Außenelektronen - Richtig";
+    lines << QString("Ein sehr langer Aufgabentext ").repeated(8) + "Schlusswort";
     ASSERT_TRUE(printer->printText(lines, "Arial", 10, 20, 10));
     const QString text = pdfText(pdf);
     ASSERT_FALSE(text.isEmpty()) << "pdftotext gave nothing";
@@ -29,6 +30,7 @@ TEST(QtPrinter, PrintsEveryLineIntoTheDocumentAcrossPages) {
     EXPECT_TRUE(text.contains("Zeile 1 Größe"));
     EXPECT_TRUE(text.contains("Zeile 120 Größe"));
     EXPECT_TRUE(text.contains("Außenelektronen - Richtig"));
+    EXPECT_TRUE(text.contains("Schlusswort")); // a line wider than the page goes on below
     // 120 lines of 10 points do not fit on one page.
     EXPECT_GE(text.count(QChar('\f')), 2);
     // The lines keep their order.
