@@ -215,7 +215,7 @@ TEST(FinalTest, WholeWalkFromStartToClosingPageAndNextStart) {
               gradeTitle + QByteArray(14, ' ') +
                   "Zensur:   2\r\n\r\n 8  von  12 \r\n06.03.2026 08:05:07\r\n");
 
-    // Closing page, back to part 1 in its design state, then the end.
+    // Closing page, back to the first test part in its design state, then the end.
     h.click("Dalo_34A.Command1");
     ASSERT_EQ(h.activeForm(), "Dalo_50");
     EXPECT_FALSE(h.isLoaded("Dalo_34A"));

@@ -15,7 +15,7 @@ QString ok(int i) {
     return QString("ELehreZens.Command2(%1)").arg(i);
 }
 
-// The grading page over part 2 of a finished test (10 of 10 right).
+// The grading page over the second part of a finished test (10 of 10 right).
 void openGradingPage(Harness& h) {
     h.start();
     h.click("Start.Command1");
