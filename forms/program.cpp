@@ -72,10 +72,17 @@ void Program::run(const std::function<void()>& handler) {
 void Program::finishEvent() {
     graveyardControls_.clear();
     graveyardMenus_.clear();
-    if (!ended_ && loadedForms().empty()) {
+    if (ended_) return;
+    if (loadedForms().empty()) {
         shutDown();
         return;
     }
+    // A window that is loaded but hidden (a second test part filled in advance) does not keep
+    // a program alive once no window of it is shown any more.
+    if (!everShown_) return;
+    for (Form* f : loadedForms())
+        if (f->visible()) return;
+    shutDown();
 }
 
 void Program::End() {
@@ -124,6 +131,7 @@ std::vector<Form*> Program::loadedForms() const {
 }
 
 void Program::formShown(Form* form) {
+    everShown_ = true;
     zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), form), zorder_.end());
     zorder_.insert(zorder_.begin(), form);
     if (form->window()) form->window()->activateWindow();

@@ -92,6 +92,7 @@ class Program {
     int depth_ = 0;
     int modal_ = 0;
     bool ended_ = false;
+    bool everShown_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::vector<std::unique_ptr<Control>> graveyardControls_;
     std::vector<std::unique_ptr<Menu>> graveyardMenus_;

@@ -688,3 +688,22 @@ TEST(FinalTestPartTwo, BackLeadsToPageThirtyThreeAndTheTreeRestartsPartOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FinalTestPartOne, ClosingTheLastShownWindowEndsTheProgramDespiteTheHiddenSecondPart) {
+    Harness h = support::amvic();
+    openTest(h);
+    answer(h, 0, "231 Ohm");
+    h.click("Dalo_34.Command7");
+    ASSERT_EQ(h.activeForm(), "Dalo_50");
+    ASSERT_TRUE(h.isLoaded("Dalo_34A"));
+    h.program().form("Dalo_50").learnerClosed(); // the window's close box
+    EXPECT_TRUE(h.ended());
+    // What the unfinished run wrote is kept.
+    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"),
+              lines({blanks(12) + "Test Elektrizitätslehre", "", "Aufgabe 1", kText[0],
+                     blanks(6) + "231Ohm - Richtig", ""}));
+}
+
+} // namespace
