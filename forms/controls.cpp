@@ -373,7 +373,7 @@ void Label::paint(QPainter& p) const {
     p.setPen(enabled_ ? vbColor(foreColor_) : QColor(128, 128, 128));
     QString text = caption_;
     text.remove(QLatin1Char('&'));
-    p.drawText(r.adjusted(border ? 2 : 0, border ? 1 : 0, 0, 0),
+    p.drawText(r.adjusted(border ? 2 : 0, border ? 1 : 0, border ? -2 : 0, 0),
                qtAlign(alignment) | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 

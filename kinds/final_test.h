@@ -17,7 +17,7 @@ struct TypedTask {
     QString solution;     // shown after the check
     bool solutionCentred; // otherwise right-aligned
     QStringList accepted; // normalised forms: one leading blank, no other blank
-    int textWidth = 4575;
+    int textWidth = 4575; // chosen so that the runs of blanks break the lines of the text
 };
 
 // A task of the second test part: four options, one of them right.

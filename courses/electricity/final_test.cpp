@@ -47,7 +47,7 @@ kinds::FinalTestContent makeFinalTest() {
          " I = 5130 mA",
          false,
          {" 5130mA", " I=5130mA", " 5130Milliampere", " I=5130Milliampere", " 5,130A", " I=5,130A"},
-         4575},
+         4425},
         {"Aufgabe 4",
          "Berechne den Widerstand eines 300 m langen Kupfer-" + blanks(3) +
              "drahtes (0,0172 Ohm*mm²/m), der eine Querschnitts-" + blanks(3) +
@@ -64,7 +64,7 @@ kinds::FinalTestContent makeFinalTest() {
          " R = 32 kOhm",
          false,
          {" 32kOhm", " R=32kOhm", " 32Kiloohm", " 32000Ohm", " R=32000Ohm"},
-         4575},
+         4455},
     };
     s.choiceTasks = {
         {"Aufgabe 6",
