@@ -173,7 +173,9 @@ bool FileChannels::openOutput(int channel, const QString& path) {
 bool FileChannels::openInput(int channel, const QString& path) {
     if (channels_.count(channel)) return false;
     QFile f(path);
-    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) return false;
+    // Only a regular file (or a link to one) is read: opening a fifo would wait for a writer
+    // for ever, and a device may never end.
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return false;
     auto ch = std::make_unique<Channel>();
     ch->in = std::make_unique<FieldReader>(f.read(kMaxInputBytes));
     channels_[channel] = std::move(ch);
