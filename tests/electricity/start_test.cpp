@@ -1,4 +1,5 @@
 #include "amvic_harness.h"
+#include "support/file_faults.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -24,6 +25,25 @@ struct StartCase {
     const char* opens;              // the window in front after start-up
 };
 
+// The bytes of a literal, NUL bytes included.
+template <std::size_t N> QByteArray raw(const char (&s)[N]) {
+    return QByteArray(s, qsizetype(N - 1));
+}
+
+// Bytes of a broken disk: every value, quotes and line ends among them; starts with no page value.
+QByteArray junk(qsizetype size) {
+    QByteArray out(size, '\0');
+    std::uint32_t x = 2463534242u;
+    for (qsizetype i = 0; i < size; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        out[i] = char(x & 0xFF);
+    }
+    out[0] = char(0xFF);
+    return out;
+}
+
 void PrintTo(const StartCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -47,22 +67,49 @@ TEST_P(StartFileCases, OpensThePageOrKeepsTheStartScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amvic, StartFileCases,
-    ::testing::Values(StartCase{"missing", std::nullopt, "Start"},
-                      StartCase{"fifty", startFileBytes("50"), "Start"},
-                      StartCase{"empty", QByteArray(), "Start"},
-                      StartCase{"onlyLineEnd", QByteArray("\r\n"), "Start"},
-                      StartCase{"pageTwo", startFileBytes("2"), "Dalo_2"},
-                      StartCase{"pageTwoUnquoted", QByteArray("2\r\n"), "Dalo_2"},
-                      StartCase{"pageTwoNoLineEnd", QByteArray("\"2\""), "Dalo_2"},
-                      StartCase{"pageTwoSecondLine", startFileBytes("2", {0}), "Dalo_2"},
-                      // Values that name no page keep the start screen instead of ending the program.
-                      StartCase{"one", startFileBytes("1"), "Start"},
-                      StartCase{"thirtyFive", startFileBytes("35"), "Start"},
-                      StartCase{"leadingZero", startFileBytes("07"), "Start"},
-                      StartCase{"leadingBlank", startFileBytes(" 7"), "Start"},
-                      StartCase{"letters", startFileBytes("abc"), "Start"},
-                      StartCase{"binary", QByteArray("\x00\xff\x01\"\x80", 5), "Start"},
-                      StartCase{"huge", QByteArray(3 * 1024 * 1024, 'x'), "Start"}),
+    ::testing::Values(
+        StartCase{"missing", std::nullopt, "Start"}, StartCase{"fifty", startFileBytes("50"), "Start"},
+        StartCase{"empty", QByteArray(), "Start"}, StartCase{"onlyLineEnd", QByteArray("\r\n"), "Start"},
+        StartCase{"pageTwo", startFileBytes("2"), "Dalo_2"},
+        StartCase{"pageTwoUnquoted", QByteArray("2\r\n"), "Dalo_2"},
+        StartCase{"pageTwoNoLineEnd", QByteArray("\"2\""), "Dalo_2"},
+        StartCase{"pageTwoSecondLine", startFileBytes("2", {0}), "Dalo_2"},
+        // Values that name no page keep the start screen instead of ending the program.
+        StartCase{"one", startFileBytes("1"), "Start"},
+        StartCase{"thirtyFive", startFileBytes("35"), "Start"},
+        StartCase{"leadingZero", startFileBytes("07"), "Start"},
+        StartCase{"leadingBlank", startFileBytes(" 7"), "Start"},
+        StartCase{"letters", startFileBytes("abc"), "Start"},
+        StartCase{"binary", QByteArray("\x00\xff\x01\"\x80", 5), "Start"},
+        StartCase{"huge", QByteArray(3 * 1024 * 1024, 'x'), "Start"},
+        // What a learner's editor or a broken disk can leave: the start screen or the
+        // page of a line 1 that still reads as a page value, never an error.
+        StartCase{"oneQuote", QByteArray("\""), "Start"},
+        StartCase{"onlyLineEnds", QByteArray("\r\n\r\n\n\r"), "Start"},
+        StartCase{"fiftyBlanksInsideQuotes", startFileBytes(" 50 "), "Start"},
+        StartCase{"fiftyUnquotedWithBlanks", QByteArray("  50  \r\n"), "Start"},
+        StartCase{"fiftyThenAPage", QByteArray("\"50\"\r\n\"7\"\r\n"), "Start"},
+        StartCase{"pageWithBlanksAroundTheQuotes", QByteArray(" \t\"7\"  \r\n"), "Dalo_7"},
+        StartCase{"pageLineFeedOnly", QByteArray("\"7\"\n"), "Dalo_7"},
+        StartCase{"pageCarriageReturnOnly", QByteArray("\"7\"\r"), "Dalo_7"},
+        StartCase{"pageThenMoreFields", QByteArray("\"7\",\"9\"\r\n"), "Dalo_7"},
+        StartCase{"pageThenJunkOnTheLine", QByteArray("\"7\"x9\r\n"), "Dalo_7"},
+        StartCase{"nulInsideTheQuotes", raw("\"7\0\"\r\n"), "Start"},
+        StartCase{"nulBytesOnly", raw("\0\0\0\0"), "Start"},
+        StartCase{"nulBytesAfterLineOne", raw("\"7\"\r\n\0\0\0"), "Dalo_7"},
+        StartCase{"utf8ByteOrderMark", QByteArray("\xEF\xBB\xBF\"7\"\r\n"), "Start"},
+        StartCase{"utf16",
+                  raw("\xFF\xFE\"\0"
+                      "7\0\"\0\r\0\n\0"),
+                  "Start"},
+        StartCase{"secondLineNotANumber", QByteArray("\"7\"\r\nabc\r\n"), "Dalo_7"},
+        StartCase{"negativeSecondLine", startFileBytes("7", {-32768}), "Dalo_7"},
+        StartCase{"hugeSecondLine", QByteArray("\"7\"\r\n99999999999999999999\r\n"), "Dalo_7"},
+        StartCase{"negativePage", startFileBytes("-7"), "Start"},
+        StartCase{"plusSignedPage", startFileBytes("+7"), "Start"},
+        StartCase{"hugePage", startFileBytes("99999999999999999999"), "Start"},
+        StartCase{"tenMegabytesOfJunk", junk(10 * 1024 * 1024), "Start"},
+        StartCase{"pageThenTenMegabytesOfJunk", startFileBytes("7") + junk(10 * 1024 * 1024), "Dalo_7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartScreen, WeiterOpensTheControlCentreWithNothingSelected) {
@@ -181,16 +228,23 @@ TEST(QuitFrame, AnUnwritableStartFileStillEndsAndKeepsNothingHalfWritten) {
 }
 
 TEST(QuitFrame, ReadOnlyFolderEndsTheProgramAndKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    Harness h = support::amvic();
-    h.writeFile("StartAmvic.txt", startFileBytes("2"));
-    h.start();
-    QFile::setPermissions(h.folder(), QFile::ReadOwner | QFile::ExeOwner);
-    h.click("Dalo_2.Command3");
-    h.click("Dalo_2.Command10");
-    QFile::setPermissions(h.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(h.ended());
-    EXPECT_EQ(h.fileBytes("StartAmvic.txt"), startFileBytes("2"));
+    for (const char* button : {"Command10", "Command11"}) {
+        SCOPED_TRACE(button);
+        Harness h = support::amvic();
+        h.writeFile("StartAmvic.txt", startFileBytes("7"));
+        {
+            // A read-only mount where the system allows one; it binds the superuser too.
+            support::ReadOnlyFolder readOnly(h.folder());
+            if (!readOnly.ok()) GTEST_SKIP() << readOnly.how().toStdString();
+            h.start();
+            EXPECT_EQ(h.activeForm(), "Dalo_7");
+            h.click("Dalo_7.Command3");
+            h.click(QString("Dalo_7.") + button);
+            EXPECT_TRUE(h.ended());
+        }
+        EXPECT_EQ(h.fileBytes("StartAmvic.txt"), startFileBytes("7"));
+        EXPECT_EQ(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"StartAmvic.txt"});
+    }
 }
 
 } // namespace
