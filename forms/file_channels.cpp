@@ -162,7 +162,10 @@ bool FileChannels::openOutput(int channel, const QString& path) {
     ch->out = std::make_unique<QSaveFile>(path);
     ch->out->setDirectWriteFallback(false);
     const QFileInfo info(path);
-    if (info.isDir() || !ch->out->open(QIODevice::WriteOnly)) {
+    // Replacing renames a new file over the old one; through a link that would put a plain file
+    // in the place of whatever the link names (a device, a pipe), so only a file is replaced there.
+    const bool linkToNonFile = info.isSymLink() && info.exists() && !info.isFile();
+    if (info.isDir() || linkToNonFile || !ch->out->open(QIODevice::WriteOnly)) {
         ch->out.reset();
         return false;
     }

@@ -221,4 +221,26 @@ INSTANTIATE_TEST_SUITE_P(Amvic, StartFileInPlace,
                                                      "Dalo_7"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StartFileInPlace, ALinkToSomethingElseThanAFileIsNotReplaced) {
+    Harness h = support::amvic();
+    QTemporaryDir elsewhere;
+    const QString fifo = elsewhere.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    ASSERT_EQ(
+        symlink(QFile::encodeName(fifo).constData(), QFile::encodeName(h.path("StartAmvic.txt")).constData()),
+        0);
+    h.start();
+    EXPECT_EQ(h.activeForm(), "Start");
+    h.click("Start.Command1");
+    h.click("Steuerzentrum.Command2");
+    carryOnFrom(h, "Dalo_2");
+    EXPECT_TRUE(h.ended());
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the link's target was replaced";
+    EXPECT_TRUE(QFileInfo(h.path("StartAmvic.txt")).isSymLink());
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+              QStringList{"pipe"});
+}
+
 } // namespace
