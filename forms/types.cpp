@@ -21,9 +21,9 @@ QColor vbColor(std::uint32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QFont qtFont(const FontSpec& spec) {
+QFont qtFont(const FontSpec& def) {
     QFont f;
-    const QString n = spec.name.toLower();
+    const QString n = def.name.toLower();
     if (n == "times new roman") {
         f.setFamilies({"Liberation Serif", "Times New Roman", "serif"});
         f.setStyleHint(QFont::Serif);
@@ -34,10 +34,10 @@ QFont qtFont(const FontSpec& spec) {
         f.setFamilies({"Liberation Sans", "DejaVu Sans", "sans-serif"});
         f.setStyleHint(QFont::SansSerif);
     }
-    f.setPointSizeF(spec.size);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    f.setPointSizeF(def.size);
+    f.setBold(def.bold);
+    f.setItalic(def.italic);
+    f.setUnderline(def.underline);
     return f;
 }
 

@@ -37,7 +37,7 @@ struct FontSpec {
 };
 
 // Maps the designed face names onto the faces this machine has.
-QFont qtFont(const FontSpec& spec);
+QFont qtFont(const FontSpec& def);
 
 // A caption that puts a run of blanks between two texts.
 QString spaced(const QString& head, int blanks, const QString& tail);

@@ -7,22 +7,22 @@ using namespace forms;
 
 namespace kinds {
 
-void ContentsTree::fill(Form& page, const ContentsTreeSpec& spec) {
+void ContentsTree::fill(Form& page, const ContentsTreeSpec& def) {
     auto& tree = page.ctl<TreeView>("TreeView1");
-    for (const auto& n : spec.nodes)
+    for (const auto& n : def.nodes)
         tree.addNode(n.parentKey ? QString::fromUtf8(n.parentKey) : QString(), QString::fromUtf8(n.key),
                      QString::fromUtf8(n.text));
     for (const auto& n : tree.nodes())
-        if (n.key == QLatin1String(spec.expandKey)) tree.setExpanded(n.index, true);
+        if (n.key == QLatin1String(def.expandKey)) tree.setExpanded(n.index, true);
 }
 
-void ContentsTree::open(Form& page, const ContentsTreeSpec& spec, int kapitel) {
+void ContentsTree::open(Form& page, const ContentsTreeSpec& def, int kapitel) {
     auto& tree = page.ctl<TreeView>("TreeView1");
     tree.setVisible(true);
     tree.setEnabled(true);
     page.ctl<PictureBox>("Picture2").setVisible(true);
     page.ctl<CommandButton>("Command9").setVisible(true);
-    if (kapitel >= 0 && kapitel < int(spec.nodeForKapitel.size())) tree.select(spec.nodeForKapitel[kapitel]);
+    if (kapitel >= 0 && kapitel < int(def.nodeForKapitel.size())) tree.select(def.nodeForKapitel[kapitel]);
     page.setFocus(tree);
 }
 
@@ -32,9 +32,9 @@ void ContentsTree::close(Form& page) {
     page.ctl<CommandButton>("Command9").setVisible(false);
 }
 
-void ContentsTree::wire(Form& page, const ContentsTreeSpec& spec, shell::CourseProgram& program) {
+void ContentsTree::wire(Form& page, const ContentsTreeSpec& def, shell::CourseProgram& program) {
     Form* pg = &page;
-    const ContentsTreeSpec* sp = &spec;
+    const ContentsTreeSpec* sp = &def;
     shell::CourseProgram* pr = &program;
     page.ctl<CommandButton>("Command9").Click = [pg] { close(*pg); };
     page.ctl<TreeView>("TreeView1").NodeClick = [pg, sp, pr](const TreeView::Node& node) {

@@ -31,13 +31,13 @@ struct ContentsTreeSpec {
 class ContentsTree {
   public:
     // Form Load: the nodes, then the root expanded.
-    static void fill(forms::Form& page, const ContentsTreeSpec& spec);
+    static void fill(forms::Form& page, const ContentsTreeSpec& def);
     // "&Wo bin ich?": shows the tree and marks the chapter of `Kapitel`.
-    static void open(forms::Form& page, const ContentsTreeSpec& spec, int kapitel);
+    static void open(forms::Form& page, const ContentsTreeSpec& def, int kapitel);
     // "Schließen".
     static void close(forms::Form& page);
     // Wires the node click: the page unloads, then the node's page opens.
-    static void wire(forms::Form& page, const ContentsTreeSpec& spec, shell::CourseProgram& program);
+    static void wire(forms::Form& page, const ContentsTreeSpec& def, shell::CourseProgram& program);
 };
 
 } // namespace kinds

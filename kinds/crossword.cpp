@@ -55,8 +55,8 @@ bool CrosswordSpec::inSolutionColumn(int cell) const {
 
 // ---- Crossword -----------------------------------------------------------
 
-Crossword::Crossword(shell::CourseProgram& program, const CrosswordSpec& spec)
-    : Form(program, spec.form), p_(program), spec_(spec) {}
+Crossword::Crossword(shell::CourseProgram& program, const CrosswordSpec& def)
+    : Form(program, def.form), p_(program), spec_(def) {}
 
 void Crossword::design() {
     setDesign(QString::fromUtf8(spec_.caption), kWindowBack, 11850, 8595);
@@ -145,13 +145,13 @@ void Crossword::check() {
         compare(*this, spec_, p_.vars.FeldNr);
 }
 
-void Crossword::compare(Form& window, const CrosswordSpec& spec, int feldNr) {
-    const QString solution = spec.solution();
+void Crossword::compare(Form& window, const CrosswordSpec& def, int feldNr) {
+    const QString solution = def.solution();
     const int last = int(solution.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         auto& c = window.ctl<TextBox>("Text1", i);
         std::uint32_t back = c.text() == solution.mid(i, 1) ? kRight : kWrong;
-        if (c.text().isEmpty()) back = spec.inSolutionColumn(i) ? kSolutionBack : kCellBack;
+        if (c.text().isEmpty()) back = def.inSolutionColumn(i) ? kSolutionBack : kCellBack;
         c.setBackColor(back);
     }
     if (feldNr >= 0 && feldNr < last) window.setFocus(window.ctl<TextBox>("Text1", feldNr + 1));

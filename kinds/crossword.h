@@ -41,11 +41,11 @@ struct CrosswordSpec {
 // close button (`Command3`).
 class Crossword : public forms::Form {
   public:
-    Crossword(shell::CourseProgram& program, const CrosswordSpec& spec);
+    Crossword(shell::CourseProgram& program, const CrosswordSpec& def);
 
     // Colours every cell right, wrong or (empty) its own colour, then moves the focus to the cell
     // after `FeldNr` unless that was the last one.
-    static void compare(forms::Form& window, const CrosswordSpec& spec, int feldNr);
+    static void compare(forms::Form& window, const CrosswordSpec& def, int feldNr);
 
     static constexpr std::uint32_t kRight = 0x0000FF00;
     static constexpr std::uint32_t kWrong = 0x000000FF;

@@ -11,8 +11,8 @@ constexpr std::uint32_t kRed = 0x000000FF;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 } // namespace
 
-Matching::Matching(shell::CourseProgram& program, const MatchingSpec& spec)
-    : Form(program, spec.form), p_(program), spec_(spec) {}
+Matching::Matching(shell::CourseProgram& program, const MatchingSpec& def)
+    : Form(program, def.form), p_(program), spec_(def) {}
 
 void Matching::design() {
     setDesign(QString::fromUtf8(spec_.caption), spec_.backColor, spec_.clientWidth, spec_.clientHeight,

@@ -39,7 +39,7 @@ struct MatchingSpec {
 // clicking the word that belongs to the blank whose turn it is.
 class Matching : public forms::Form {
   public:
-    Matching(shell::CourseProgram& program, const MatchingSpec& spec);
+    Matching(shell::CourseProgram& program, const MatchingSpec& def);
 
     int Ziel = 0;   // the blank of the word clicked last
     int Luecke = 0; // the blank whose turn it is; the number of blanks once all are filled

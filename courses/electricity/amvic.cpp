@@ -40,9 +40,9 @@ std::unique_ptr<shell::CourseProgram> makeAmvic(const QString& folder, forms::Se
         return std::make_unique<kinds::ChoiceTest>(static_cast<shell::CourseProgram&>(p), *test);
     });
     // The exercises that the task pages' menus open over the page.
-    for (const kinds::CrosswordSpec* spec : {&elek1(), &elek2()})
-        program->registerForm(spec->form, [spec](forms::Program& p) {
-            return std::make_unique<kinds::Crossword>(static_cast<shell::CourseProgram&>(p), *spec);
+    for (const kinds::CrosswordSpec* def : {&elek1(), &elek2()})
+        program->registerForm(def->form, [def](forms::Program& p) {
+            return std::make_unique<kinds::Crossword>(static_cast<shell::CourseProgram&>(p), *def);
         });
     program->registerForm("GE1", [](forms::Program& p) {
         return std::make_unique<kinds::Matching>(static_cast<shell::CourseProgram&>(p), ge1());

@@ -5,7 +5,7 @@
 namespace electricity {
 
 const kinds::CrosswordSpec& elek1() {
-    static const kinds::CrosswordSpec spec{
+    static const kinds::CrosswordSpec def{
         .form = "Elek1",
         .caption = "Größen und Einheiten der Elektrizitätslehre 1",
         .x0 = 3960,
@@ -27,11 +27,11 @@ const kinds::CrosswordSpec& elek1() {
         .darkCells = {6, 20, 38, 39, 48},
         .check = KreuzVergleich1,
     };
-    return spec;
+    return def;
 }
 
 const kinds::CrosswordSpec& elek2() {
-    static const kinds::CrosswordSpec spec{
+    static const kinds::CrosswordSpec def{
         .form = "Elek2",
         .caption = "Größen und Einheiten der Elektrizitätslehre 2",
         .x0 = 4560,
@@ -57,7 +57,7 @@ const kinds::CrosswordSpec& elek2() {
         .darkCells = {0, 30, 45},
         .check = KreuzVergleich2,
     };
-    return spec;
+    return def;
 }
 
 } // namespace electricity

@@ -21,7 +21,7 @@ constexpr forms::Rect unit(int top) {
 } // namespace
 
 const kinds::MatchingSpec& ge1() {
-    static const kinds::MatchingSpec spec{
+    static const kinds::MatchingSpec def{
         .form = "GE1",
         .caption = "Größen und Einheiten der Elektrizitätslehre",
         .backColor = 0x00C0FFC0,
@@ -59,7 +59,7 @@ const kinds::MatchingSpec& ge1() {
         .restartButton = {9960, 7560, 735, 375},
         .closeButton = {10800, 7560, 735, 375},
     };
-    return spec;
+    return def;
 }
 
 } // namespace electricity

@@ -5,10 +5,10 @@
 namespace electricity {
 
 namespace {
-void compareOpen(shell::CourseProgram& program, const kinds::CrosswordSpec& spec) {
-    forms::Form* window = program.existingForm(spec.form);
+void compareOpen(shell::CourseProgram& program, const kinds::CrosswordSpec& def) {
+    forms::Form* window = program.existingForm(def.form);
     if (!window || !window->loaded()) return;
-    kinds::Crossword::compare(*window, spec, program.vars.FeldNr);
+    kinds::Crossword::compare(*window, def, program.vars.FeldNr);
 }
 } // namespace
 

@@ -15,7 +15,7 @@ constexpr std::uint32_t kYellow = Crossword::kSolutionBack;
 constexpr std::uint32_t kGrey = Crossword::kCellBack;
 
 struct Puzzle {
-    const kinds::CrosswordSpec& spec;
+    const kinds::CrosswordSpec& def;
     const char* menu;
     int last;
     std::vector<int> firstCells;    // of each row
@@ -40,28 +40,28 @@ std::vector<Puzzle> puzzles() {
     };
 }
 
-QString cell(const kinds::CrosswordSpec& spec, int i) {
-    return QString("%1.Text1(%2)").arg(spec.form).arg(i);
+QString cell(const kinds::CrosswordSpec& def, int i) {
+    return QString("%1.Text1(%2)").arg(def.form).arg(i);
 }
 
 void openCrossword(Harness& h, const Puzzle& p, int page = 2) {
     h.writeFile("StartAmvic.txt", support::startFileBytes(QString::number(page)));
     h.start();
     h.menu(QString("Dalo_%1.%2").arg(page).arg(p.menu));
-    ASSERT_EQ(h.activeForm(), p.spec.form);
+    ASSERT_EQ(h.activeForm(), p.def.form);
 }
 
 TEST(Crossword, GridsMatchTheirSolutionsAndTheDownWord) {
     for (const Puzzle& p : puzzles()) {
-        SCOPED_TRACE(p.spec.form);
-        EXPECT_EQ(p.spec.lastCell(), p.last);
+        SCOPED_TRACE(p.def.form);
+        EXPECT_EQ(p.def.lastCell(), p.last);
         std::vector<int> firsts, column;
         QString down;
         for (int i = 0; i <= p.last; ++i) {
-            if (i == 0 || p.spec.rowOf(i) != p.spec.rowOf(i - 1)) firsts.push_back(i);
-            if (p.spec.inSolutionColumn(i)) {
+            if (i == 0 || p.def.rowOf(i) != p.def.rowOf(i - 1)) firsts.push_back(i);
+            if (p.def.inSolutionColumn(i)) {
                 column.push_back(i);
-                down += p.spec.solution()[i];
+                down += p.def.solution()[i];
             }
         }
         EXPECT_EQ(firsts, p.firstCells);
@@ -72,19 +72,19 @@ TEST(Crossword, GridsMatchTheirSolutionsAndTheDownWord) {
 
 TEST(Crossword, OpensWithEmptyCellsInTheirOwnColours) {
     for (const Puzzle& p : puzzles()) {
-        SCOPED_TRACE(p.spec.form);
+        SCOPED_TRACE(p.def.form);
         Harness h = support::amvic();
         openCrossword(h, p);
-        EXPECT_EQ(h.focus(), cell(p.spec, 0));
-        EXPECT_EQ(h.caption(p.spec.form), QString::fromUtf8(p.spec.caption));
-        EXPECT_EQ(h.caption(QString(p.spec.form) + ".Label20"), "Kreuzworträtsel");
+        EXPECT_EQ(h.focus(), cell(p.def, 0));
+        EXPECT_EQ(h.caption(p.def.form), QString::fromUtf8(p.def.caption));
+        EXPECT_EQ(h.caption(QString(p.def.form) + ".Label20"), "Kreuzworträtsel");
         for (int i = 0; i <= p.last; ++i) {
-            EXPECT_EQ(h.text(cell(p.spec, i)), "");
-            const bool down = p.spec.inSolutionColumn(i);
-            EXPECT_EQ(h.backColor(cell(p.spec, i)), down ? kYellow : kGrey) << i;
-            EXPECT_EQ(h.control(cell(p.spec, i)).foreColor() == 0x00C000C0, down) << i;
+            EXPECT_EQ(h.text(cell(p.def, i)), "");
+            const bool down = p.def.inSolutionColumn(i);
+            EXPECT_EQ(h.backColor(cell(p.def, i)), down ? kYellow : kGrey) << i;
+            EXPECT_EQ(h.control(cell(p.def, i)).foreColor() == 0x00C000C0, down) << i;
         }
-        EXPECT_EQ(h.control(cell(p.spec, p.spec.darkCells.front())).foreColor(), 0x00404040u);
+        EXPECT_EQ(h.control(cell(p.def, p.def.darkCells.front())).foreColor(), 0x00404040u);
     }
 }
 
@@ -92,15 +92,15 @@ TEST(Crossword, OpensWithEmptyCellsInTheirOwnColours) {
 // cell's key runs the check and puts the cursor on the close button.
 TEST(Crossword, SolvedRightEveryCellTurnsGreen) {
     for (const Puzzle& p : puzzles()) {
-        SCOPED_TRACE(p.spec.form);
+        SCOPED_TRACE(p.def.form);
         Harness h = support::amvic();
         openCrossword(h, p);
-        h.keys(cell(p.spec, 0), p.spec.solution().toLower());
+        h.keys(cell(p.def, 0), p.def.solution().toLower());
         for (int i = 0; i <= p.last; ++i) {
-            EXPECT_EQ(h.text(cell(p.spec, i)), p.spec.solution().mid(i, 1));
-            EXPECT_EQ(h.backColor(cell(p.spec, i)), kGreen) << i;
+            EXPECT_EQ(h.text(cell(p.def, i)), p.def.solution().mid(i, 1));
+            EXPECT_EQ(h.backColor(cell(p.def, i)), kGreen) << i;
         }
-        EXPECT_EQ(h.focus(), QString(p.spec.form) + ".Command3");
+        EXPECT_EQ(h.focus(), QString(p.def.form) + ".Command3");
         EXPECT_EQ(h.vars().FeldNr, p.last);
     }
 }
@@ -110,21 +110,21 @@ TEST(Crossword, WrongLettersTurnRedEmptyCellsKeepTheirColour) {
     Harness h = support::amvic();
     openCrossword(h, p);
     // Row 6 is STROMSTÄRKE, cells 26 to 36: one wrong letter, the umlaut typed in lower case.
-    h.keys(cell(p.spec, 26), "strxmstärke");
-    EXPECT_EQ(h.text(cell(p.spec, 33)), "Ä");
-    h.click(cell(p.spec, 5)); // empties cell 5 and makes it the last cell used
+    h.keys(cell(p.def, 26), "strxmstärke");
+    EXPECT_EQ(h.text(cell(p.def, 33)), "Ä");
+    h.click(cell(p.def, 5)); // empties cell 5 and makes it the last cell used
     h.click("Elek2.Command1");
     for (int i = 0; i <= p.last; ++i) {
-        std::uint32_t want = p.spec.inSolutionColumn(i) ? kYellow : kGrey;
+        std::uint32_t want = p.def.inSolutionColumn(i) ? kYellow : kGrey;
         if (i >= 26 && i <= 36) want = i == 29 ? kRed : kGreen;
-        EXPECT_EQ(h.backColor(cell(p.spec, i)), want) << i;
+        EXPECT_EQ(h.backColor(cell(p.def, i)), want) << i;
     }
-    EXPECT_EQ(h.focus(), cell(p.spec, 6));
+    EXPECT_EQ(h.focus(), cell(p.def, 6));
     // A corrected cell keeps its colour until the next check.
-    h.keys(cell(p.spec, 29), "o");
-    EXPECT_EQ(h.backColor(cell(p.spec, 29)), kRed);
+    h.keys(cell(p.def, 29), "o");
+    EXPECT_EQ(h.backColor(cell(p.def, 29)), kRed);
     h.click("Elek2.Command1");
-    EXPECT_EQ(h.backColor(cell(p.spec, 29)), kGreen);
+    EXPECT_EQ(h.backColor(cell(p.def, 29)), kGreen);
 }
 
 TEST(Crossword, CheckingBeforeAnyKeyLeavesEverythingInItsColourAndFocusesCellOne) {
@@ -133,7 +133,7 @@ TEST(Crossword, CheckingBeforeAnyKeyLeavesEverythingInItsColourAndFocusesCellOne
     openCrossword(h, p);
     h.click("Elek1.Command1");
     for (int i = 0; i <= p.last; ++i)
-        EXPECT_NE(h.backColor(cell(p.spec, i)), kRed) << i;
+        EXPECT_NE(h.backColor(cell(p.def, i)), kRed) << i;
     EXPECT_EQ(h.focus(), "Elek1.Text1(1)");
 }
 

@@ -38,11 +38,11 @@ kinds::Matching& ge1(Harness& h) {
 }
 
 TEST(Matching, TheTableMapsEveryWordOntoItsOwnBlank) {
-    const auto& spec = electricity::ge1();
-    ASSERT_EQ(spec.words.size(), spec.blanks.size());
-    for (int k = 0; k < int(spec.blanks.size()); ++k) {
+    const auto& def = electricity::ge1();
+    ASSERT_EQ(def.words.size(), def.blanks.size());
+    for (int k = 0; k < int(def.blanks.size()); ++k) {
         int owners = 0;
-        for (const auto& w : spec.words)
+        for (const auto& w : def.words)
             if (w.blank == k) {
                 ++owners;
                 EXPECT_EQ(w.tile, kTilesInOrder[k]);
