@@ -1,5 +1,7 @@
 #include "choice_test.h"
 
+#include "quit_frame.h"
+
 using namespace forms;
 
 namespace kinds {
@@ -63,44 +65,21 @@ void ChoiceTest::design() {
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
 
     // Quit frame over its backdrop.
-    auto& quitFrame = add<Frame>("Frame10", {8040, 480, 3375, 2775});
-    quitFrame.caption = "Wie möchtest du beenden?";
-    quitFrame.setBackColor(kLightYellow);
-    quitFrame.setForeColor(0x00FF0000);
-    quitFrame.setFont({"Arial", 12, true});
-    quitFrame.setVisible(false);
-    const char* captions[3] = {"... von vorn beginnen", "... hier weiterarbeiten",
-                               "Ich möchte nicht beenden"};
-    for (int i = 0; i < 3; ++i) {
-        auto& b = add<CommandButton>(QString("Command%1").arg(10 + i), {480, 960 + 600 * i, 2295, 375}, -1,
-                                     &quitFrame);
-        b.setCaption(captions[i]);
-        b.setBackColor(kButtonBack);
-        b.setFont({"Arial", 9});
-        b.tabIndex = 40 + i;
-    }
-    auto& question = add<Label>("Label18", {240, 360, 2895, 495}, -1, &quitFrame);
-    question.setCaption("Ich möchte beim nächsten Programmstart ...");
-    question.setBackColor(kLightYellow);
-    question.setFont({"Arial", 9});
+    QuitFrameDesign quitDesign;
+    quitDesign.frame = "Frame10";
+    quitDesign.place = {8040, 480, 3375, 2775};
+    quitDesign.question = "Label18";
+    quitDesign.questionWidth = 2895;
+    quitDesign.firstTabIndex = 40;
+    kinds::addQuitFrame(*this, p_, quitDesign, [this] {
+        ctl<Frame>("Frame10").setVisible(false);
+        ctl<PictureBox>("Picture10").setVisible(false);
+    });
     auto& backdrop = add<PictureBox>("Picture10", {7920, 360, 3735, 3015});
     backdrop.setBackColor(kLightYellow);
     backdrop.border = false;
     backdrop.setVisible(false);
     backdrop.tabStop = false;
-    ctl<CommandButton>("Command10").Click = [this] {
-        p_.vars.Seite = 50;
-        p_.writeStartFile({0});
-        p_.End();
-    };
-    ctl<CommandButton>("Command11").Click = [this] {
-        p_.writeStartFile();
-        p_.End();
-    };
-    ctl<CommandButton>("Command12").Click = [this] {
-        ctl<Frame>("Frame10").setVisible(false);
-        ctl<PictureBox>("Picture10").setVisible(false);
-    };
 
     // Contents tree.
     auto& close = add<CommandButton>("Command9", {8400, 5400, 1575, 375});

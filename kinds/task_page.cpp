@@ -1,5 +1,7 @@
 #include "task_page.h"
 
+#include "quit_frame.h"
+
 using namespace forms;
 
 namespace kinds {
@@ -75,32 +77,12 @@ void TaskPage::design() {
     }
 
     // Quit frame.
-    auto& frame = add<Frame>("Frame1", row_.frame1);
-    frame.caption = "Wie möchtest du beenden?";
-    frame.setBackColor(kLightYellow);
-    frame.setForeColor(0x00FF0000);
-    frame.setFont({"Arial", 12, true});
-    frame.setVisible(false);
-    auto& question = add<Label>("Label10", {240, 360, 2415, 495}, -1, &frame);
-    question.setCaption("Ich möchte beim nächsten Programmstart ...");
-    question.setBackColor(kLightYellow);
-    question.setFont({"Arial", 9});
-    const char* quitCaptions[3] = {"... von vorn beginnen", "... hier weiterarbeiten",
-                                   "Ich möchte nicht beenden"};
-    for (int i = 0; i < 3; ++i) {
-        auto& b =
-            add<CommandButton>(QString("Command%1").arg(10 + i), {480, 960 + 600 * i, 2295, 375}, -1, &frame);
-        b.setCaption(quitCaptions[i]);
-        b.setBackColor(kButtonBack);
-        b.setFont({"Arial", 9});
-        b.tabIndex = 20 + i;
-    }
-    ctl<CommandButton>("Command10").Click = [this] { p_.quitStartOver(name()); };
-    ctl<CommandButton>("Command11").Click = [this] { p_.quitCarryOn(name()); };
-    ctl<CommandButton>("Command12").Click = [this] {
+    QuitFrameDesign quitDesign;
+    quitDesign.place = row_.frame1;
+    kinds::addQuitFrame(*this, p_, quitDesign, [this] {
         ctl<Frame>("Frame1").setVisible(false);
         ctl<Shape>("Shape9").setVisible(false);
-    };
+    });
 
     // Contents tree controls.
     auto& close = add<CommandButton>("Command9", row_.command9);

@@ -1,5 +1,7 @@
 #include "typed_test.h"
 
+#include "quit_frame.h"
+
 using namespace forms;
 
 namespace kinds {
@@ -30,43 +32,17 @@ TypedTest::TypedTest(shell::CourseProgram& program, const FinalTestContent& test
     : Form(program, test.typedForm), p_(program), test_(test) {}
 
 void TypedTest::addQuitFrame() {
-    auto& frame = add<Frame>("Frame10", {8160, 480, 3375, 2775});
-    frame.caption = "Wie möchtest du beenden?";
-    frame.setBackColor(kLightYellow);
-    frame.setForeColor(0x00FF0000);
-    frame.setFont({"Arial", 12, true});
-    frame.setVisible(false);
-    const char* captions[3] = {"... von vorn beginnen", "... hier weiterarbeiten",
-                               "Ich möchte nicht beenden"};
-    for (int i = 0; i < 3; ++i) {
-        auto& b =
-            add<CommandButton>(QString("Command%1").arg(10 + i), {480, 960 + 600 * i, 2295, 375}, -1, &frame);
-        b.setCaption(captions[i]);
-        b.setBackColor(kButtonBack);
-        b.setFont({"Arial", 9});
-        b.tabIndex = 20 + i;
-    }
-    auto& question = add<Label>("Label18", {240, 360, 2895, 495}, -1, &frame);
-    question.setCaption("Ich möchte beim nächsten Programmstart ...");
-    question.setBackColor(kLightYellow);
-    question.setFont({"Arial", 9});
-    question.setVisible(false);
-
-    ctl<CommandButton>("Command10").Click = [this] {
-        p_.vars.Seite = 50;
-        p_.writeStartFile();
-        p_.End();
-    };
-    ctl<CommandButton>("Command11").Click = [this] {
-        p_.writeStartFile();
-        p_.End();
-    };
-    ctl<CommandButton>("Command12").Click = [this] {
+    QuitFrameDesign quitDesign;
+    quitDesign.frame = "Frame10";
+    quitDesign.question = "Label18";
+    quitDesign.questionWidth = 2895;
+    kinds::addQuitFrame(*this, p_, quitDesign, [this] {
         ctl<Frame>("Frame10").setVisible(false);
         ctl<Shape>("Shape10").setVisible(false);
         ctl<Label>("Label18").setVisible(false);
         setFocus(ctl<TextBox>("Text1", std::min<int>(Fok, 4)));
-    };
+    });
+    ctl<Label>("Label18").setVisible(false);
 }
 
 void TypedTest::addTask(int k) {
