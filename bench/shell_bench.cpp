@@ -31,6 +31,20 @@ void BM_PageSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMicrosecond);
 
+// Page 2 to page 3 by the next button and back by "<<".
+void BM_NextAndBack(benchmark::State& state) {
+    support::Harness h(electricity::makeAmvic);
+    h.writeFile("StartAmvic.txt", support::startFileBytes("2"));
+    h.start();
+    for (auto _ : state) {
+        h.click("Dalo_2.Command1");
+        render(h.program().form("Dalo_3").window());
+        h.click("Dalo_3.Command2");
+        render(h.program().form("Dalo_2").window());
+    }
+}
+BENCHMARK(BM_NextAndBack)->Unit(benchmark::kMicrosecond);
+
 // From creating the program to its start screen painted once.
 void BM_StartToStartScreen(benchmark::State& state) {
     for (auto _ : state) {
@@ -47,8 +61,10 @@ void BM_BareWindowBaseline(benchmark::State& state) {
         QMainWindow w;
         auto* central = new QWidget(&w);
         w.setCentralWidget(central);
-        for (int i = 0; i < 8; ++i) new QLabel(QString("Label %1").arg(i), central);
-        for (int i = 0; i < 4; ++i) new QPushButton(QString("Button %1").arg(i), central);
+        for (int i = 0; i < 8; ++i)
+            new QLabel(QString("Label %1").arg(i), central);
+        for (int i = 0; i < 4; ++i)
+            new QPushButton(QString("Button %1").arg(i), central);
         w.resize(807, 576);
         w.show();
         render(&w);

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <memory>
 
@@ -30,6 +31,27 @@ Loaded& load(const QString& key) {
         entry->pixmap.load(path);
     cache.insert(key, entry);
     return *entry;
+}
+
+// Vector pictures are drawn once per size and kept as pixmaps: their text is set glyph by glyph,
+// which is slow to repeat at every repaint. The cache evicts the least used ones past its limit.
+void drawSvg(QPainter& p, QSvgRenderer& svg, const QString& key, const QRect& target) {
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QString cacheKey =
+        QString("%1@%2x%3@%4").arg(key).arg(target.width()).arg(target.height()).arg(dpr);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(cacheKey, &pixmap)) {
+        pixmap = QPixmap((QSizeF(target.size()) * dpr).toSize());
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
+        QPainter pp(&pixmap);
+        pp.setRenderHint(QPainter::Antialiasing);
+        pp.setRenderHint(QPainter::TextAntialiasing);
+        svg.render(&pp, QRectF(QPointF(0, 0), QSizeF(target.size())));
+        pp.end();
+        QPixmapCache::insert(cacheKey, pixmap);
+    }
+    p.drawPixmap(target.topLeft(), pixmap);
 }
 
 } // namespace
@@ -63,7 +85,7 @@ void draw(QPainter& p, const QRect& rect, const QString& key, const QString& rol
         const QSize size = stretch ? rect.size() : naturalSize(key);
         const QRect target(rect.topLeft(), size);
         if (l->svg)
-            l->svg->render(&p, QRectF(target));
+            drawSvg(p, *l->svg, key, target);
         else
             p.drawPixmap(target, l->pixmap);
     } else if (!role.isEmpty()) {

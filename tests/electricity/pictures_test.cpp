@@ -8,9 +8,9 @@ using support::Harness;
 
 namespace {
 
-// Lists, per program, how many pictures still lack an asset; fails only for the pictures that
-// must be there (the buttons').
-TEST(Pictures, ButtonPicturesArePresentAndMissingOnesAreCounted) {
+// Every picture a window of the electricity program names has its asset; the count is printed so
+// that a missing one is named in the failure.
+TEST(Pictures, EveryPictureOfTheProgramIsThere) {
     for (const char* key : {"common/arrow_right", "common/exit", "common/close"})
         EXPECT_TRUE(forms::pictures::exists(key)) << key;
 
@@ -38,7 +38,8 @@ TEST(Pictures, ButtonPicturesArePresentAndMissingOnesAreCounted) {
         }
     }
     std::printf("Amvic: %d of %d pictures still missing\n", missing, total);
-    EXPECT_GT(total, 0);
+    EXPECT_GT(total, 400);
+    EXPECT_EQ(missingNames, QStringList());
 }
 
 } // namespace
