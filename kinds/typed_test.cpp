@@ -1,32 +1,13 @@
 #include "typed_test.h"
 
 #include "quit_frame.h"
+#include "test_page_look.h"
 
 using namespace forms;
 
 namespace kinds {
 
-namespace {
-
-constexpr std::uint32_t kPageBack = 0x00808080;
-constexpr std::uint32_t kOrange = 0x000080FF;
-constexpr std::uint32_t kButtonBack = 0x00E0E0E0;
-constexpr std::uint32_t kLightYellow = 0x00C0FFFF;
-constexpr std::uint32_t kGreen = 0x0000FF00;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kLightGreen = 0x0080FF80;
-constexpr int kFrameTops[5] = {960, 2280, 3600, 4920, 6240};
-
-Label& addLabel(Form& f, const QString& name, const Rect& r, const QString& caption, const FontSpec& font,
-                int index = -1, Control* container = nullptr) {
-    auto& l = f.add<Label>(name, r, index, container);
-    l.setCaption(caption);
-    l.setFont(font);
-    l.setBackColor(kPageBack);
-    return l;
-}
-
-} // namespace
+using namespace test_look;
 
 TypedTest::TypedTest(shell::CourseProgram& program, const FinalTestContent& test)
     : Form(program, test.typedForm), p_(program), test_(test) {}

@@ -48,9 +48,9 @@ def layout(lines, box):
     return 9, rows
 
 
-def svg(name, spec):
-    box = spec["box"]
-    size, rows = layout(spec["lines"], box)
+def svg(name, entry):
+    box = entry["box"]
+    size, rows = layout(entry["lines"], box)
     colour = "#ffffff" if name.startswith("Image2") else "#000000"
     accent = "#ffff80" if name.startswith("Image2") else "#800000"
     parts = [
@@ -75,8 +75,8 @@ def main():
         window = source.stem
         target = source.parent.parent / window
         target.mkdir(exist_ok=True)
-        for name, spec in json.loads(source.read_text(encoding="utf-8")).items():
-            (target / f"{name}.svg").write_text(svg(name, spec), encoding="utf-8")
+        for name, entry in json.loads(source.read_text(encoding="utf-8")).items():
+            (target / f"{name}.svg").write_text(svg(name, entry), encoding="utf-8")
 
 
 if __name__ == "__main__":
