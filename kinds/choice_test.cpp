@@ -64,22 +64,8 @@ void ChoiceTest::design() {
     backdrop.tabStop = false;
 
     // Contents tree.
-    auto& close = add<CommandButton>("Command9", {8400, 5400, 1575, 375});
-    close.setCaption("Schließen");
-    close.setBackColor(kButtonBack);
-    close.setFont({"MS Sans Serif", 9.75});
-    close.setVisible(false);
-    close.tabIndex = 50;
-    auto& hint = add<PictureBox>("Picture2", {720, 5040, 2895, 735});
-    hint.setBackColor(kLightYellow);
-    hint.picture = assets + "/Baumhinweis";
-    hint.role = "Hinweis: Ein Mausklick springt an eine andere Stelle";
-    hint.setVisible(false);
-    hint.setEnabled(false);
-    auto& tree = add<TreeView>("TreeView1", {360, 840, 9975, 5175});
-    tree.setFont({"Arial", 9.75});
-    tree.setVisible(false);
-    tree.tabIndex = 51;
+    ContentsTree::addCloseAndHint(*this, {8400, 5400, 1575, 375}, {720, 5040, 2895, 735}, 50, assets);
+    ContentsTree::addTree(*this, {360, 840, 9975, 5175}, 51);
 
     // Buttons.
     auto& print = add<CommandButton>("Command7", {7560, 6840, 4095, 375});
@@ -181,24 +167,7 @@ void ChoiceTest::design() {
             square.setVisible(false);
         }
     }
-    const FontSpec points{"MS Sans Serif", 12};
-    const FontSpec pointsBold{"MS Sans Serif", 12, true};
-    addLabel(*this, "Label3", {7800, 4800, 1335, 300}, "Punkte:", pointsBold).setForeColor(kOrange);
-    addLabel(*this, "Label4", {9840, 4800, 1815, 300}, "Gesamtpunkte:", pointsBold).setForeColor(kOrange);
-    addLabel(*this, "Label5", {7800, 5160, 960, 300}, "Aufgabe", points);
-    addLabel(*this, "Label6", {8760, 5160, 375, 300}, "1", points);
-    addLabel(*this, "Label7", {9960, 5160, 435, 300}, "0", pointsBold).alignment = Align::Right;
-    addLabel(*this, "Label8", {10440, 5160, 435, 300}, "von", points);
-    addLabel(*this, "Label9", {10920, 5160, 615, 300}, "0", pointsBold);
-    addLabel(*this, "Label10", {7800, 5520, 255, 300}, "0", points);
-    addLabel(*this, "Label11", {8040, 5520, 435, 300}, "von", points);
-    addLabel(*this, "Label12", {8520, 5520, 375, 300}, "0", points);
-
-    auto& title = addLabel(*this, "Label1", {2400, 360, 6615, 495}, "Abschlusstest", {"Arial", 21.75, true});
-    title.setForeColor(kOrange);
-    title.alignment = Align::Center;
-    auto& border = add<Shape>("Shape1", {120, 120, 11745, 7845});
-    border.borderColor = 0x00FFFFFF;
+    addPointsTitleAndBorder(*this, 4800, 7845);
 
     ContentsTree::wire(*this, *test_.tree, p_);
     addMenus();

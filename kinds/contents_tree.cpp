@@ -7,6 +7,29 @@ using namespace forms;
 
 namespace kinds {
 
+void ContentsTree::addCloseAndHint(Form& page, const Rect& closePlace, const Rect& hintPlace, int closeTab,
+                                   const QString& assetFolder) {
+    auto& close = page.add<CommandButton>("Command9", closePlace);
+    close.setCaption("Schließen");
+    close.setBackColor(0x00E0E0E0);
+    close.setFont({"MS Sans Serif", 9.75});
+    close.setVisible(false);
+    close.tabIndex = closeTab;
+    auto& hint = page.add<PictureBox>("Picture2", hintPlace);
+    hint.setBackColor(0x00C0FFFF);
+    hint.picture = assetFolder + "/Baumhinweis";
+    hint.role = "Hinweis: Ein Mausklick springt an eine andere Stelle";
+    hint.setVisible(false);
+    hint.setEnabled(false);
+}
+
+void ContentsTree::addTree(Form& page, const Rect& place, int tab) {
+    auto& tree = page.add<TreeView>("TreeView1", place);
+    tree.setFont({"Arial", 9.75});
+    tree.setVisible(false);
+    tree.tabIndex = tab;
+}
+
 void ContentsTree::fill(Form& page, const ContentsTreeSpec& def) {
     auto& tree = page.ctl<TreeView>("TreeView1");
     for (const auto& n : def.nodes)

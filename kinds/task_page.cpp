@@ -85,18 +85,7 @@ void TaskPage::design() {
     });
 
     // Contents tree controls.
-    auto& close = add<CommandButton>("Command9", row_.command9);
-    close.setCaption("Schließen");
-    close.setBackColor(kButtonBack);
-    close.setFont({"MS Sans Serif", 9.75});
-    close.setVisible(false);
-    close.tabIndex = 30;
-    auto& hint = add<PictureBox>("Picture2", row_.picture2);
-    hint.setBackColor(kLightYellow);
-    hint.picture = assets + "/Baumhinweis";
-    hint.role = "Hinweis: Ein Mausklick springt an eine andere Stelle";
-    hint.setVisible(false);
-    hint.setEnabled(false);
+    ContentsTree::addCloseAndHint(*this, row_.command9, row_.picture2, 30, assets);
 
     // Navigation buttons.
     auto& xx = add<CommandButton>("Command4", {9240, 7200, 735, 375});
@@ -133,10 +122,7 @@ void TaskPage::design() {
         ctl<Shape>("Shape9").setVisible(true);
     };
 
-    auto& tree = add<TreeView>("TreeView1", {360, 360, 6735, 3615});
-    tree.setFont({"Arial", 9.75});
-    tree.setVisible(false);
-    tree.tabIndex = 31;
+    ContentsTree::addTree(*this, {360, 360, 6735, 3615}, 31);
 
     if (row_.firstPage) {
         auto& l8 = add<Label>("Label8", {7080, 6480, 4695, 540});

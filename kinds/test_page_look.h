@@ -27,4 +27,28 @@ inline forms::Label& addLabel(forms::Form& f, const QString& name, const forms::
     return l;
 }
 
+// The points display ("Punkte:", "Gesamtpunkte:", the task and both counts) from `top` down,
+// the title "Abschlusstest" and the white page border.
+inline void addPointsTitleAndBorder(forms::Form& f, int top, int borderHeight) {
+    using forms::Align;
+    const forms::FontSpec points{"MS Sans Serif", 12};
+    const forms::FontSpec pointsBold{"MS Sans Serif", 12, true};
+    addLabel(f, "Label3", {7800, top, 1335, 300}, "Punkte:", pointsBold).setForeColor(kOrange);
+    addLabel(f, "Label4", {9840, top, 1815, 300}, "Gesamtpunkte:", pointsBold).setForeColor(kOrange);
+    addLabel(f, "Label5", {7800, top + 360, 960, 300}, "Aufgabe", points);
+    addLabel(f, "Label6", {8760, top + 360, 375, 300}, "1", points);
+    addLabel(f, "Label7", {9960, top + 360, 435, 300}, "0", pointsBold).alignment = Align::Right;
+    addLabel(f, "Label8", {10440, top + 360, 435, 300}, "von", points);
+    addLabel(f, "Label9", {10920, top + 360, 615, 300}, "0", pointsBold);
+    addLabel(f, "Label10", {7800, top + 720, 255, 300}, "0", points);
+    addLabel(f, "Label11", {8040, top + 720, 435, 300}, "von", points);
+    addLabel(f, "Label12", {8520, top + 720, 375, 300}, "0", points);
+
+    auto& title = addLabel(f, "Label1", {2400, 360, 6615, 495}, "Abschlusstest", {"Arial", 21.75, true});
+    title.setForeColor(kOrange);
+    title.alignment = Align::Center;
+    auto& border = f.add<forms::Shape>("Shape1", {120, 120, 11745, borderHeight});
+    border.borderColor = 0x00FFFFFF;
+}
+
 } // namespace kinds::test_look

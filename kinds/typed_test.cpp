@@ -65,22 +65,8 @@ void TypedTest::design() {
     addQuitFrame();
 
     // Contents tree.
-    auto& close = add<CommandButton>("Command9", {8640, 4920, 1575, 375});
-    close.setCaption("Schließen");
-    close.setBackColor(kButtonBack);
-    close.setFont({"MS Sans Serif", 9.75});
-    close.setVisible(false);
-    close.tabIndex = 30;
-    auto& hint = add<PictureBox>("Picture2", {720, 4560, 2895, 735});
-    hint.setBackColor(kLightYellow);
-    hint.picture = assets + "/Baumhinweis";
-    hint.role = "Hinweis: Ein Mausklick springt an eine andere Stelle";
-    hint.setVisible(false);
-    hint.setEnabled(false);
-    auto& tree = add<TreeView>("TreeView1", {360, 960, 10215, 4575});
-    tree.setFont({"Arial", 9.75});
-    tree.setVisible(false);
-    tree.tabIndex = 31;
+    ContentsTree::addCloseAndHint(*this, {8640, 4920, 1575, 375}, {720, 4560, 2895, 735}, 30, assets);
+    ContentsTree::addTree(*this, {360, 960, 10215, 4575}, 31);
 
     // Buttons.
     auto button = [&](const char* name, int left, int tab) -> CommandButton& {
@@ -199,24 +185,7 @@ void TypedTest::design() {
         auto& square = addLabel(*this, "Label14", {9000, 1080 + 360 * i, 255, 255}, QString(), {}, i);
         square.setBackColor(0x00FFC0C0);
     }
-    const FontSpec points{"MS Sans Serif", 12};
-    const FontSpec pointsBold{"MS Sans Serif", 12, true};
-    addLabel(*this, "Label3", {7800, 4680, 1335, 300}, "Punkte:", pointsBold).setForeColor(kOrange);
-    addLabel(*this, "Label4", {9840, 4680, 1815, 300}, "Gesamtpunkte:", pointsBold).setForeColor(kOrange);
-    addLabel(*this, "Label5", {7800, 5040, 960, 300}, "Aufgabe", points);
-    addLabel(*this, "Label6", {8760, 5040, 375, 300}, "1", points);
-    addLabel(*this, "Label7", {9960, 5040, 435, 300}, "0", pointsBold).alignment = Align::Right;
-    addLabel(*this, "Label8", {10440, 5040, 435, 300}, "von", points);
-    addLabel(*this, "Label9", {10920, 5040, 615, 300}, "0", pointsBold);
-    addLabel(*this, "Label10", {7800, 5400, 255, 300}, "0", points);
-    addLabel(*this, "Label11", {8040, 5400, 435, 300}, "von", points);
-    addLabel(*this, "Label12", {8520, 5400, 375, 300}, "0", points);
-
-    auto& title = addLabel(*this, "Label1", {2400, 360, 6615, 495}, "Abschlusstest", {"Arial", 21.75, true});
-    title.setForeColor(kOrange);
-    title.alignment = Align::Center;
-    auto& border = add<Shape>("Shape1", {120, 120, 11745, 7725});
-    border.borderColor = 0x00FFFFFF;
+    addPointsTitleAndBorder(*this, 4680, 7725);
 
     ContentsTree::wire(*this, *test_.tree, p_);
     addMenus();
