@@ -1,6 +1,6 @@
 #include "resolution_dialog.h"
 
-#include "modul2.h"
+#include "display_mode_module.h"
 
 using namespace forms;
 

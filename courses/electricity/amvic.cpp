@@ -1,12 +1,13 @@
 #include "amvic.h"
 
 #include "crosswords.h"
-#include "final_test.h"
-#include "kinds/choice_test.h"
+#include "exam_content.h"
+#include "kinds/exam_choice.h"
 #include "kinds/task_page.h"
-#include "kinds/typed_test.h"
+#include "kinds/exam_typed.h"
 #include "matching_ge1.h"
-#include "module1.h"
+#include "page_resets.h"
+#include "exam_procedures.h"
 #include "pages.h"
 
 namespace electricity {

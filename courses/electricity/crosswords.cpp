@@ -1,6 +1,6 @@
 #include "crosswords.h"
 
-#include "mod1.h"
+#include "crossword_checks.h"
 
 namespace electricity {
 

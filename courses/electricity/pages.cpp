@@ -1,6 +1,6 @@
 #include "pages.h"
 
-#include "module1.h"
+#include "page_resets.h"
 
 namespace electricity {
 

@@ -1,4 +1,4 @@
-#include "module1.h"
+#include "page_resets.h"
 #include "pages.h"
 
 namespace electricity {

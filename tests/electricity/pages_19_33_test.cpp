@@ -1,6 +1,6 @@
 #include "amvic_harness.h"
 
-#include "courses/electricity/module1.h"
+#include "courses/electricity/page_resets.h"
 
 #include <gtest/gtest.h>
 

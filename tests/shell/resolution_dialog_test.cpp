@@ -1,6 +1,6 @@
 #include "courses/electricity/amvic.h"
 #include "forms/display_modes.h"
-#include "shell/modul2.h"
+#include "shell/display_mode_module.h"
 #include "shell_harness.h"
 #include "support/harness.h"
 

@@ -1,7 +1,7 @@
-#include "typed_test.h"
+#include "exam_typed.h"
 
 #include "quit_frame.h"
-#include "test_page_look.h"
+#include "exam_look.h"
 
 using namespace forms;
 

@@ -17,13 +17,4 @@ void SeiteLeeren(shell::CourseProgram& program, int page);
 ELECTRICITY_RESETS(ELECTRICITY_DECLARE_RESET)
 #undef ELECTRICITY_DECLARE_RESET
 
-// The final test's helpers, acting on part 1 `Dalo_34`: the current task into `AufgNr`, the
-// blanks out of its answer box, one blank in front of the answer.
-void AktTestAufg(shell::CourseProgram& program);
-void LeerEntf(shell::CourseProgram& program);
-void LeerVorn(shell::CourseProgram& program);
-
-// The grade of the final test, shown on part 2 and written to "ZensurELehre.txt".
-void Zensieren(shell::CourseProgram& program);
-
 } // namespace electricity

@@ -1,4 +1,4 @@
-#include "final_test.h"
+#include "exam.h"
 
 #include "forms/form.h"
 

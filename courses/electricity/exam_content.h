@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kinds/final_test.h"
+#include "kinds/exam.h"
 
 namespace electricity {
 

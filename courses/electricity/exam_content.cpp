@@ -1,4 +1,4 @@
-#include "final_test.h"
+#include "exam_content.h"
 
 #include "pages.h"
 

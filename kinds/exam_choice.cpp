@@ -1,7 +1,7 @@
-#include "choice_test.h"
+#include "exam_choice.h"
 
 #include "quit_frame.h"
-#include "test_page_look.h"
+#include "exam_look.h"
 
 using namespace forms;
 

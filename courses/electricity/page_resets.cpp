@@ -1,8 +1,6 @@
-#include "module1.h"
+#include "page_resets.h"
 
-#include "final_test.h"
 #include "kinds/task_page.h"
-#include "kinds/typed_test.h"
 #include "pages.h"
 
 namespace electricity {
@@ -21,27 +19,5 @@ void SeiteLeeren(shell::CourseProgram& program, int page) {
     }
 ELECTRICITY_RESETS(ELECTRICITY_DEFINE_RESET)
 #undef ELECTRICITY_DEFINE_RESET
-
-namespace {
-kinds::TypedTest& partOne(shell::CourseProgram& program) {
-    return program.form<kinds::TypedTest>(finalTest().typedForm);
-}
-} // namespace
-
-void AktTestAufg(shell::CourseProgram& program) {
-    partOne(program).AktTestAufg();
-}
-
-void LeerEntf(shell::CourseProgram& program) {
-    partOne(program).LeerEntf();
-}
-
-void LeerVorn(shell::CourseProgram& program) {
-    partOne(program).LeerVorn();
-}
-
-void Zensieren(shell::CourseProgram& program) {
-    kinds::zensieren(program, finalTest());
-}
 
 } // namespace electricity

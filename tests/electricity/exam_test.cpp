@@ -2,7 +2,7 @@
 
 #include "forms/file_channels.h"
 #include "forms/pictures.h"
-#include "kinds/final_test.h"
+#include "kinds/exam.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "modul2.h"
+#include "display_mode_module.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "final_test.h"
+#include "exam.h"
 #include "forms/form.h"
 
 namespace kinds {

@@ -1,4 +1,4 @@
-#include "mod1.h"
+#include "crossword_checks.h"
 
 #include "crosswords.h"
 
