@@ -37,7 +37,7 @@ LP_FUZZ_TARGET(start_file) {
     const QByteArray bytes(reinterpret_cast<const char*>(data),
                            qsizetype(std::min<std::size_t>(size, forms::FileChannels::kMaxInputBytes)));
     for (const shell::ProgramParams* params : shell::allPrograms()) {
-        const bool withPosition = params->variant == shell::StartVariant::Position;
+        const bool withPosition = params->variant == shell::StartVariant::PageAndPosition;
         forms::FieldReader reader(bytes);
         QString startSeite;
         std::int16_t stelle = 0;

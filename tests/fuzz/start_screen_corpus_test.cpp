@@ -15,7 +15,7 @@ QString decidedWindow(const shell::ProgramParams& params, const forms::Program& 
     QString startSeite;
     std::int16_t stelle = 0;
     shell::readStartFields([&reader](QString& f) { return reader.next(f); },
-                           params.variant == shell::StartVariant::Position, startSeite, stelle);
+                           params.variant == shell::StartVariant::PageAndPosition, startSeite, stelle);
     const shell::ResumeEntry* entry = shell::resumeEntry(
         params, startSeite, [&program](const QString& form) { return program.hasFormType(form); });
     return entry ? QString::fromUtf8(entry->form) : QString("Start");

@@ -38,8 +38,6 @@ inline QStringList pagesOpenedByTheShell(const shell::ProgramParams& p) {
         addOnce(e.form);
     for (const auto& c : p.chapters)
         addOnce(c.opens);
-    for (const char* t : p.finalTests)
-        addOnce(t);
     return out;
 }
 

@@ -178,7 +178,7 @@ TEST_P(ClosingPages, EndeStoresFiftyAndTheProgramsSecondLine) {
     h.click(u(p.closingPage) + ".Command3");
     EXPECT_TRUE(h.ended());
     const bool zero =
-        p.variant == StartVariant::Position || QLatin1String(p.program) == QLatin1String("FimboB");
+        p.variant == StartVariant::PageAndPosition || QLatin1String(p.program) == QLatin1String("FimboB");
     EXPECT_EQ(h.fileBytes(p.startFileName), zero ? startFileBytes("50", {0}) : startFileBytes("50"));
     h.restart();
     EXPECT_EQ(h.activeForm(), "Start");

@@ -50,8 +50,8 @@ TEST_P(EveryProgram, StartScreenAndPresenceCheckOfItsVariant) {
     EXPECT_EQ(h.caption("Start"), u(p.title));
     EXPECT_EQ(h.caption("Start.Label1"), u(p.startTitle ? p.startTitle : p.title));
     EXPECT_EQ(h.caption("Start.Label2"), u(p.subtitle));
-    EXPECT_EQ(hasControl(h, "Start", "Label3"), p.variant == StartVariant::Position);
-    if (p.variant == StartVariant::Course) {
+    EXPECT_EQ(hasControl(h, "Start", "Label3"), p.variant == StartVariant::PageAndPosition);
+    if (p.variant == StartVariant::PresenceCheckThenPage) {
         EXPECT_GT(h.presence().calls, 0);
         EXPECT_TRUE(h.shown("Start.Frame1"));
         EXPECT_TRUE(hasControl(h, "Start", "Image1"));
