@@ -115,8 +115,4 @@ struct ProgramParams {
     bool hasControlCentre() const { return !chapters.empty(); }
 };
 
-// The shell values of every program, by executable name.
-const ProgramParams& paramsFor(const QString& program);
-std::vector<const ProgramParams*> allPrograms();
-
 } // namespace shell

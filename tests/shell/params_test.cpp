@@ -1,3 +1,4 @@
+#include "courses/catalog/catalog.h"
 #include "shell/params.h"
 
 #include <QRegularExpression>
@@ -16,7 +17,7 @@ QString u(const char* s) {
 }
 
 const ProgramParams& params(const char* program) {
-    return shell::paramsFor(program);
+    return catalog::paramsFor(program);
 }
 
 // The page number of a page window, from its value in the resume table; the circuits program
@@ -59,18 +60,18 @@ const ProgramRow kPrograms[] = {
 };
 
 TEST(ProgramTable, ElevenProgramsInOrderWithTheirStartFilesAndVariants) {
-    const auto all = shell::allPrograms();
+    const auto all = catalog::allPrograms();
     ASSERT_EQ(all.size(), std::size(kPrograms));
     for (size_t i = 0; i < all.size(); ++i) {
         const ProgramRow& r = kPrograms[i];
         SCOPED_TRACE(r.program);
         EXPECT_STREQ(all[i]->program, r.program);
-        EXPECT_EQ(&shell::paramsFor(r.program), all[i]);
+        EXPECT_EQ(&catalog::paramsFor(r.program), all[i]);
         // Byte for byte: the heat and friction programs use a lower-case first letter.
         EXPECT_EQ(QByteArray(all[i]->startFileName), QByteArray(r.startFile));
         EXPECT_EQ(all[i]->variant, r.variant);
     }
-    EXPECT_THROW(shell::paramsFor("amvic"), std::invalid_argument);
+    EXPECT_THROW(catalog::paramsFor("amvic"), std::invalid_argument);
 }
 
 TEST(ProgramTable, EveryProgramNamesItsPagesTitlesAndDialogs) {
@@ -110,7 +111,7 @@ TEST(ProgramTable, DisplayDialogBlanks) {
         {"Amvic", 115},  {"Durel", 129}, {"Gorvel", 95}, {"Wexal2B", 93}, {"FimboB", 25},  {"Wexal3B", 93},
         {"Wexal1B", 93}, {"Nurbo", 102}, {"Pelda", 111}, {"Sorvi", 97},   {"Lantur", 129},
     };
-    for (const ProgramParams* p : shell::allPrograms())
+    for (const ProgramParams* p : catalog::allPrograms())
         EXPECT_EQ(p->resolutionBlanks, blanks.at(p->program)) << p->program;
 }
 
@@ -141,7 +142,7 @@ TEST(ResumeTables, ValuesAscendOneByOneAndOpenDistinctPages) {
 TEST(ResumeTables, OnlyTheExercisePagesOfThePositionVariantRestoreThePosition) {
     const std::map<std::string, std::pair<int, int>> exercisePages = {
         {"Wexal2B", {4, 10}}, {"Wexal3B", {4, 10}}, {"Wexal1B", {4, 11}}};
-    for (const ProgramParams* p : shell::allPrograms()) {
+    for (const ProgramParams* p : catalog::allPrograms()) {
         SCOPED_TRACE(p->program);
         const auto it = exercisePages.find(p->program);
         for (const auto& e : p->resume) {
@@ -291,7 +292,7 @@ TEST(StartFileWriters, FurtherLinesPerProgramAndPage) {
 }
 
 TEST(StartFileWriters, RulesNamePagesOfTheirProgramAndTheClosingPageAgrees) {
-    for (const ProgramParams* p : shell::allPrograms()) {
+    for (const ProgramParams* p : catalog::allPrograms()) {
         SCOPED_TRACE(p->program);
         for (const auto* rules : {&p->writers.startOver, &p->writers.carryOn}) {
             int catchAll = 0;

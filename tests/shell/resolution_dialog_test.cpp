@@ -292,7 +292,7 @@ TEST(DialogCaption, EveryProgramShowsItsCourseTitle) {
         {"Sorvi", {"Elektrische Leitungsvorgänge", 97}},
         {"Lantur", {"Reibung", 129}},
     };
-    for (const shell::ProgramParams* pp : shell::allPrograms()) {
+    for (const shell::ProgramParams* pp : catalog::allPrograms()) {
         SCOPED_TRACE(pp->program);
         const auto it = expected.find(QString::fromUtf8(pp->program));
         ASSERT_NE(it, expected.end());

@@ -1,71 +1,20 @@
-#include "params.h"
+#include "upcoming_programs.h"
 
-#include <QString>
-#include <deque>
-#include <stdexcept>
+#include "shell/param_rows.h"
+
 #include <string>
 
-namespace shell {
+// The shell values of the programs whose course folder does not exist yet. When a course folder is
+// made, its program's table moves there.
+
+namespace catalog {
+
+using namespace shell;
 
 namespace {
 
-const char* const kSubtitleCourse = "Ein Lernprogramm zum selbständigen Üben und Wiederholen";
-const char* const kSubtitleSingle = "Ein Lernprogramm zum selbständigen Lernen und Üben";
-
-// Keeps generated texts alive for the whole run; a deque never moves what it holds.
-const char* keep(std::string s) {
-    static std::deque<std::string> storage;
-    storage.push_back(std::move(s));
-    return storage.back().c_str();
-}
-
 std::string str(int n) {
     return std::to_string(n);
-}
-
-// Values `from` to `to`; value v opens the window `prefix` followed by v - offset.
-std::vector<ResumeEntry> numbered(int from, int to, const char* prefix, int offset = 0) {
-    std::vector<ResumeEntry> out;
-    for (int v = from; v <= to; ++v)
-        out.push_back({keep(str(v)), keep(prefix + str(v - offset)), false});
-    return out;
-}
-
-// The exercise pages open at the stored position.
-void restorePositions(std::vector<ResumeEntry>& resume, int from, int to) {
-    for (auto& e : resume) {
-        const int v = std::stoi(e.value);
-        e.restoresPosition = v >= from && v <= to;
-    }
-}
-
-const char* pageRef(int page) {
-    return keep("- Seite " + str(page));
-}
-
-// Chapters named "<word> a bis b" in fives, then the final test.
-std::vector<Chapter> fives(int firstIndex, int count, const char* word, const char* prefix) {
-    std::vector<Chapter> out;
-    for (int k = 0; k < count; ++k) {
-        const int a = 5 * k + 1;
-        out.push_back({firstIndex + k, keep(std::string(word) + " " + str(a) + " bis " + str(a + 4)),
-                       pageRef(k + 1), keep(prefix + str(k + 1))});
-    }
-    out.push_back({firstIndex + count, "Abschlusstest", pageRef(count + 1), keep(prefix + str(count + 1))});
-    return out;
-}
-
-PictureWindowRow arbWei(int blanks, forms::Rect r) {
-    return {"ArbWei", "Arbeitsweise", nullptr, blanks, r};
-}
-PictureWindowRow autor(int blanks, forms::Rect r) {
-    return {"Autor", "Autor und Version", nullptr, blanks, r};
-}
-PictureWindowRow voraus(int blanks, forms::Rect r, const char* title = nullptr) {
-    return {"Voraus", "Voraussetzungen und Besonderheiten", title, blanks, r};
-}
-PictureWindowRow tabelle(int blanks, forms::Rect r) {
-    return {"Tabelle", "Größen und Einheiten", nullptr, blanks, r};
 }
 
 // The grading page and the display dialog.
@@ -78,7 +27,7 @@ void dialogs(ProgramParams& p, const char* gradingWindow, int testPage, int reso
 // Start-up values shared by the three unit-conversion programs.
 void positionVariant(ProgramParams& p, const char* prefix, int lastValue, int lastExercise,
                      std::vector<const char*> infoPages) {
-    p.subtitle = kSubtitleSingle;
+    p.subtitle = kSubtitleLearn;
     p.variant = StartVariant::PageAndPosition;
     p.titlePointSize = 32.25;
     p.startTitleWide = true; // the titles do not fit the usual label at this size
@@ -89,44 +38,11 @@ void positionVariant(ProgramParams& p, const char* prefix, int lastValue, int la
     p.writers.closing = {StartLine::Zero};
 }
 
-// Plain-variant programs whose quit frames write 50 and 0 only on the final test.
+// Programs of one subject whose quit frames write 50 and 0 only on the final test.
 void singleSubject(ProgramParams& p, const char* finalTest) {
-    p.subtitle = kSubtitleSingle;
+    p.subtitle = kSubtitleLearn;
     p.variant = StartVariant::Page;
     p.writers.startOver = {{{finalTest}, {StartLine::Zero}}};
-}
-
-ProgramParams makeAmvic() {
-    ProgramParams p{};
-    p.program = "Amvic";
-    p.assetFolder = "electricity";
-    p.title = "Elektrizitätslehre";
-    p.subtitle = kSubtitleCourse;
-    p.variant = StartVariant::PresenceCheckThenPage;
-    p.startFileName = "StartAmvic.txt";
-    p.writers.startOver = {{{"Dalo_34A"}, {StartLine::Zero}}};
-    p.firstPage = "Dalo_2";
-    p.closingPage = "Dalo_50";
-    p.backTarget = "Dalo_34";
-    p.resume = numbered(2, 34, "Dalo_");
-    p.chapters = {
-        {0, "Gesetze im Gleichstromkreis", "- Seite 2", "Dalo_2"},
-        {1, "Reihen- und Parallelschaltung", "- Seite 8", "Dalo_8"},
-        {2, "Induktion und Transformator", "- Seite 16", "Dalo_16"},
-        {3, "Elektrische Leitungsvorgänge", "- Seite 24", "Dalo_24"},
-        {4, "Aufgaben aus mehrereren Bereichen", "- Seite 30", "Dalo_30"},
-        {5, "Abschlusstest", "- Seite 34", "Dalo_34"},
-    };
-    p.controlCentreBlanks = 125;
-    p.controlCentreMaximized = false;
-    p.pictureWindows = {
-        arbWei(127, {600, 480, 10635, 6930}),
-        autor(119, {2040, 1080, 7260, 4935}),
-        voraus(88, {1320, 600, 9075, 6690}),
-        tabelle(113, {960, 1200, 9075, 4845}),
-    };
-    dialogs(p, "ELehreZens", 34, 115);
-    return p;
 }
 
 ProgramParams makeDurel() {
@@ -134,7 +50,7 @@ ProgramParams makeDurel() {
     p.program = "Durel";
     p.assetFolder = "mechanics";
     p.title = "Mechanik";
-    p.subtitle = kSubtitleCourse;
+    p.subtitle = kSubtitlePractice;
     p.variant = StartVariant::PresenceCheckThenPage;
     p.startFileName = "StartDurel.txt";
     p.writers.startOver = {{{"Mech34A"}, {StartLine::Zero}}};
@@ -175,7 +91,7 @@ ProgramParams makeGorvel() {
     p.program = "Gorvel";
     p.assetFolder = "heat";
     p.title = "Zuvivozezi (Zuruzidozadod)";
-    p.subtitle = kSubtitleCourse;
+    p.subtitle = kSubtitlePractice;
     p.variant = StartVariant::PresenceCheckThenPage;
     p.startFileName = "startGorvel.txt";
     p.writers.startOver = {{{"Th18"}, {StartLine::Zero}}};
@@ -244,7 +160,7 @@ ProgramParams makeFimboB() {
     p.program = "FimboB";
     p.assetFolder = "circuits";
     p.title = "Unverzweigter und verzweigter Stromkreis (Reihen- und Parallelschaltung)";
-    p.subtitle = kSubtitleSingle;
+    p.subtitle = kSubtitleLearn;
     p.variant = StartVariant::Page;
     p.startFileName = "StartFimboB.txt";
     p.writers.startOver = {{{}, {StartLine::Zero}}};
@@ -442,21 +358,10 @@ ProgramParams makeLantur() {
 
 } // namespace
 
-const std::vector<StartLine>& startLinesFor(const std::vector<StartLinesRule>& rules, const QString& page) {
-    static const std::vector<StartLine> none;
-    const StartLinesRule* others = nullptr;
-    for (const auto& rule : rules) {
-        if (rule.pages.empty() && !others) others = &rule;
-        for (const char* p : rule.pages)
-            if (page == QLatin1String(p)) return rule.lines;
-    }
-    return others ? others->lines : none;
-}
-
-std::vector<const ProgramParams*> allPrograms() {
+std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
-        makeAmvic(),   makeDurel(), makeGorvel(), makeWexal2B(), makeFimboB(), makeWexal3B(),
-        makeWexal1B(), makeNurbo(), makePelda(),  makeSorvi(),   makeLantur(),
+        makeDurel(),   makeGorvel(), makeWexal2B(), makeFimboB(), makeWexal3B(),
+        makeWexal1B(), makeNurbo(),  makePelda(),   makeSorvi(),  makeLantur(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)
@@ -464,10 +369,4 @@ std::vector<const ProgramParams*> allPrograms() {
     return out;
 }
 
-const ProgramParams& paramsFor(const QString& program) {
-    for (const ProgramParams* p : allPrograms())
-        if (program == QLatin1String(p->program)) return *p;
-    throw std::invalid_argument(("unknown program " + program).toStdString());
-}
-
-} // namespace shell
+} // namespace catalog
