@@ -99,7 +99,7 @@ void registerShellForms(CourseProgram& program) {
     program.registerForm("Start", [](forms::Program& p) {
         return std::make_unique<StartScreen>(static_cast<CourseProgram&>(p));
     });
-    if (!program.params().chapters.empty())
+    if (program.params().hasControlCentre())
         program.registerForm("Steuerzentrum", [](forms::Program& p) {
             return std::make_unique<ControlCentre>(static_cast<CourseProgram&>(p));
         });

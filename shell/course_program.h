@@ -49,8 +49,8 @@ class CourseProgram : public forms::Program {
     void quitStartOver(const QString& page);
     void quitCarryOn(const QString& page);
 
-    // The friction program's way back from its first page: stores 50 (line 1 only), shows the
-    // start screen, whose start-up then runs again, and closes the page.
+    // The way back from the first page of a program without control centre: stores 50 (line 1
+    // only), shows the start screen, whose start-up then runs again, and closes the page.
     void returnToStartScreen(forms::Form& page);
 
     // Shows a window if this program has it (pages of later courses may not exist yet).

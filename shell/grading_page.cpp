@@ -74,7 +74,7 @@ std::int16_t& GradingPage::threshold(int field) {
 
 void GradingPage::design() {
     const ProgramParams& pp = p_.params();
-    setDesign(QString::fromUtf8(pp.gradingTitle) + " - Punktetabelle und Zensierung  ", kGrey, 11880, 8355);
+    setDesign(QString::fromUtf8(pp.title) + " - Punktetabelle und Zensierung  ", kGrey, 11880, 8355);
 
     auto& close = add<CommandButton>("Command1", {10920, 7560, 735, 375});
     close.picture = "common/close";

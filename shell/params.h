@@ -7,11 +7,11 @@
 
 namespace shell {
 
+// What the start screen does before it opens the page that the start file names.
 enum class StartVariant {
-    Course,   // presence check, then line 1
-    Position, // lines 1 and 2, position restored inside the page
-    Plain,    // line 1 only
-    Friction  // as plain, without control centre
+    PresenceCheckThenPage, // checks for the tree component, then opens the page of line 1
+    Page,                  // opens the page of line 1
+    PageAndPosition        // opens the page of line 1 at the position of line 2
 };
 
 struct ResumeEntry {
@@ -72,21 +72,19 @@ struct PictureWindowRow {
 
 // What differs from program to program in the shell's windows.
 struct ProgramParams {
-    const char* program;     // executable name, "Amvic"
-    const char* assetFolder; // "electricity"
+    const char* program;     // executable name
+    const char* assetFolder; // folder of its pictures under assets/
     const char* title;       // course title; "\n" separates the lines shown on the start screen
     const char* subtitle;
     StartVariant variant;
     const char* startFileName;
     StartFileWriters writers;
-    int pageValueOffset = 0; // the page value is the page number plus this
     const char* firstPage;
-    std::vector<const char*> finalTests;
     const char* closingPage;
     const char* backTarget; // what "Zurück" on the closing page opens
     std::vector<ResumeEntry> resume;
 
-    // Control centre.
+    // Control centre; a program without chapters has none, and its start screen opens the first page.
     std::vector<Chapter> chapters;
     int controlCentreBlanks = 0; // blanks between title and "Steuerzentrum"; -1: title alone
     bool controlCentreMaximized = true;
@@ -102,24 +100,19 @@ struct ProgramParams {
     bool hasRemedy = true;
 
     // Closing page.
-    bool closingWritesZero = false;
     const char* closingTitle = nullptr; // closing page Label1 when it differs ("\n" separates lines)
     TitleLook closingTitleLook;
 
     // Picture windows of the "Info" menu (and "Tabelle" where the program has one).
     std::vector<PictureWindowRow> pictureWindows;
-    bool tableDialogStyle = false; // Durel's "Tabelle": not maximised, fixed dialog border
+    bool tableDialogStyle = false; // "Tabelle" not maximised, with a fixed dialog border
 
-    // Grading page and display-resolution dialog.
-    const char* gradingWindow = nullptr; // "ELehreZens"
-    const char* gradingTitle = nullptr;  // course title in its caption
-    int gradingTestPage = 0;             // page named in its explanation
-    int resolutionBlanks = 0;            // blanks before "Bildschirmauflösung"
-    const char* resolutionTitle = nullptr;
+    // Grading page and display-resolution dialog; both carry the title in their caption.
+    const char* gradingWindow = nullptr;
+    int gradingTestPage = 0;  // page named in its explanation
+    int resolutionBlanks = 0; // blanks before "Bildschirmauflösung"
+
+    bool hasControlCentre() const { return !chapters.empty(); }
 };
-
-// The shell values of every program, by executable name.
-const ProgramParams& paramsFor(const QString& program);
-std::vector<const ProgramParams*> allPrograms();
 
 } // namespace shell

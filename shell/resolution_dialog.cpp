@@ -17,8 +17,8 @@ ResolutionDialog::ResolutionDialog(CourseProgram& program) : Form(program, "Aufl
 
 void ResolutionDialog::design() {
     const ProgramParams& pp = p_.params();
-    const QString title = QString::fromUtf8(pp.resolutionTitle ? pp.resolutionTitle : pp.title);
-    setDesign(spaced(title, pp.resolutionBlanks, "Bildschirmauflösung"), kLightGreen, 11880, 8175, true);
+    setDesign(spaced(QString::fromUtf8(pp.title), pp.resolutionBlanks, "Bildschirmauflösung"), kLightGreen,
+              11880, 8175, true);
 
     auto label = [this](const char* name, const Rect& r, const QString& caption, const FontSpec& font,
                         bool transparent) {

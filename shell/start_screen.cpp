@@ -18,7 +18,7 @@ void StartScreen::design() {
     const ProgramParams& pp = p_.params();
     const QString title = QString::fromUtf8(pp.title);
     setDesign(title, kLightGreen, 12105, 8640, true, BorderStyle::FixedSingle);
-    const bool course = pp.variant == StartVariant::Course;
+    const bool course = pp.variant == StartVariant::PresenceCheckThenPage;
     const QString folder = QString::fromUtf8(pp.assetFolder) + "/Start/";
 
     if (course) {
@@ -65,9 +65,8 @@ void StartScreen::design() {
     weiter.setBackColor(0x00E0E0E0);
     weiter.tabIndex = 0;
     weiter.Click = [this] {
-        // The friction program has no control centre and goes straight to its first page.
-        const bool friction = p_.params().variant == StartVariant::Friction;
-        p_.moveTo(*this, friction ? QString(p_.params().firstPage) : QString("Steuerzentrum"));
+        const ProgramParams& pp = p_.params();
+        p_.moveTo(*this, pp.hasControlCentre() ? QString("Steuerzentrum") : QString(pp.firstPage));
     };
 
     if (course) {
@@ -145,12 +144,12 @@ void StartScreen::readStartFile() {
     auto& files = p_.files();
     if (!files.openInput(2, p_.vars.StartDatei)) return;
     readStartFields([&files](QString& field) { return files.input(2, field); },
-                    p_.params().variant == StartVariant::Position, p_.vars.StartSeite, Stelle);
+                    p_.params().variant == StartVariant::PageAndPosition, p_.vars.StartSeite, Stelle);
     files.close(2);
 }
 
 void StartScreen::Form_Activate() {
-    if (p_.params().variant == StartVariant::Course) {
+    if (p_.params().variant == StartVariant::PresenceCheckThenPage) {
         Pruef3();
         if (!componentPresent()) {
             ctl<Timer>("Timer1").setTimerEnabled(true);

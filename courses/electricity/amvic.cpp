@@ -2,13 +2,14 @@
 
 #include "crosswords.h"
 #include "exam_content.h"
+#include "exam_procedures.h"
 #include "kinds/exam_choice.h"
-#include "kinds/task_page.h"
 #include "kinds/exam_typed.h"
+#include "kinds/task_page.h"
 #include "matching_ge1.h"
 #include "page_resets.h"
-#include "exam_procedures.h"
 #include "pages.h"
+#include "program_params.h"
 
 namespace electricity {
 
@@ -17,7 +18,7 @@ namespace {
 class Amvic : public shell::CourseProgram {
   public:
     Amvic(const QString& folder, forms::Services services)
-        : shell::CourseProgram(shell::paramsFor("Amvic"), folder, std::move(services)) {}
+        : shell::CourseProgram(programParams(), folder, std::move(services)) {}
     void Zensieren() override { electricity::Zensieren(*this); }
 };
 

@@ -1,4 +1,5 @@
 #include "amvic_harness.h"
+#include "courses/electricity/program_params.h"
 #include "support/file_faults.h"
 
 #include <QDir>
@@ -165,7 +166,7 @@ TEST(StartFilePath, OneSeparatorBeforeTheName) {
     EXPECT_EQ(h.vars().DateiName, "StartAmvic.txt");
 
     // A folder that already ends in the separator (a root) gets no second one.
-    shell::CourseProgram root(shell::paramsFor("Amvic"), "/", forms::Services{});
+    shell::CourseProgram root(electricity::programParams(), "/", forms::Services{});
     root.buildStartPath();
     EXPECT_EQ(root.vars.StartDatei, "/StartAmvic.txt");
 }

@@ -2,6 +2,7 @@
 // the start screen or a page that the program has.
 #include "fuzz_target.h"
 
+#include "courses/catalog/catalog.h"
 #include "courses/electricity/amvic.h"
 #include "forms/file_channels.h"
 #include "shell/start_file.h"
@@ -36,8 +37,8 @@ LP_FUZZ_TARGET(start_file) {
     // The input channel reads at most this much of a file.
     const QByteArray bytes(reinterpret_cast<const char*>(data),
                            qsizetype(std::min<std::size_t>(size, forms::FileChannels::kMaxInputBytes)));
-    for (const shell::ProgramParams* params : shell::allPrograms()) {
-        const bool withPosition = params->variant == shell::StartVariant::Position;
+    for (const shell::ProgramParams* params : catalog::allPrograms()) {
+        const bool withPosition = params->variant == shell::StartVariant::PageAndPosition;
         forms::FieldReader reader(bytes);
         QString startSeite;
         std::int16_t stelle = 0;

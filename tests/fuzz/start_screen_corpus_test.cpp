@@ -15,7 +15,7 @@ QString decidedWindow(const shell::ProgramParams& params, const forms::Program& 
     QString startSeite;
     std::int16_t stelle = 0;
     shell::readStartFields([&reader](QString& f) { return reader.next(f); },
-                           params.variant == shell::StartVariant::Position, startSeite, stelle);
+                           params.variant == shell::StartVariant::PageAndPosition, startSeite, stelle);
     const shell::ResumeEntry* entry = shell::resumeEntry(
         params, startSeite, [&program](const QString& form) { return program.hasFormType(form); });
     return entry ? QString::fromUtf8(entry->form) : QString("Start");
@@ -28,9 +28,10 @@ TEST(FuzzCorpus, StartScreensFollowTheFuzzedDecision) {
     const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     ASSERT_FALSE(files.isEmpty());
     std::vector<std::pair<const shell::ProgramParams*, support::Harness (*)()>> programs;
-    for (const shell::ProgramParams* p : shell::allPrograms())
+    for (const shell::ProgramParams* p : catalog::allPrograms())
         programs.push_back({p, nullptr});
-    programs.push_back({&shell::paramsFor("Amvic"), [] { return support::Harness(electricity::makeAmvic); }});
+    programs.push_back(
+        {&catalog::paramsFor("Amvic"), [] { return support::Harness(electricity::makeAmvic); }});
     for (const auto& [params, make] : programs) {
         for (const QString& file : files) {
             SCOPED_TRACE(std::string(params->program) + (make ? " (built)" : " (stub pages)") + " " +

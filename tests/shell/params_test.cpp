@@ -1,3 +1,4 @@
+#include "courses/catalog/catalog.h"
 #include "shell/params.h"
 
 #include <QRegularExpression>
@@ -16,13 +17,15 @@ QString u(const char* s) {
 }
 
 const ProgramParams& params(const char* program) {
-    return shell::paramsFor(program);
+    return catalog::paramsFor(program);
 }
 
-// The page number of a page window, from its value in the resume table.
+// The page number of a page window, from its value in the resume table; the circuits program
+// stores the page number plus 3.
 int pageNumberOf(const ProgramParams& p, const QString& form) {
+    const int offset = QLatin1String(p.program) == QLatin1String("FimboB") ? 3 : 0;
     for (const auto& e : p.resume)
-        if (form == u(e.form)) return QString(e.value).toInt() - p.pageValueOffset;
+        if (form == u(e.form)) return QString(e.value).toInt() - offset;
     return -1;
 }
 
@@ -38,47 +41,48 @@ struct ProgramRow {
     StartVariant variant;
     int firstValue, lastValue; // resume values
     const char* firstResumed;
-    const char* lastResumed;
+    const char* lastResumed; // the final test (its first part)
     int chapters;
 };
 
 const ProgramRow kPrograms[] = {
-    {"Amvic", "StartAmvic.txt", StartVariant::Course, 2, 34, "Dalo_2", "Dalo_34", 6},
-    {"Durel", "StartDurel.txt", StartVariant::Course, 2, 34, "Ferun_2", "Mech34", 9},
-    {"Gorvel", "startGorvel.txt", StartVariant::Course, 2, 18, "Th2", "Th18", 6},
-    {"Wexal2B", "StartPirox2B.txt", StartVariant::Position, 1, 11, "Wexal21", "Wexal211", 11},
-    {"FimboB", "StartFimboB.txt", StartVariant::Plain, 4, 12, "Fimbo1", "Fimbo9", 9},
-    {"Wexal3B", "StartPirox3B.txt", StartVariant::Position, 1, 11, "Wexal31", "Wexal311", 11},
-    {"Wexal1B", "StartPiroxB.txt", StartVariant::Position, 1, 12, "Wexal1", "Wexal12", 11},
-    {"Nurbo", "StartNurbo.txt", StartVariant::Plain, 1, 7, "Wid1", "Wid7", 7},
-    {"Pelda", "StartPelda.txt", StartVariant::Plain, 1, 7, "Ohm1", "Ohm7", 7},
-    {"Sorvi", "StartGarnu.txt", StartVariant::Plain, 1, 11, "Lei1", "Lei11", 11},
-    {"Lantur", "startMeltas.txt", StartVariant::Friction, 1, 3, "Reib1", "Reib3", 0},
+    {"Amvic", "StartAmvic.txt", StartVariant::PresenceCheckThenPage, 2, 34, "Dalo_2", "Dalo_34", 6},
+    {"Durel", "StartDurel.txt", StartVariant::PresenceCheckThenPage, 2, 34, "Ferun_2", "Mech34", 9},
+    {"Gorvel", "startGorvel.txt", StartVariant::PresenceCheckThenPage, 2, 18, "Th2", "Th18", 6},
+    {"Wexal2B", "StartPirox2B.txt", StartVariant::PageAndPosition, 1, 11, "Wexal21", "Wexal211", 11},
+    {"FimboB", "StartFimboB.txt", StartVariant::Page, 4, 12, "Fimbo1", "Fimbo9", 9},
+    {"Wexal3B", "StartPirox3B.txt", StartVariant::PageAndPosition, 1, 11, "Wexal31", "Wexal311", 11},
+    {"Wexal1B", "StartPiroxB.txt", StartVariant::PageAndPosition, 1, 12, "Wexal1", "Wexal12", 11},
+    {"Nurbo", "StartNurbo.txt", StartVariant::Page, 1, 7, "Wid1", "Wid7", 7},
+    {"Pelda", "StartPelda.txt", StartVariant::Page, 1, 7, "Ohm1", "Ohm7", 7},
+    {"Sorvi", "StartGarnu.txt", StartVariant::Page, 1, 11, "Lei1", "Lei11", 11},
+    {"Lantur", "startMeltas.txt", StartVariant::Page, 1, 3, "Reib1", "Reib3", 0},
 };
 
 TEST(ProgramTable, ElevenProgramsInOrderWithTheirStartFilesAndVariants) {
-    const auto all = shell::allPrograms();
+    const auto all = catalog::allPrograms();
     ASSERT_EQ(all.size(), std::size(kPrograms));
     for (size_t i = 0; i < all.size(); ++i) {
         const ProgramRow& r = kPrograms[i];
         SCOPED_TRACE(r.program);
         EXPECT_STREQ(all[i]->program, r.program);
-        EXPECT_EQ(&shell::paramsFor(r.program), all[i]);
+        EXPECT_EQ(&catalog::paramsFor(r.program), all[i]);
         // Byte for byte: the heat and friction programs use a lower-case first letter.
         EXPECT_EQ(QByteArray(all[i]->startFileName), QByteArray(r.startFile));
         EXPECT_EQ(all[i]->variant, r.variant);
     }
-    EXPECT_THROW(shell::paramsFor("amvic"), std::invalid_argument);
+    EXPECT_THROW(catalog::paramsFor("amvic"), std::invalid_argument);
 }
 
 TEST(ProgramTable, EveryProgramNamesItsPagesTitlesAndDialogs) {
     QStringList gradingWindows;
-    for (const ProgramParams* p : shell::allPrograms()) {
+    for (const ProgramRow& r : kPrograms) {
+        const ProgramParams* p = &params(r.program);
         SCOPED_TRACE(p->program);
         ASSERT_TRUE(p->title && p->subtitle && p->assetFolder && p->firstPage && p->closingPage &&
                     p->backTarget);
         EXPECT_FALSE(u(p->title).isEmpty());
-        EXPECT_EQ(u(p->subtitle), p->variant == StartVariant::Course
+        EXPECT_EQ(u(p->subtitle), p->variant == StartVariant::PresenceCheckThenPage
                                       ? "Ein Lernprogramm zum selbständigen Üben und Wiederholen"
                                       : "Ein Lernprogramm zum selbständigen Lernen und Üben");
         // The first page is the first page of the resume table; the closing page is page 50
@@ -86,21 +90,16 @@ TEST(ProgramTable, EveryProgramNamesItsPagesTitlesAndDialogs) {
         EXPECT_STREQ(p->firstPage, p->resume.front().form);
         EXPECT_TRUE(u(p->closingPage).endsWith("50"));
         EXPECT_EQ(resumePosition(*p, u(p->closingPage)), -1);
-        ASSERT_FALSE(p->finalTests.empty());
-        EXPECT_GE(resumePosition(*p, u(p->finalTests.front())), 0);
         EXPECT_GE(resumePosition(*p, u(p->backTarget)), 0);
         if (QLatin1String(p->program) != QLatin1String("FimboB")) {
-            EXPECT_STREQ(p->backTarget, p->finalTests.front());
+            EXPECT_STREQ(p->backTarget, r.lastResumed);
         }
 
-        // Grading page and display dialog carry the program's title; the explanation names the
-        // page of the final test.
-        ASSERT_TRUE(p->gradingWindow && p->gradingTitle && p->resolutionTitle);
+        // The grading page's explanation names the page of the final test.
+        ASSERT_TRUE(p->gradingWindow);
         EXPECT_TRUE(u(p->gradingWindow).endsWith("Zens"));
         gradingWindows << u(p->gradingWindow);
-        EXPECT_EQ(u(p->gradingTitle), u(p->title));
-        EXPECT_EQ(u(p->resolutionTitle), u(p->title));
-        EXPECT_EQ(p->gradingTestPage, pageNumberOf(*p, u(p->finalTests.front())));
+        EXPECT_EQ(p->gradingTestPage, pageNumberOf(*p, u(r.lastResumed)));
     }
     gradingWindows.removeDuplicates();
     EXPECT_EQ(gradingWindows.size(), 11);
@@ -112,7 +111,7 @@ TEST(ProgramTable, DisplayDialogBlanks) {
         {"Amvic", 115},  {"Durel", 129}, {"Gorvel", 95}, {"Wexal2B", 93}, {"FimboB", 25},  {"Wexal3B", 93},
         {"Wexal1B", 93}, {"Nurbo", 102}, {"Pelda", 111}, {"Sorvi", 97},   {"Lantur", 129},
     };
-    for (const ProgramParams* p : shell::allPrograms())
+    for (const ProgramParams* p : catalog::allPrograms())
         EXPECT_EQ(p->resolutionBlanks, blanks.at(p->program)) << p->program;
 }
 
@@ -143,7 +142,7 @@ TEST(ResumeTables, ValuesAscendOneByOneAndOpenDistinctPages) {
 TEST(ResumeTables, OnlyTheExercisePagesOfThePositionVariantRestoreThePosition) {
     const std::map<std::string, std::pair<int, int>> exercisePages = {
         {"Wexal2B", {4, 10}}, {"Wexal3B", {4, 10}}, {"Wexal1B", {4, 11}}};
-    for (const ProgramParams* p : shell::allPrograms()) {
+    for (const ProgramParams* p : catalog::allPrograms()) {
         SCOPED_TRACE(p->program);
         const auto it = exercisePages.find(p->program);
         for (const auto& e : p->resume) {
@@ -181,7 +180,7 @@ TEST(ChapterTables, IndexesAndTargetsAscendAndEachReferenceNamesItsPage) {
         // The first chapter starts the course; the last is the final test.
         EXPECT_STREQ(p.chapters.front().opens, p.firstPage);
         EXPECT_STREQ(p.chapters.back().name, "Abschlusstest");
-        EXPECT_STREQ(p.chapters.back().opens, p.finalTests.front());
+        EXPECT_STREQ(p.chapters.back().opens, r.lastResumed);
     }
 }
 
@@ -293,27 +292,25 @@ TEST(StartFileWriters, FurtherLinesPerProgramAndPage) {
 }
 
 TEST(StartFileWriters, RulesNamePagesOfTheirProgramAndTheClosingPageAgrees) {
-    for (const ProgramParams* p : shell::allPrograms()) {
+    for (const ProgramParams* p : catalog::allPrograms()) {
         SCOPED_TRACE(p->program);
         for (const auto* rules : {&p->writers.startOver, &p->writers.carryOn}) {
             int catchAll = 0;
             for (const auto& rule : *rules) {
                 catchAll += rule.pages.empty();
                 EXPECT_FALSE(rule.lines.empty());
+                // A page of the resume table, or the second part of a final test in two parts.
                 for (const char* page : rule.pages) {
-                    const bool known =
-                        resumePosition(*p, u(page)) >= 0 ||
-                        std::find_if(p->finalTests.begin(), p->finalTests.end(),
-                                     [&](const char* t) { return u(t) == u(page); }) != p->finalTests.end();
+                    const bool known = resumePosition(*p, u(page)) >= 0 ||
+                                       QStringList{"Dalo_34A", "Mech34A"}.contains(u(page));
                     EXPECT_TRUE(known) << page;
                 }
             }
             EXPECT_LE(catchAll, 1);
         }
         // The unit-conversion programs and the circuits program store 50 and 0 on the closing page.
-        const bool zero =
-            p->variant == StartVariant::Position || QLatin1String(p->program) == QLatin1String("FimboB");
-        EXPECT_EQ(p->closingWritesZero, zero);
+        const bool zero = p->variant == StartVariant::PageAndPosition ||
+                          QLatin1String(p->program) == QLatin1String("FimboB");
         EXPECT_EQ(p->writers.closing,
                   zero ? std::vector<StartLine>{StartLine::Zero} : std::vector<StartLine>{});
     }

@@ -276,7 +276,8 @@ TEST(ModeText, NumbersAreReadFromTheStartOfEachSide) {
         EXPECT_DOUBLE_EQ(shell::leadingNumber(r.text), r.value) << '"' << r.text << '"';
 }
 
-// Every program has the dialog; only the course title and the run of blanks differ.
+// Every program has the dialog; only the course title and the run of blanks differ. The grading
+// page carries the same title.
 TEST(DialogCaption, EveryProgramShowsItsCourseTitle) {
     const std::map<QString, std::pair<QString, int>> expected = {
         {"Amvic", {"Elektrizitätslehre", 115}},
@@ -291,7 +292,7 @@ TEST(DialogCaption, EveryProgramShowsItsCourseTitle) {
         {"Sorvi", {"Elektrische Leitungsvorgänge", 97}},
         {"Lantur", {"Reibung", 129}},
     };
-    for (const shell::ProgramParams* pp : shell::allPrograms()) {
+    for (const shell::ProgramParams* pp : catalog::allPrograms()) {
         SCOPED_TRACE(pp->program);
         const auto it = expected.find(QString::fromUtf8(pp->program));
         ASSERT_NE(it, expected.end());
@@ -301,6 +302,9 @@ TEST(DialogCaption, EveryProgramShowsItsCourseTitle) {
         EXPECT_EQ(h.caption("Auflösung"),
                   forms::spaced(it->second.first, it->second.second, "Bildschirmauflösung"));
         EXPECT_EQ(h.focus(), "Auflösung.Command2");
+        // The grading page carries the same title.
+        h.program().run([&] { h.program().form(pp->gradingWindow).show(); });
+        EXPECT_EQ(h.caption(pp->gradingWindow), it->second.first + " - Punktetabelle und Zensierung  ");
     }
 }
 

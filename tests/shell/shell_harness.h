@@ -1,5 +1,6 @@
 #pragma once
 
+#include "courses/catalog/catalog.h"
 #include "forms/controls.h"
 #include "shell/course_program.h"
 #include "support/harness.h"
@@ -38,8 +39,6 @@ inline QStringList pagesOpenedByTheShell(const shell::ProgramParams& p) {
         addOnce(e.form);
     for (const auto& c : p.chapters)
         addOnce(c.opens);
-    for (const char* t : p.finalTests)
-        addOnce(t);
     return out;
 }
 
@@ -47,7 +46,7 @@ inline QStringList pagesOpenedByTheShell(const shell::ProgramParams& p) {
 inline Harness shellOnly(const char* program) {
     return Harness([program](const QString& folder, forms::Services services) {
         auto p =
-            std::make_unique<shell::CourseProgram>(shell::paramsFor(program), folder, std::move(services));
+            std::make_unique<shell::CourseProgram>(catalog::paramsFor(program), folder, std::move(services));
         shell::registerShellForms(*p);
         return p;
     });
@@ -57,7 +56,7 @@ inline Harness shellOnly(const char* program) {
 inline Harness shellWithStubPages(const char* program) {
     return Harness([program](const QString& folder, forms::Services services) {
         auto p =
-            std::make_unique<shell::CourseProgram>(shell::paramsFor(program), folder, std::move(services));
+            std::make_unique<shell::CourseProgram>(catalog::paramsFor(program), folder, std::move(services));
         shell::registerShellForms(*p);
         for (const QString& page : pagesOpenedByTheShell(p->params()))
             p->registerForm(page, [page](forms::Program& prog) {

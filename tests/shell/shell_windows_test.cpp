@@ -32,7 +32,7 @@ void openControlCentre(Harness& h) {
 
 std::vector<const ProgramParams*> programsWithControlCentre() {
     std::vector<const ProgramParams*> out;
-    for (const ProgramParams* p : shell::allPrograms())
+    for (const ProgramParams* p : catalog::allPrograms())
         if (!p->chapters.empty()) out.push_back(p);
     return out;
 }
@@ -145,7 +145,7 @@ TEST(ControlCentre, OnlyTheResistanceProgramResetsThePagePoints) {
         h.vars().SeitenPkt = 3;
         h.program().run([&] {
             h.program().form("Steuerzentrum").show();
-            h.program().form(shell::paramsFor(program).firstPage).unload();
+            h.program().form(catalog::paramsFor(program).firstPage).unload();
         });
         EXPECT_EQ(h.vars().SeitenPkt, resets ? 0 : 3);
     }
@@ -178,7 +178,7 @@ TEST_P(ClosingPages, EndeStoresFiftyAndTheProgramsSecondLine) {
     h.click(u(p.closingPage) + ".Command3");
     EXPECT_TRUE(h.ended());
     const bool zero =
-        p.variant == StartVariant::Position || QLatin1String(p.program) == QLatin1String("FimboB");
+        p.variant == StartVariant::PageAndPosition || QLatin1String(p.program) == QLatin1String("FimboB");
     EXPECT_EQ(h.fileBytes(p.startFileName), zero ? startFileBytes("50", {0}) : startFileBytes("50"));
     h.restart();
     EXPECT_EQ(h.activeForm(), "Start");
@@ -200,7 +200,7 @@ TEST_P(ClosingPages, ZurueckOpensItsTargetWhenThePageExists) {
     EXPECT_EQ(bare.activeForm(), u(p.closingPage));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, ClosingPages, ::testing::ValuesIn(shell::allPrograms()), programName);
+INSTANTIATE_TEST_SUITE_P(Shell, ClosingPages, ::testing::ValuesIn(catalog::allPrograms()), programName);
 
 TEST(ClosingPage, TitleLinesAndLook) {
     struct Row {
@@ -219,7 +219,7 @@ TEST(ClosingPage, TitleLinesAndLook) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.program);
-        const ProgramParams& p = shell::paramsFor(r.program);
+        const ProgramParams& p = catalog::paramsFor(r.program);
         Harness h = support::shellOnly(r.program);
         h.start();
         showClosingPage(h, p);
@@ -235,7 +235,7 @@ TEST(ClosingPage, TitleLinesAndLook) {
 }
 
 TEST(PictureWindows, CaptionsOfEveryProgram) {
-    for (const ProgramParams* p : shell::allPrograms()) {
+    for (const ProgramParams* p : catalog::allPrograms()) {
         SCOPED_TRACE(p->program);
         Harness h = support::shellOnly(p->program);
         h.start();
@@ -255,7 +255,7 @@ TEST(PictureWindows, CaptionsOfEveryProgram) {
         }
         EXPECT_EQ(h.activeForm(), "Start");
     }
-    const auto& durelTable = shell::paramsFor("Durel").pictureWindows[3];
+    const auto& durelTable = catalog::paramsFor("Durel").pictureWindows[3];
     Harness durel = support::shellOnly("Durel");
     durel.start();
     durel.program().run([&] { durel.program().form(durelTable.form).show(); });
@@ -303,7 +303,7 @@ TEST(QuitFrames, WritersStoreTheProgramsFurtherLinesAndTheNextStartResumes) {
                 h.program().quitCarryOn(c.page);
         });
         EXPECT_TRUE(h.ended());
-        EXPECT_EQ(h.fileBytes(shell::paramsFor(c.program).startFileName), c.bytes);
+        EXPECT_EQ(h.fileBytes(catalog::paramsFor(c.program).startFileName), c.bytes);
         h.restart();
         EXPECT_EQ(h.activeForm(), c.nextStart);
     }

@@ -82,7 +82,7 @@ TEST(StartFileFields, NothingToReadLeavesTheVariablesAsTheyWere) {
 TEST(Resume, FiftyTheEmptyTextAndValuesWithoutAPageKeepTheStartScreen) {
     const auto always = [](const QString&) { return true; };
     const auto never = [](const QString&) { return false; };
-    for (const shell::ProgramParams* p : shell::allPrograms()) {
+    for (const shell::ProgramParams* p : catalog::allPrograms()) {
         SCOPED_TRACE(p->program);
         EXPECT_EQ(shell::resumeEntry(*p, "50", always), nullptr);
         EXPECT_EQ(shell::resumeEntry(*p, "", always), nullptr);

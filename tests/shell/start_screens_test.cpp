@@ -50,8 +50,8 @@ TEST_P(EveryProgram, StartScreenAndPresenceCheckOfItsVariant) {
     EXPECT_EQ(h.caption("Start"), u(p.title));
     EXPECT_EQ(h.caption("Start.Label1"), u(p.startTitle ? p.startTitle : p.title));
     EXPECT_EQ(h.caption("Start.Label2"), u(p.subtitle));
-    EXPECT_EQ(hasControl(h, "Start", "Label3"), p.variant == StartVariant::Position);
-    if (p.variant == StartVariant::Course) {
+    EXPECT_EQ(hasControl(h, "Start", "Label3"), p.variant == StartVariant::PageAndPosition);
+    if (p.variant == StartVariant::PresenceCheckThenPage) {
         EXPECT_GT(h.presence().calls, 0);
         EXPECT_TRUE(h.shown("Start.Frame1"));
         EXPECT_TRUE(hasControl(h, "Start", "Image1"));
@@ -89,7 +89,7 @@ TEST_P(EveryProgram, ResumeOpensEachPageOfTheTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, EveryProgram, ::testing::ValuesIn(shell::allPrograms()), programName);
+INSTANTIATE_TEST_SUITE_P(Shell, EveryProgram, ::testing::ValuesIn(catalog::allPrograms()), programName);
 
 TEST(StartScreens, TitleLooksOfTheVariants) {
     struct Row {
@@ -176,7 +176,7 @@ TEST(StartScreens, PositionVariantReadsLineTwoAndOpensThePageAtThatExercise) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.file.toStdString());
         Harness h = support::shellWithStubPages(c.program);
-        h.writeFile(shell::paramsFor(c.program).startFileName, c.file);
+        h.writeFile(catalog::paramsFor(c.program).startFileName, c.file);
         h.start();
         ASSERT_EQ(h.activeForm(), c.page);
         EXPECT_EQ(stelle(h), c.stelle);
@@ -250,7 +250,7 @@ TEST(StartScreens, FrictionWeiterWithoutAFirstPageKeepsTheStartScreen) {
 TEST(StartScreens, LowerCaseStartFileNamesAreReadAndWrittenAlike) {
     for (const char* program : {"Gorvel", "Lantur"}) {
         SCOPED_TRACE(program);
-        const auto& p = shell::paramsFor(program);
+        const auto& p = catalog::paramsFor(program);
         Harness h = support::shellWithStubPages(program);
         h.start();
         h.program().run([&] {

@@ -1,87 +1,34 @@
-#include "params.h"
+#include "upcoming_programs.h"
 
-#include <QString>
-#include <deque>
-#include <stdexcept>
+#include "shell/param_rows.h"
+
 #include <string>
 
-namespace shell {
+// The shell values of the programs whose course folder does not exist yet. When a course folder is
+// made, its program's table moves there.
+
+namespace catalog {
+
+using namespace shell;
 
 namespace {
-
-const char* const kSubtitleCourse = "Ein Lernprogramm zum selbständigen Üben und Wiederholen";
-const char* const kSubtitleSingle = "Ein Lernprogramm zum selbständigen Lernen und Üben";
-
-// Keeps generated texts alive for the whole run; a deque never moves what it holds.
-const char* keep(std::string s) {
-    static std::deque<std::string> storage;
-    storage.push_back(std::move(s));
-    return storage.back().c_str();
-}
 
 std::string str(int n) {
     return std::to_string(n);
 }
 
-// Values `from` to `to`; value v opens the window `prefix` followed by v - offset.
-std::vector<ResumeEntry> numbered(int from, int to, const char* prefix, int offset = 0) {
-    std::vector<ResumeEntry> out;
-    for (int v = from; v <= to; ++v)
-        out.push_back({keep(str(v)), keep(prefix + str(v - offset)), false});
-    return out;
-}
-
-// The exercise pages open at the stored position.
-void restorePositions(std::vector<ResumeEntry>& resume, int from, int to) {
-    for (auto& e : resume) {
-        const int v = std::stoi(e.value);
-        e.restoresPosition = v >= from && v <= to;
-    }
-}
-
-const char* pageRef(int page) {
-    return keep("- Seite " + str(page));
-}
-
-// Chapters named "<word> a bis b" in fives, then the final test.
-std::vector<Chapter> fives(int firstIndex, int count, const char* word, const char* prefix) {
-    std::vector<Chapter> out;
-    for (int k = 0; k < count; ++k) {
-        const int a = 5 * k + 1;
-        out.push_back({firstIndex + k, keep(std::string(word) + " " + str(a) + " bis " + str(a + 4)),
-                       pageRef(k + 1), keep(prefix + str(k + 1))});
-    }
-    out.push_back({firstIndex + count, "Abschlusstest", pageRef(count + 1), keep(prefix + str(count + 1))});
-    return out;
-}
-
-PictureWindowRow arbWei(int blanks, forms::Rect r) {
-    return {"ArbWei", "Arbeitsweise", nullptr, blanks, r};
-}
-PictureWindowRow autor(int blanks, forms::Rect r) {
-    return {"Autor", "Autor und Version", nullptr, blanks, r};
-}
-PictureWindowRow voraus(int blanks, forms::Rect r, const char* title = nullptr) {
-    return {"Voraus", "Voraussetzungen und Besonderheiten", title, blanks, r};
-}
-PictureWindowRow tabelle(int blanks, forms::Rect r) {
-    return {"Tabelle", "Größen und Einheiten", nullptr, blanks, r};
-}
-
-// The grading page and the display dialog carry the program's title.
-void titledDialogs(ProgramParams& p, const char* gradingWindow, int testPage, int resolutionBlanks) {
+// The grading page and the display dialog.
+void dialogs(ProgramParams& p, const char* gradingWindow, int testPage, int resolutionBlanks) {
     p.gradingWindow = gradingWindow;
-    p.gradingTitle = p.title;
     p.gradingTestPage = testPage;
-    p.resolutionTitle = p.title;
     p.resolutionBlanks = resolutionBlanks;
 }
 
 // Start-up values shared by the three unit-conversion programs.
 void positionVariant(ProgramParams& p, const char* prefix, int lastValue, int lastExercise,
                      std::vector<const char*> infoPages) {
-    p.subtitle = kSubtitleSingle;
-    p.variant = StartVariant::Position;
+    p.subtitle = kSubtitleLearn;
+    p.variant = StartVariant::PageAndPosition;
     p.titlePointSize = 32.25;
     p.startTitleWide = true; // the titles do not fit the usual label at this size
     p.resume = numbered(1, lastValue, prefix);
@@ -91,45 +38,11 @@ void positionVariant(ProgramParams& p, const char* prefix, int lastValue, int la
     p.writers.closing = {StartLine::Zero};
 }
 
-// Plain-variant programs whose quit frames write 50 and 0 only on the final test.
-void singleSubject(ProgramParams& p, StartVariant variant) {
-    p.subtitle = kSubtitleSingle;
-    p.variant = variant;
-    p.writers.startOver = {{{p.finalTests.front()}, {StartLine::Zero}}};
-}
-
-ProgramParams makeAmvic() {
-    ProgramParams p{};
-    p.program = "Amvic";
-    p.assetFolder = "electricity";
-    p.title = "Elektrizitätslehre";
-    p.subtitle = kSubtitleCourse;
-    p.variant = StartVariant::Course;
-    p.startFileName = "StartAmvic.txt";
-    p.writers.startOver = {{{"Dalo_34A"}, {StartLine::Zero}}};
-    p.firstPage = "Dalo_2";
-    p.finalTests = {"Dalo_34", "Dalo_34A"};
-    p.closingPage = "Dalo_50";
-    p.backTarget = "Dalo_34";
-    p.resume = numbered(2, 34, "Dalo_");
-    p.chapters = {
-        {0, "Gesetze im Gleichstromkreis", "- Seite 2", "Dalo_2"},
-        {1, "Reihen- und Parallelschaltung", "- Seite 8", "Dalo_8"},
-        {2, "Induktion und Transformator", "- Seite 16", "Dalo_16"},
-        {3, "Elektrische Leitungsvorgänge", "- Seite 24", "Dalo_24"},
-        {4, "Aufgaben aus mehrereren Bereichen", "- Seite 30", "Dalo_30"},
-        {5, "Abschlusstest", "- Seite 34", "Dalo_34"},
-    };
-    p.controlCentreBlanks = 125;
-    p.controlCentreMaximized = false;
-    p.pictureWindows = {
-        arbWei(127, {600, 480, 10635, 6930}),
-        autor(119, {2040, 1080, 7260, 4935}),
-        voraus(88, {1320, 600, 9075, 6690}),
-        tabelle(113, {960, 1200, 9075, 4845}),
-    };
-    titledDialogs(p, "ELehreZens", 34, 115);
-    return p;
+// Programs of one subject whose quit frames write 50 and 0 only on the final test.
+void singleSubject(ProgramParams& p, const char* finalTest) {
+    p.subtitle = kSubtitleLearn;
+    p.variant = StartVariant::Page;
+    p.writers.startOver = {{{finalTest}, {StartLine::Zero}}};
 }
 
 ProgramParams makeDurel() {
@@ -137,12 +50,11 @@ ProgramParams makeDurel() {
     p.program = "Durel";
     p.assetFolder = "mechanics";
     p.title = "Mechanik";
-    p.subtitle = kSubtitleCourse;
-    p.variant = StartVariant::Course;
+    p.subtitle = kSubtitlePractice;
+    p.variant = StartVariant::PresenceCheckThenPage;
     p.startFileName = "StartDurel.txt";
     p.writers.startOver = {{{"Mech34A"}, {StartLine::Zero}}};
     p.firstPage = "Ferun_2";
-    p.finalTests = {"Mech34", "Mech34A"};
     p.closingPage = "Ferun_50";
     p.backTarget = "Mech34";
     p.resume = numbered(2, 33, "Ferun_");
@@ -170,7 +82,7 @@ ProgramParams makeDurel() {
         tabelle(136, {1320, 960, 9240, 5925}),
     };
     p.tableDialogStyle = true;
-    titledDialogs(p, "MechZens", 34, 129);
+    dialogs(p, "MechZens", 34, 129);
     return p;
 }
 
@@ -179,12 +91,11 @@ ProgramParams makeGorvel() {
     p.program = "Gorvel";
     p.assetFolder = "heat";
     p.title = "Zuvivozezi (Zuruzidozadod)";
-    p.subtitle = kSubtitleCourse;
-    p.variant = StartVariant::Course;
+    p.subtitle = kSubtitlePractice;
+    p.variant = StartVariant::PresenceCheckThenPage;
     p.startFileName = "startGorvel.txt";
     p.writers.startOver = {{{"Th18"}, {StartLine::Zero}}};
     p.firstPage = "Th2";
-    p.finalTests = {"Th18"};
     p.closingPage = "Th50";
     p.backTarget = "Th18";
     p.resume = numbered(2, 18, "Th");
@@ -205,7 +116,7 @@ ProgramParams makeGorvel() {
         autor(98, {1440, 1200, 7290, 4635}),
         voraus(68, {960, 480, 9075, 6765}),
     };
-    titledDialogs(p, "ThZens", 18, 95);
+    dialogs(p, "ThZens", 18, 95);
     return p;
 }
 
@@ -216,7 +127,6 @@ ProgramParams makeWexal2B() {
     p.title = "Das Dudovozir uro Zavuzevad 2";
     p.startFileName = "StartPirox2B.txt";
     p.firstPage = "Wexal21";
-    p.finalTests = {"Wexal211"};
     p.closingPage = "Wexal50";
     p.backTarget = "Wexal211";
     positionVariant(p, "Wexal2", 11, 10, {"Wexal21", "Wexal22", "Wexal23"});
@@ -241,7 +151,7 @@ ProgramParams makeWexal2B() {
         autor(96, {2640, 1800, 6870, 3840}),
         voraus(66, {1080, 960, 9075, 6135}),
     };
-    titledDialogs(p, "Wexal2Zens", 11, 93);
+    dialogs(p, "Wexal2Zens", 11, 93);
     return p;
 }
 
@@ -250,15 +160,13 @@ ProgramParams makeFimboB() {
     p.program = "FimboB";
     p.assetFolder = "circuits";
     p.title = "Unverzweigter und verzweigter Stromkreis (Reihen- und Parallelschaltung)";
-    p.subtitle = kSubtitleSingle;
-    p.variant = StartVariant::Plain;
+    p.subtitle = kSubtitleLearn;
+    p.variant = StartVariant::Page;
     p.startFileName = "StartFimboB.txt";
     p.writers.startOver = {{{}, {StartLine::Zero}}};
     p.writers.carryOn = {{{"Fimbo9"}, {StartLine::AbbrAufg}}, {{}, {StartLine::AufgNr}}};
     p.writers.closing = {StartLine::Zero};
-    p.pageValueOffset = 3;
     p.firstPage = "Fimbo1";
-    p.finalTests = {"Fimbo9"};
     p.closingPage = "Fimbo50";
     p.backTarget = "Fimbo8";
     p.resume = numbered(4, 12, "Fimbo", 3);
@@ -280,7 +188,7 @@ ProgramParams makeFimboB() {
         autor(29, {1800, 1680, 7020, 4185}),
         voraus(49, {1320, 1320, 9075, 6180}, "Unverzweigter und verzweigter Stromkreis"),
     };
-    titledDialogs(p, "FimboZens", 9, 25);
+    dialogs(p, "FimboZens", 9, 25);
     return p;
 }
 
@@ -291,7 +199,6 @@ ProgramParams makeWexal3B() {
     p.title = "Das Dudovozir uro Zavuzevad 3";
     p.startFileName = "StartPirox3B.txt";
     p.firstPage = "Wexal31";
-    p.finalTests = {"Wexal311"};
     p.closingPage = "Wexal50";
     p.backTarget = "Wexal311";
     positionVariant(p, "Wexal3", 11, 10, {"Wexal31", "Wexal32", "Wexal33"});
@@ -321,7 +228,7 @@ ProgramParams makeWexal3B() {
         autor(96, {2520, 1560, 7170, 4110}),
         voraus(66, {1080, 960, 9075, 6135}),
     };
-    titledDialogs(p, "Wexal3Zens", 11, 93);
+    dialogs(p, "Wexal3Zens", 11, 93);
     return p;
 }
 
@@ -332,7 +239,6 @@ ProgramParams makeWexal1B() {
     p.title = "Das Dudovozir uro Zavuzevad 1";
     p.startFileName = "StartPiroxB.txt";
     p.firstPage = "Wexal1";
-    p.finalTests = {"Wexal12"};
     p.closingPage = "Wexal50";
     p.backTarget = "Wexal12";
     positionVariant(p, "Wexal", 12, 11, {"Wexal1", "Wexal2", "Wexal3"});
@@ -356,19 +262,19 @@ ProgramParams makeWexal1B() {
         autor(96, {2400, 1800, 7005, 3990}),
         voraus(66, {1200, 720, 9075, 6510}),
     };
-    titledDialogs(p, "Wexal1Zens", 12, 93);
+    dialogs(p, "Wexal1Zens", 12, 93);
     return p;
 }
 
 // The three question-page programs: question pages, then the final test.
 void questionProgram(ProgramParams& p, const char* prefix, int pages) {
     p.firstPage = keep(prefix + str(1));
-    p.finalTests = {keep(prefix + str(pages))};
+    const char* finalTest = keep(prefix + str(pages));
     p.closingPage = keep(prefix + str(50));
-    p.backTarget = p.finalTests.front();
+    p.backTarget = finalTest;
     p.resume = numbered(1, pages, prefix);
     p.chapters = fives(0, pages - 1, "Fragen", prefix);
-    singleSubject(p, StartVariant::Plain);
+    singleSubject(p, finalTest);
 }
 
 ProgramParams makeNurbo() {
@@ -387,7 +293,7 @@ ProgramParams makeNurbo() {
         autor(105, {2040, 2160, 6990, 3915}),
         voraus(77, {1200, 840, 9075, 6180}),
     };
-    titledDialogs(p, "WidZens", 7, 102);
+    dialogs(p, "WidZens", 7, 102);
     return p;
 }
 
@@ -406,7 +312,7 @@ ProgramParams makePelda() {
         autor(114, {1920, 1920, 7050, 3795}),
         voraus(84, {1320, 600, 9075, 6180}),
     };
-    titledDialogs(p, "OhmZens", 7, 111);
+    dialogs(p, "OhmZens", 7, 111);
     return p;
 }
 
@@ -425,7 +331,7 @@ ProgramParams makeSorvi() {
         autor(100, {1800, 2040, 6975, 3720}),
         voraus(70, {1200, 720, 9075, 6180}),
     };
-    titledDialogs(p, "LeiZens", 11, 97);
+    dialogs(p, "LeiZens", 11, 97);
     return p;
 }
 
@@ -436,44 +342,26 @@ ProgramParams makeLantur() {
     p.title = "Reibung";
     p.startFileName = "startMeltas.txt";
     p.firstPage = "Reib1";
-    p.finalTests = {"Reib3"};
     p.closingPage = "Reib50";
     p.backTarget = "Reib3";
     p.resume = numbered(1, 3, "Reib");
-    singleSubject(p, StartVariant::Friction);
+    singleSubject(p, "Reib3");
     p.writers.carryOn = {{{"Reib3"}, {StartLine::AbbrAufg}}};
     p.pictureWindows = {
         arbWei(141, {960, 960, 9900, 5970}),
         autor(133, {2160, 1920, 7005, 3450}),
         voraus(102, {1200, 1080, 9075, 6135}),
     };
-    titledDialogs(p, "ReibZens", 3, 129);
-    return p;
-}
-
-ProgramParams finished(ProgramParams p) {
-    p.closingWritesZero = p.writers.closing == std::vector<StartLine>{StartLine::Zero};
+    dialogs(p, "ReibZens", 3, 129);
     return p;
 }
 
 } // namespace
 
-const std::vector<StartLine>& startLinesFor(const std::vector<StartLinesRule>& rules, const QString& page) {
-    static const std::vector<StartLine> none;
-    const StartLinesRule* others = nullptr;
-    for (const auto& rule : rules) {
-        if (rule.pages.empty() && !others) others = &rule;
-        for (const char* p : rule.pages)
-            if (page == QLatin1String(p)) return rule.lines;
-    }
-    return others ? others->lines : none;
-}
-
-std::vector<const ProgramParams*> allPrograms() {
+std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
-        finished(makeAmvic()),  finished(makeDurel()),   finished(makeGorvel()),  finished(makeWexal2B()),
-        finished(makeFimboB()), finished(makeWexal3B()), finished(makeWexal1B()), finished(makeNurbo()),
-        finished(makePelda()),  finished(makeSorvi()),   finished(makeLantur()),
+        makeDurel(),   makeGorvel(), makeWexal2B(), makeFimboB(), makeWexal3B(),
+        makeWexal1B(), makeNurbo(),  makePelda(),   makeSorvi(),  makeLantur(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)
@@ -481,10 +369,4 @@ std::vector<const ProgramParams*> allPrograms() {
     return out;
 }
 
-const ProgramParams& paramsFor(const QString& program) {
-    for (const ProgramParams* p : allPrograms())
-        if (program == QLatin1String(p->program)) return *p;
-    throw std::invalid_argument(("unknown program " + program).toStdString());
-}
-
-} // namespace shell
+} // namespace catalog

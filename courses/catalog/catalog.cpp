@@ -1,0 +1,23 @@
+#include "catalog.h"
+
+#include "courses/electricity/program_params.h"
+#include "upcoming_programs.h"
+
+#include <stdexcept>
+
+namespace catalog {
+
+std::vector<const shell::ProgramParams*> allPrograms() {
+    std::vector<const shell::ProgramParams*> out{&electricity::programParams()};
+    for (const shell::ProgramParams* p : upcomingPrograms())
+        out.push_back(p);
+    return out;
+}
+
+const shell::ProgramParams& paramsFor(const QString& program) {
+    for (const shell::ProgramParams* p : allPrograms())
+        if (program == QLatin1String(p->program)) return *p;
+    throw std::invalid_argument(("unknown program " + program).toStdString());
+}
+
+} // namespace catalog
