@@ -44,9 +44,9 @@ struct StartLinesRule {
 
 // What the writers of the start file put after line 1.
 struct StartFileWriters {
-    std::vector<StartLinesRule> startOver; // "... von vorn beginnen": 50, then these
-    std::vector<StartLinesRule> carryOn;   // "... hier weiterarbeiten": the page value, then these
-    std::vector<StartLine> closing;        // `Beenden` of the closing page: 50, then these
+    std::vector<StartLinesRule> startOver{}; // "... von vorn beginnen": 50, then these
+    std::vector<StartLinesRule> carryOn{};   // "... hier weiterarbeiten": the page value, then these
+    std::vector<StartLine> closing{};        // `Beenden` of the closing page: 50, then these
 };
 
 // The further lines a rule set gives for a page window (none when no rule applies).
@@ -101,7 +101,7 @@ struct ProgramParams {
 
     // Closing page.
     const char* closingTitle = nullptr; // closing page Label1 when it differs ("\n" separates lines)
-    TitleLook closingTitleLook;
+    TitleLook closingTitleLook{};
 
     // Picture windows of the "Info" menu (and "Tabelle" where the program has one).
     std::vector<PictureWindowRow> pictureWindows;
