@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using forms::MsgResult;
@@ -597,6 +600,70 @@ TEST(FinalTestPictures, ButtonsAndExplanationsHaveTheirPictures) {
         EXPECT_TRUE(forms::pictures::exists(static_cast<forms::Image&>(h.control(path)).picture)) << path;
     EXPECT_TRUE(
         forms::pictures::exists(static_cast<forms::PictureBox&>(h.control("Dalo_34A.Picture1")).picture));
+}
+
+// What a picture button shows, in pixels: how many carry a colour, and how many are a dark grey.
+struct ButtonLook {
+    QImage image;
+    int coloured = 0;
+    int darkGrey = 0;
+};
+
+ButtonLook look(Harness& h, const QString& path) {
+    ButtonLook l;
+    l.image = h.control(path).widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < l.image.height(); ++y)
+        for (int x = 0; x < l.image.width(); ++x) {
+            const QColor c = l.image.pixelColor(x, y);
+            const int spread =
+                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            if (spread > 40) ++l.coloured;
+            if (spread <= 8 && c.red() >= 96 && c.red() <= 160) ++l.darkGrey;
+        }
+    return l;
+}
+
+// A disabled picture button shows its picture greyed, so that the learner sees that clicking it
+// does nothing; enabled, the same button shows the picture in its colours.
+void expectGreyedWhileDisabled(const ButtonLook& disabled, const ButtonLook& enabled) {
+    EXPECT_NE(disabled.image, enabled.image);
+    EXPECT_GT(enabled.coloured, 100);
+    EXPECT_EQ(disabled.coloured, 0);
+    EXPECT_GT(disabled.darkGrey, 50) << "the picture is still to be seen";
+}
+
+TEST(FinalTestPictures, DisabledPictureButtonsShowTheirPictureGreyed) {
+    Harness h = support::amvic();
+    openTest(h);
+    {
+        SCOPED_TRACE("check button");
+        ASSERT_FALSE(h.enabled("Dalo_34.Command6"));
+        const ButtonLook disabled = look(h, "Dalo_34.Command6");
+        h.type(box(0), "231 Ohm");
+        ASSERT_TRUE(h.enabled("Dalo_34.Command6"));
+        expectGreyedWhileDisabled(disabled, look(h, "Dalo_34.Command6"));
+        h.click("Dalo_34.Command6");
+    }
+    {
+        SCOPED_TRACE("to part 2");
+        const ButtonLook disabled = look(h, "Dalo_34.Command1");
+        for (int k = 1; k < 5; ++k)
+            answer(h, k, kRightAnswers[k]);
+        ASSERT_TRUE(h.enabled("Dalo_34.Command1"));
+        expectGreyedWhileDisabled(disabled, look(h, "Dalo_34.Command1"));
+    }
+    h.advance(2000);
+    ASSERT_EQ(h.activeForm(), "Dalo_34A");
+    const QString buttons[3] = {"Dalo_34A.Command4", "Dalo_34A.Command5", "Dalo_34A.Command1"};
+    ButtonLook disabled[3];
+    for (int b = 0; b < 3; ++b)
+        disabled[b] = look(h, buttons[b]);
+    finishPartTwo(h);
+    for (int b = 0; b < 3; ++b) {
+        SCOPED_TRACE(buttons[b].toStdString());
+        ASSERT_TRUE(h.enabled(buttons[b]));
+        expectGreyedWhileDisabled(disabled[b], look(h, buttons[b]));
+    }
 }
 
 TEST(FinalTestPartTwo, BackLeadsToPageThirtyThreeAndTheTreeRestartsPartOne) {
