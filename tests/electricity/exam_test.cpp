@@ -207,6 +207,10 @@ struct TypedCase {
     const char* shownAfter;
 };
 
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << "task " << c.task + 1 << " typed '" << c.typed << "'";
+}
+
 class TypedAnswers : public testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedAnswers, AreNormalisedAndComparedExactly) {
@@ -234,18 +238,37 @@ TEST_P(TypedAnswers, AreNormalisedAndComparedExactly) {
     EXPECT_EQ(h.vars().PktGesamt, c.task + 1);
 }
 
+// Every accepted answer of every task, typed with blanks as a learner may, and the near misses
+// that differ in case, a character, a unit or the decimal sign.
 INSTANTIATE_TEST_SUITE_P(
     FinalTestPartOne, TypedAnswers,
-    testing::Values(TypedCase{0, "231 Ohm", true, " 231Ohm"}, TypedCase{0, "231Ohm", true, " 231Ohm"},
-                    TypedCase{0, " 2 3 1 O h m", true, " 231Ohm"},
-                    TypedCase{0, "R = 231 Ohm", true, " R=231Ohm"}, TypedCase{0, "232 Ohm", true, " 232Ohm"},
-                    TypedCase{0, "231 ohm", false, " 231ohm"}, TypedCase{0, "231 Ohms", false, " 231Ohms"},
-                    TypedCase{0, "231", false, " 231"}, TypedCase{0, "R=231 Ohm.", false, " R=231Ohm."},
-                    TypedCase{0, "", false, " "}, TypedCase{1, "P = 122 Watt", true, " P=122Watt"},
-                    TypedCase{2, "5,130 A", true, " 5,130A"},
-                    TypedCase{2, "I = 5130 Milliampere", true, " I=5130Milliampere"},
-                    TypedCase{2, "5.130 A", false, " 5.130A"}, TypedCase{3, "3,44 Ohm", true, " 3,44Ohm"},
-                    TypedCase{4, "32000 Ohm", true, " 32000Ohm"}, TypedCase{4, "32 kohm", false, " 32kohm"}));
+    testing::Values(
+        // Task 1: " 231Ohm", " R=231Ohm", " 232Ohm", " R=232Ohm".
+        TypedCase{0, "231 Ohm", true, " 231Ohm"}, TypedCase{0, "231Ohm", true, " 231Ohm"},
+        TypedCase{0, " 2 3 1 O h m", true, " 231Ohm"}, TypedCase{0, "R = 231 Ohm", true, " R=231Ohm"},
+        TypedCase{0, "232 Ohm", true, " 232Ohm"}, TypedCase{0, "R = 232 Ohm", true, " R=232Ohm"},
+        TypedCase{0, "231 ohm", false, " 231ohm"}, TypedCase{0, "231 Ohms", false, " 231Ohms"},
+        TypedCase{0, "231", false, " 231"}, TypedCase{0, "R=231 Ohm.", false, " R=231Ohm."},
+        TypedCase{0, "", false, " "},
+        // Task 2: " 122W", " P=122W", " P=122Watt", " 122Watt".
+        TypedCase{1, "122 W", true, " 122W"}, TypedCase{1, "P = 122 W", true, " P=122W"},
+        TypedCase{1, "P = 122 Watt", true, " P=122Watt"}, TypedCase{1, "122 Watt", true, " 122Watt"},
+        TypedCase{1, "122", false, " 122"}, TypedCase{1, "122 w", false, " 122w"},
+        // Task 3: " 5130mA", " I=5130mA", " 5130Milliampere", " I=5130Milliampere",
+        // " 5,130A", " I=5,130A".
+        TypedCase{2, "5130 mA", true, " 5130mA"}, TypedCase{2, "I = 5130 mA", true, " I=5130mA"},
+        TypedCase{2, "5130 Milliampere", true, " 5130Milliampere"},
+        TypedCase{2, "I = 5130 Milliampere", true, " I=5130Milliampere"},
+        TypedCase{2, "5,130 A", true, " 5,130A"}, TypedCase{2, "I = 5,130 A", true, " I=5,130A"},
+        TypedCase{2, "5.130 A", false, " 5.130A"}, TypedCase{2, "5130 MA", false, " 5130MA"},
+        // Task 4: " 3,44Ohm", " R=3,44Ohm".
+        TypedCase{3, "3,44 Ohm", true, " 3,44Ohm"}, TypedCase{3, "R = 3,44 Ohm", true, " R=3,44Ohm"},
+        TypedCase{3, "3,440 Ohm", false, " 3,440Ohm"},
+        // Task 5: " 32kOhm", " R=32kOhm", " 32Kiloohm", " 32000Ohm", " R=32000Ohm".
+        TypedCase{4, "32 kOhm", true, " 32kOhm"}, TypedCase{4, "R = 32 kOhm", true, " R=32kOhm"},
+        TypedCase{4, "32 Kiloohm", true, " 32Kiloohm"}, TypedCase{4, "32000 Ohm", true, " 32000Ohm"},
+        TypedCase{4, "R = 32000 Ohm", true, " R=32000Ohm"}, TypedCase{4, "32 kohm", false, " 32kohm"},
+        TypedCase{4, "32 KiloOhm", false, " 32KiloOhm"}));
 
 TEST(FinalTestPartOne, ACheckShowsTheSolutionAndOpensTheNextTask) {
     Harness h = support::amvic();
