@@ -582,6 +582,19 @@ TEST(Zensieren, GradeByTheThresholdsAsTheyStand) {
         {4, 10, {50, 30, 60, 80, 96}, 4}, // out of order: the later check wins
         {3, 5, {-10, 200, 60, 80, 96}, 3},
         {0, 0, {20, 40, 60, 80, 96}, 0},
+        // Each default threshold reached exactly, and missed by the least share a count can miss it.
+        {1, 5, {20, 40, 60, 80, 96}, 5},
+        {1999, 10000, {20, 40, 60, 80, 96}, 6},
+        {2, 5, {20, 40, 60, 80, 96}, 4},
+        {3999, 10000, {20, 40, 60, 80, 96}, 5},
+        {3, 5, {20, 40, 60, 80, 96}, 3},
+        {5999, 10000, {20, 40, 60, 80, 96}, 4},
+        {4, 5, {20, 40, 60, 80, 96}, 2},
+        {7999, 10000, {20, 40, 60, 80, 96}, 3},
+        {48, 50, {20, 40, 60, 80, 96}, 1},
+        {9599, 10000, {20, 40, 60, 80, 96}, 2},
+        {0, 1, {20, 40, 60, 80, 96}, 6},
+        {32767, 32767, {20, 40, 60, 80, 96}, 1},
     };
     for (const GradeCase& c : cases)
         EXPECT_EQ(kinds::gradeFor(c.right, c.given, c.thresholds), c.grade) << c.right << "/" << c.given;
