@@ -2,6 +2,7 @@
 // a program that dies in the middle of the test leaves what was answered (and no older run), and
 // a run left unfinished stays in the file before the next run.
 #include "exam_walk.h"
+#include "support/file_faults.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,6 +97,33 @@ TEST(FinalTestProtocol, AnAbandonedRunStaysBeforeTheWholeNextRun) {
     answer(h, 0, "7");
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"),
               lines(QStringList{kHead, ""} + typedLines(0, " 7", false)));
+}
+
+// Where no protocol can be written the test runs on as usual: verdicts, points and the grade show.
+TEST(FinalTestProtocol, AReadOnlyFolderLeavesNoProtocolAndTheTestRunsOn) {
+    Harness h = support::amvic();
+    support::ReadOnlyFolder readOnly(h.folder());
+    if (!readOnly.ok()) GTEST_SKIP() << readOnly.how().toStdString();
+    openTest(h);
+    answer(h, 0, "231 Ohm");
+    answer(h, 1, "1");
+    EXPECT_EQ(h.caption("Dalo_34.Label16(1)"), "Falsch");
+    for (int k = 2; k < 5; ++k)
+        answer(h, k, kRightAnswers[k]);
+    h.advance(2000);
+    ASSERT_EQ(h.activeForm(), "Dalo_34A");
+    pick(h, 22);
+    finishPartTwo(h);
+    EXPECT_EQ(h.caption("Dalo_34A.Label7"), "9");
+    EXPECT_EQ(h.caption("Dalo_34A.Label9"), "11");
+    h.answer(forms::MsgResult::No);
+    h.click("Dalo_34A.Command5");
+    EXPECT_EQ(h.caption("Dalo_34A.Label15"), "Zensur:   2");
+    EXPECT_FALSE(h.fileExists("TestergebnisELehre.doc"));
+    EXPECT_FALSE(h.fileExists("ZensurELehre.txt"));
+    h.click("Dalo_34A.Command7");
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.printer().jobs, 0);
 }
 
 // Runs the program in a child process until the middle of task 7 and is killed there by the
