@@ -144,7 +144,8 @@ bool FieldReader::nextLine(QString& line) {
 
 struct FileChannels::Channel {
     bool output = false;
-    std::unique_ptr<QSaveFile> out;
+    std::unique_ptr<QSaveFile> out; // replaced on close
+    std::unique_ptr<QFile> log;     // written through
     bool failed = false;
     std::unique_ptr<FieldReader> in;
     int column = 0; // print column of the current output line, from 0
@@ -169,6 +170,20 @@ bool FileChannels::openOutput(int channel, const QString& path) {
         ch->out.reset();
         return false;
     }
+    channels_[channel] = std::move(ch);
+    return true;
+}
+
+bool FileChannels::openLog(int channel, const QString& path) {
+    if (channels_.count(channel)) return false;
+    // Only a file is emptied and written: a fifo would wait for a reader for ever, and a
+    // device or a folder is no protocol.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return false;
+    auto ch = std::make_unique<Channel>();
+    ch->output = true;
+    ch->log = std::make_unique<QFile>(path);
+    if (!ch->log->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
     channels_[channel] = std::move(ch);
     return true;
 }
@@ -202,11 +217,7 @@ bool FileChannels::write(int channel, const std::vector<WriteItem>& items) {
         else
             line += QString::number(std::get<long long>(item));
     }
-    QByteArray bytes = toCp1252(line) + "\r\n";
-    auto& ch = *it->second;
-    if (ch.out->write(bytes) != bytes.size()) ch.failed = true;
-    ch.column = 0;
-    return !ch.failed;
+    return writeLine(*it->second, line);
 }
 
 bool FileChannels::print(int channel, const std::vector<PrintItem>& items) {
@@ -243,8 +254,13 @@ bool FileChannels::print(int channel, const std::vector<PrintItem>& items) {
         }
         }
     }
-    QByteArray bytes = toCp1252(line) + "\r\n";
-    if (ch.out->write(bytes) != bytes.size()) ch.failed = true;
+    return writeLine(ch, line);
+}
+
+bool FileChannels::writeLine(Channel& ch, const QString& line) {
+    const QByteArray bytes = toCp1252(line) + "\r\n";
+    QIODevice& device = ch.log ? static_cast<QIODevice&>(*ch.log) : *ch.out;
+    if (device.write(bytes) != bytes.size()) ch.failed = true;
     ch.column = 0;
     return !ch.failed;
 }
@@ -266,7 +282,10 @@ bool FileChannels::close(int channel) {
     if (it == channels_.end()) return false;
     bool ok = true;
     auto& ch = *it->second;
-    if (ch.output) {
+    if (ch.log) {
+        ok = !ch.failed;
+        ch.log->close();
+    } else if (ch.output) {
         if (ch.failed) {
             ch.out->cancelWriting();
             ok = false;

@@ -57,14 +57,20 @@ class FieldReader {
 };
 
 // Numbered sequential file channels. Every operation returns a status that the caller may
-// ignore; nothing throws. Output replaces the file only when the channel is closed, through
-// a temporary file in the same folder, so an interrupted write leaves the old content whole.
+// ignore; nothing throws.
 class FileChannels {
   public:
     FileChannels();
     ~FileChannels();
 
+    // A file saved whole (the start file, the grade file): the output replaces the file only
+    // when the channel is closed, through a temporary file in the same folder, so an interrupted
+    // write leaves the old content whole.
     bool openOutput(int channel, const QString& path);
+    // A log written while the learner works (the test protocol): opening empties the file, and
+    // every line is handed to the system as it is written, so a program that dies keeps every
+    // line written before.
+    bool openLog(int channel, const QString& path);
     bool openInput(int channel, const QString& path);
     bool isOpen(int channel) const;
 
@@ -80,6 +86,7 @@ class FileChannels {
 
   private:
     struct Channel;
+    bool writeLine(Channel& ch, const QString& line);
     std::map<int, std::unique_ptr<Channel>> channels_;
 };
 

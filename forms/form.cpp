@@ -168,13 +168,16 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     const QRect inner = r.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0);
     if (!picture.isEmpty()) {
         const QSize s = pictures::naturalSize(picture);
-        if (s.isValid()) {
-            const QRect pr(inner.center().x() - s.width() / 2 + 1, inner.center().y() - s.height() / 2 + 1,
-                           s.width(), s.height());
-            pictures::draw(p, pr.intersected(inner), picture, pictureRole, false);
-        } else {
-            pictures::draw(p, inner, picture, pictureRole, false);
-        }
+        QRect pr = inner;
+        if (s.isValid())
+            pr = QRect(inner.center().x() - s.width() / 2 + 1, inner.center().y() - s.height() / 2 + 1,
+                       s.width(), s.height())
+                     .intersected(inner);
+        // A button that cannot be clicked says so: its picture is greyed, as its caption is.
+        if (isEnabled())
+            pictures::draw(p, pr, picture, pictureRole, false);
+        else
+            pictures::drawDisabled(p, pr, picture, pictureRole, false);
     }
     if (!text().isEmpty()) {
         p.setFont(font());

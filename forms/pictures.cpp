@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -98,6 +99,55 @@ void draw(QPainter& p, const QRect& rect, const QString& key, const QString& rol
         p.setPen(QColor(70, 70, 70));
         p.drawText(rect.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, role);
     }
+    p.restore();
+}
+
+void drawDisabled(QPainter& p, const QRect& rect, const QString& key, const QString& role, bool stretch) {
+    if (rect.isEmpty()) return;
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QString cacheKey = QString("disabled:%1@%2x%3@%4@%5:%6")
+                                 .arg(key)
+                                 .arg(rect.width())
+                                 .arg(rect.height())
+                                 .arg(dpr)
+                                 .arg(stretch)
+                                 .arg(role);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(cacheKey, &pixmap)) {
+        const QSize px = (QSizeF(rect.size()) * dpr).toSize();
+        QImage picture(px, QImage::Format_ARGB32);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        {
+            QPainter pp(&picture);
+            draw(pp, QRect(QPoint(0, 0), rect.size()), key, role, stretch);
+        }
+        // Dark, covering pixels are the picture's ink; light ones and the see-through rest vanish.
+        const int shift = qMax(1, qRound(dpr));
+        QImage out(px, QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        const QRgb highlight = qRgb(255, 255, 255);
+        const QRgb shadow = qRgb(128, 128, 128);
+        for (int y = 0; y < px.height(); ++y) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < px.width(); ++x) {
+                const QRgb c = in[x];
+                if (qAlpha(c) < 128 || qGray(c) >= 192) continue;
+                auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+                row[x] = shadow;
+                if (y + shift < px.height() && x + shift < px.width()) {
+                    auto* below = reinterpret_cast<QRgb*>(out.scanLine(y + shift));
+                    if (below[x + shift] != shadow) below[x + shift] = highlight;
+                }
+            }
+        }
+        pixmap = QPixmap::fromImage(out);
+        pixmap.setDevicePixelRatio(dpr);
+        QPixmapCache::insert(cacheKey, pixmap);
+    }
+    p.save();
+    p.setClipRect(rect);
+    p.drawPixmap(rect.topLeft(), pixmap);
     p.restore();
 }
 

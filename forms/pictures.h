@@ -16,5 +16,9 @@ QSize naturalSize(const QString& key);
 // Draws the picture at its own size from the corner of `rect` (or stretched into it), clipped
 // to `rect`; a missing picture is drawn as a plain frame holding its role.
 void draw(QPainter& p, const QRect& rect, const QString& key, const QString& role, bool stretch = false);
+// The same picture as a disabled control shows it: its dark parts embossed in the shadow grey
+// over a white highlight one pixel lower right, its light parts left out, no colour kept.
+void drawDisabled(QPainter& p, const QRect& rect, const QString& key, const QString& role,
+                  bool stretch = false);
 
 } // namespace forms::pictures

@@ -24,8 +24,9 @@ namespace protocol {
 
 void begin(shell::CourseProgram& program, const FinalTestContent& test) {
     auto& f = program.files();
-    f.close(kChannel); // what an abandoned run wrote stays in its own file
-    f.openOutput(kChannel, program.vars.ErgebnisDatei);
+    // A run left unfinished keeps the channel open: the new run follows it in the same file,
+    // so the abandoned answers stay on record.
+    if (!f.isOpen(kChannel)) f.openLog(kChannel, program.vars.ErgebnisDatei);
     line(program, QString(12, QLatin1Char(' ')) + test.protocolTitle);
     line(program, QString());
 }

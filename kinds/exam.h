@@ -60,7 +60,8 @@ void addCapped(std::int16_t& counter, int amount);
 // Both test windows build the paths of the start, grade and protocol files on activation.
 void buildTestPaths(shell::CourseProgram& program, const FinalTestContent& test);
 
-// The test protocol on channel 4: every run starts a fresh file.
+// The test protocol on channel 4, a log: the first check of a run empties the file unless an
+// unfinished run still holds the channel, whose lines then stay before the new run's head.
 namespace protocol {
 constexpr int kChannel = 4;
 void begin(shell::CourseProgram& program, const FinalTestContent& test);

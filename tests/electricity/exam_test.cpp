@@ -1,4 +1,4 @@
-#include "amvic_harness.h"
+#include "exam_walk.h"
 
 #include "forms/file_channels.h"
 #include "forms/pictures.h"
@@ -6,78 +6,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using forms::MsgResult;
 using support::Harness;
+using namespace exam_walk;
 
 namespace {
-
-QString blanks(int n) {
-    return QString(n, QLatin1Char(' '));
-}
-
-// The task texts as the pages show them and the protocol writes them.
-const QString kText[10] = {
-    "Ein Gerät (45 W, 62 V) wird unter Verwendung eines Vorwiderstandes an 230 V angeschlossen. Berechne den "
-    "Widerstandswert des Vorwiderstandes. Runde auf ganze Ohm. (Schreibe Ohm als Wort.)",
-    "Für welche Leistung muss der Vorwiderstand aus Aufgabe 1 mindestens ausgelegt sein?" + blanks(24) +
-        "Runde auf ganze Watt.",
-    "Bei 230 V werden ein Staubsauger mit 800 W und eine Kaffeemaschine mit 380 W betrieben. Berechne die "
-    "Gesamtstromstärke." +
-        blanks(46) + "Runde auf ganze Milliampere.",
-    "Berechne den Widerstand eines 300 m langen Kupfer-   drahtes (0,0172 Ohm*mm²/m), der eine "
-    "Querschnitts-   fläche von 1,5 mm² besitzt. ",
-    "In einer Schaltung sollen zwei parallel geschaltete     Widerstände (40 kOhm und 160 kOhm) durch einen "
-    "einzigen ersetzt werden. Berechne dessen Wider-  stand.",
-    "Wie müsste in einem Gleichstromkreis die Spannung geändert werden, damit die Stromstärke konstant "
-    "bleibt "
-    "wenn der Widerstand auf die Hälfte verringert wird?",
-    "Ein Draht 2 ist doppelt so lang wie ein Draht 1, besteht aus gleichem Material und besitzt die halbe "
-    "Querschnittsfläche. Wie ist der Widerstand von Draht 2 im Vergleich zu dem von Draht 1?",
-    "Von welchem Widerstand wurde das Diagramm aufgenommen?",
-    "Wenn an einen Transformator 230 V gelegt werden, erhält man 6 V Sekundär-   spannung. Welche "
-    "Sekundärspannung ergibt sich, wenn man die Windungszahl der Primärspule verdoppelt?",
-    "In reines Silizium werden Atome mit weniger Außenelektronen eingebaut.    Ist das die Ursache für ... ",
-};
-
-QByteArray lines(const QStringList& ls) {
-    QByteArray out;
-    for (const QString& l : ls)
-        out += forms::toCp1252(l) + "\r\n";
-    return out;
-}
-
-QString box(int k) {
-    return QString("Dalo_34.Text1(%1)").arg(k);
-}
-
-// Start screen, control centre, chapter "Abschlusstest".
-void openTest(Harness& h) {
-    h.start();
-    h.click("Start.Command1");
-    h.click("Steuerzentrum.Option1(5)");
-    ASSERT_EQ(h.activeForm(), "Dalo_34");
-}
-
-void answer(Harness& h, int k, const QString& typed) {
-    h.type(box(k), typed);
-    h.click("Dalo_34.Command6");
-}
-
-const QString kRightAnswers[5] = {"231 Ohm", "122 W", "5130 mA", "3,44 Ohm", "32 kOhm"};
-
-// The first test part all right, then the second shown by its timer.
-void passPartOne(Harness& h) {
-    for (int k = 0; k < 5; ++k)
-        answer(h, k, kRightAnswers[k]);
-    h.advance(2000);
-    ASSERT_EQ(h.activeForm(), "Dalo_34A");
-}
-
-void pick(Harness& h, int option) {
-    h.click(QString("Dalo_34A.Option1(%1)").arg(option));
-}
 
 TEST(FinalTest, WholeWalkFromStartToClosingPageAndNextStart) {
     Harness h = support::amvic();
@@ -269,6 +207,10 @@ struct TypedCase {
     const char* shownAfter;
 };
 
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << "task " << c.task + 1 << " typed '" << c.typed << "'";
+}
+
 class TypedAnswers : public testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedAnswers, AreNormalisedAndComparedExactly) {
@@ -296,18 +238,37 @@ TEST_P(TypedAnswers, AreNormalisedAndComparedExactly) {
     EXPECT_EQ(h.vars().PktGesamt, c.task + 1);
 }
 
+// Every accepted answer of every task, typed with blanks as a learner may, and the near misses
+// that differ in case, a character, a unit or the decimal sign.
 INSTANTIATE_TEST_SUITE_P(
     FinalTestPartOne, TypedAnswers,
-    testing::Values(TypedCase{0, "231 Ohm", true, " 231Ohm"}, TypedCase{0, "231Ohm", true, " 231Ohm"},
-                    TypedCase{0, " 2 3 1 O h m", true, " 231Ohm"},
-                    TypedCase{0, "R = 231 Ohm", true, " R=231Ohm"}, TypedCase{0, "232 Ohm", true, " 232Ohm"},
-                    TypedCase{0, "231 ohm", false, " 231ohm"}, TypedCase{0, "231 Ohms", false, " 231Ohms"},
-                    TypedCase{0, "231", false, " 231"}, TypedCase{0, "R=231 Ohm.", false, " R=231Ohm."},
-                    TypedCase{0, "", false, " "}, TypedCase{1, "P = 122 Watt", true, " P=122Watt"},
-                    TypedCase{2, "5,130 A", true, " 5,130A"},
-                    TypedCase{2, "I = 5130 Milliampere", true, " I=5130Milliampere"},
-                    TypedCase{2, "5.130 A", false, " 5.130A"}, TypedCase{3, "3,44 Ohm", true, " 3,44Ohm"},
-                    TypedCase{4, "32000 Ohm", true, " 32000Ohm"}, TypedCase{4, "32 kohm", false, " 32kohm"}));
+    testing::Values(
+        // Task 1: " 231Ohm", " R=231Ohm", " 232Ohm", " R=232Ohm".
+        TypedCase{0, "231 Ohm", true, " 231Ohm"}, TypedCase{0, "231Ohm", true, " 231Ohm"},
+        TypedCase{0, " 2 3 1 O h m", true, " 231Ohm"}, TypedCase{0, "R = 231 Ohm", true, " R=231Ohm"},
+        TypedCase{0, "232 Ohm", true, " 232Ohm"}, TypedCase{0, "R = 232 Ohm", true, " R=232Ohm"},
+        TypedCase{0, "231 ohm", false, " 231ohm"}, TypedCase{0, "231 Ohms", false, " 231Ohms"},
+        TypedCase{0, "231", false, " 231"}, TypedCase{0, "R=231 Ohm.", false, " R=231Ohm."},
+        TypedCase{0, "", false, " "},
+        // Task 2: " 122W", " P=122W", " P=122Watt", " 122Watt".
+        TypedCase{1, "122 W", true, " 122W"}, TypedCase{1, "P = 122 W", true, " P=122W"},
+        TypedCase{1, "P = 122 Watt", true, " P=122Watt"}, TypedCase{1, "122 Watt", true, " 122Watt"},
+        TypedCase{1, "122", false, " 122"}, TypedCase{1, "122 w", false, " 122w"},
+        // Task 3: " 5130mA", " I=5130mA", " 5130Milliampere", " I=5130Milliampere",
+        // " 5,130A", " I=5,130A".
+        TypedCase{2, "5130 mA", true, " 5130mA"}, TypedCase{2, "I = 5130 mA", true, " I=5130mA"},
+        TypedCase{2, "5130 Milliampere", true, " 5130Milliampere"},
+        TypedCase{2, "I = 5130 Milliampere", true, " I=5130Milliampere"},
+        TypedCase{2, "5,130 A", true, " 5,130A"}, TypedCase{2, "I = 5,130 A", true, " I=5,130A"},
+        TypedCase{2, "5.130 A", false, " 5.130A"}, TypedCase{2, "5130 MA", false, " 5130MA"},
+        // Task 4: " 3,44Ohm", " R=3,44Ohm".
+        TypedCase{3, "3,44 Ohm", true, " 3,44Ohm"}, TypedCase{3, "R = 3,44 Ohm", true, " R=3,44Ohm"},
+        TypedCase{3, "3,440 Ohm", false, " 3,440Ohm"},
+        // Task 5: " 32kOhm", " R=32kOhm", " 32Kiloohm", " 32000Ohm", " R=32000Ohm".
+        TypedCase{4, "32 kOhm", true, " 32kOhm"}, TypedCase{4, "R = 32 kOhm", true, " R=32kOhm"},
+        TypedCase{4, "32 Kiloohm", true, " 32Kiloohm"}, TypedCase{4, "32000 Ohm", true, " 32000Ohm"},
+        TypedCase{4, "R = 32000 Ohm", true, " R=32000Ohm"}, TypedCase{4, "32 kohm", false, " 32kohm"},
+        TypedCase{4, "32 KiloOhm", false, " 32KiloOhm"}));
 
 TEST(FinalTestPartOne, ACheckShowsTheSolutionAndOpensTheNextTask) {
     Harness h = support::amvic();
@@ -443,7 +404,7 @@ TEST(FinalTestPartOne, WhereAmISelectsNoNodeAndTheTestNodeStartsAgain) {
     EXPECT_FALSE(h.isLoaded("Dalo_34"));
 }
 
-TEST(FinalTestPartOne, ANewRunStartsAFreshProtocolAndCount) {
+TEST(FinalTestPartOne, ANewRunStartsAFreshCountAfterTheLeftRunsProtocolLines) {
     Harness h = support::amvic();
     openTest(h);
     answer(h, 0, "231 Ohm");
@@ -457,6 +418,8 @@ TEST(FinalTestPartOne, ANewRunStartsAFreshProtocolAndCount) {
     h.click("Dalo_34.Command11");
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"),
               lines({blanks(12) + "Test Elektrizitätslehre", "", "Aufgabe 1", kText[0],
+                     blanks(6) + "231Ohm - Richtig", "", "Aufgabe 2", kText[1], blanks(6) + "1 - Falsch", "",
+                     blanks(12) + "Test Elektrizitätslehre", "", "Aufgabe 1", kText[0],
                      blanks(6) + "7 - Falsch", ""}));
 }
 
@@ -512,11 +475,6 @@ TEST(FinalTestPartTwo, CountersStopAtTheirLargestValue) {
     pick(h, 20);
     EXPECT_EQ(h.vars().PktGesamt, 32767);
     EXPECT_EQ(h.vars().PktRichtig, 6);
-}
-
-void finishPartTwo(Harness& h) {
-    for (int option : {20, 27, 31, 32, 37})
-        pick(h, option);
 }
 
 TEST(FinalTestPartTwo, RestartOpensPartOneWithBothCountersAtZero) {
@@ -624,6 +582,19 @@ TEST(Zensieren, GradeByTheThresholdsAsTheyStand) {
         {4, 10, {50, 30, 60, 80, 96}, 4}, // out of order: the later check wins
         {3, 5, {-10, 200, 60, 80, 96}, 3},
         {0, 0, {20, 40, 60, 80, 96}, 0},
+        // Each default threshold reached exactly, and missed by the least share a count can miss it.
+        {1, 5, {20, 40, 60, 80, 96}, 5},
+        {1999, 10000, {20, 40, 60, 80, 96}, 6},
+        {2, 5, {20, 40, 60, 80, 96}, 4},
+        {3999, 10000, {20, 40, 60, 80, 96}, 5},
+        {3, 5, {20, 40, 60, 80, 96}, 3},
+        {5999, 10000, {20, 40, 60, 80, 96}, 4},
+        {4, 5, {20, 40, 60, 80, 96}, 2},
+        {7999, 10000, {20, 40, 60, 80, 96}, 3},
+        {48, 50, {20, 40, 60, 80, 96}, 1},
+        {9599, 10000, {20, 40, 60, 80, 96}, 2},
+        {0, 1, {20, 40, 60, 80, 96}, 6},
+        {32767, 32767, {20, 40, 60, 80, 96}, 1},
     };
     for (const GradeCase& c : cases)
         EXPECT_EQ(kinds::gradeFor(c.right, c.given, c.thresholds), c.grade) << c.right << "/" << c.given;
@@ -665,6 +636,70 @@ TEST(FinalTestPictures, ButtonsAndExplanationsHaveTheirPictures) {
         EXPECT_TRUE(forms::pictures::exists(static_cast<forms::Image&>(h.control(path)).picture)) << path;
     EXPECT_TRUE(
         forms::pictures::exists(static_cast<forms::PictureBox&>(h.control("Dalo_34A.Picture1")).picture));
+}
+
+// What a picture button shows, in pixels: how many carry a colour, and how many are a dark grey.
+struct ButtonLook {
+    QImage image;
+    int coloured = 0;
+    int darkGrey = 0;
+};
+
+ButtonLook look(Harness& h, const QString& path) {
+    ButtonLook l;
+    l.image = h.control(path).widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < l.image.height(); ++y)
+        for (int x = 0; x < l.image.width(); ++x) {
+            const QColor c = l.image.pixelColor(x, y);
+            const int spread =
+                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            if (spread > 40) ++l.coloured;
+            if (spread <= 8 && c.red() >= 96 && c.red() <= 160) ++l.darkGrey;
+        }
+    return l;
+}
+
+// A disabled picture button shows its picture greyed, so that the learner sees that clicking it
+// does nothing; enabled, the same button shows the picture in its colours.
+void expectGreyedWhileDisabled(const ButtonLook& disabled, const ButtonLook& enabled) {
+    EXPECT_NE(disabled.image, enabled.image);
+    EXPECT_GT(enabled.coloured, 100);
+    EXPECT_EQ(disabled.coloured, 0);
+    EXPECT_GT(disabled.darkGrey, 50) << "the picture is still to be seen";
+}
+
+TEST(FinalTestPictures, DisabledPictureButtonsShowTheirPictureGreyed) {
+    Harness h = support::amvic();
+    openTest(h);
+    {
+        SCOPED_TRACE("check button");
+        ASSERT_FALSE(h.enabled("Dalo_34.Command6"));
+        const ButtonLook disabled = look(h, "Dalo_34.Command6");
+        h.type(box(0), "231 Ohm");
+        ASSERT_TRUE(h.enabled("Dalo_34.Command6"));
+        expectGreyedWhileDisabled(disabled, look(h, "Dalo_34.Command6"));
+        h.click("Dalo_34.Command6");
+    }
+    {
+        SCOPED_TRACE("to part 2");
+        const ButtonLook disabled = look(h, "Dalo_34.Command1");
+        for (int k = 1; k < 5; ++k)
+            answer(h, k, kRightAnswers[k]);
+        ASSERT_TRUE(h.enabled("Dalo_34.Command1"));
+        expectGreyedWhileDisabled(disabled, look(h, "Dalo_34.Command1"));
+    }
+    h.advance(2000);
+    ASSERT_EQ(h.activeForm(), "Dalo_34A");
+    const QString buttons[3] = {"Dalo_34A.Command4", "Dalo_34A.Command5", "Dalo_34A.Command1"};
+    ButtonLook disabled[3];
+    for (int b = 0; b < 3; ++b)
+        disabled[b] = look(h, buttons[b]);
+    finishPartTwo(h);
+    for (int b = 0; b < 3; ++b) {
+        SCOPED_TRACE(buttons[b].toStdString());
+        ASSERT_TRUE(h.enabled(buttons[b]));
+        expectGreyedWhileDisabled(disabled[b], look(h, buttons[b]));
+    }
 }
 
 TEST(FinalTestPartTwo, BackLeadsToPageThirtyThreeAndTheTreeRestartsPartOne) {

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace forms;
 
@@ -79,6 +81,46 @@ TEST(FileChannels, ReplacingKeepsTheOldContentUntilTheNewIsComplete) {
     EXPECT_EQ(readAll(path), QByteArray("\"50\"\r\n"));
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"s.txt"});
+}
+
+TEST(FileChannels, ALogIsEmptiedWhenOpenedAndHoldsEveryLineOnceWritten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.doc");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an older run\r\n");
+    }
+    FileChannels files;
+    ASSERT_TRUE(files.openLog(4, path));
+    EXPECT_EQ(readAll(path), QByteArray());
+    EXPECT_TRUE(files.print(4, {ptext("Größe")}));
+    EXPECT_EQ(readAll(path), QByteArray("Gr\xF6\xDF"
+                                        "e\r\n"));
+    EXPECT_TRUE(files.print(4, {pnum(8), ptext("von "), pnum(12)}));
+    EXPECT_TRUE(files.write(4, {QString("x"), 1LL}));
+    const QByteArray all = "Gr\xF6\xDF"
+                           "e\r\n 8 von  12 \r\n\"x\",1\r\n";
+    EXPECT_EQ(readAll(path), all);
+    EXPECT_TRUE(files.close(4));
+    EXPECT_EQ(readAll(path), all);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log.doc"});
+}
+
+// A fifo would keep the program waiting for a reader; a folder or a link to one is no log.
+TEST(FileChannels, ALogOpensOnlyAFile) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString link = dir.filePath("link");
+    ASSERT_EQ(symlink("pipe", QFile::encodeName(link).constData()), 0);
+    FileChannels files;
+    EXPECT_FALSE(files.openLog(4, fifo));
+    EXPECT_FALSE(files.openLog(4, link));
+    EXPECT_FALSE(files.openLog(4, dir.path()));
+    EXPECT_FALSE(files.openLog(4, dir.filePath("missing/log.doc")));
+    EXPECT_FALSE(files.isOpen(4));
+    EXPECT_FALSE(files.print(4, {ptext("x")}));
 }
 
 TEST(FileChannels, FailuresAreStatusesNotErrors) {
