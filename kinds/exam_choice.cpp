@@ -1,6 +1,5 @@
 #include "exam_choice.h"
 
-#include "quit_frame.h"
 #include "exam_look.h"
 
 using namespace forms;
@@ -9,8 +8,18 @@ namespace kinds {
 
 using namespace test_look;
 
-ChoiceTest::ChoiceTest(shell::CourseProgram& program, const FinalTestContent& test)
-    : Form(program, test.choiceForm), p_(program), test_(test) {}
+ChoiceTest::ChoiceTest(shell::CourseProgram& program, const FinalTestContent& test,
+                       const CourseChrome& chrome)
+    : Form(program, test.choiceForm), p_(program), test_(test), chrome_(*this, program, chrome) {
+    quit_.frame = "Frame10";
+    quit_.place = {8040, 480, 3375, 2775};
+    quit_.question = "Label18";
+    quit_.questionWidth = 2895;
+    quit_.firstTabIndex = 40;
+    quit_.backdrop = "Picture10";
+    quit_.backdropPlace = {7920, 360, 3735, 3015};
+    quit_.backdropIsBox = true;
+}
 
 void ChoiceTest::addTask(int t) {
     const ChoiceTask& task = test_.choiceTasks[t];
@@ -47,25 +56,11 @@ void ChoiceTest::design() {
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
 
     // Quit frame over its backdrop.
-    QuitFrameDesign quitDesign;
-    quitDesign.frame = "Frame10";
-    quitDesign.place = {8040, 480, 3375, 2775};
-    quitDesign.question = "Label18";
-    quitDesign.questionWidth = 2895;
-    quitDesign.firstTabIndex = 40;
-    kinds::addQuitFrame(*this, p_, quitDesign, [this] {
-        ctl<Frame>("Frame10").setVisible(false);
-        ctl<PictureBox>("Picture10").setVisible(false);
-    });
-    auto& backdrop = add<PictureBox>("Picture10", {7920, 360, 3735, 3015});
-    backdrop.setBackColor(kLightYellow);
-    backdrop.border = false;
-    backdrop.setVisible(false);
-    backdrop.tabStop = false;
+    chrome_.addQuitFrame(quit_);
+    chrome_.addQuitBackdrop(quit_);
 
-    // Contents tree.
-    ContentsTree::addCloseAndHint(*this, {8400, 5400, 1575, 375}, {720, 5040, 2895, 735}, 50, assets);
-    ContentsTree::addTree(*this, {360, 840, 9975, 5175}, 51);
+    chrome_.addTreeCloseAndHint({8400, 5400, 1575, 375}, {720, 5040, 2895, 735}, 50);
+    chrome_.addTree({360, 840, 9975, 5175}, 51);
 
     // Buttons.
     auto& print = add<CommandButton>("Command7", {7560, 6840, 4095, 375});
@@ -75,50 +70,28 @@ void ChoiceTest::design() {
     print.setVisible(false);
     print.tabIndex = 30;
     print.Click = [this] { protocol::printAndEnd(p_); };
-    auto button = [&](const char* name, int left, int tab) -> CommandButton& {
-        auto& b = add<CommandButton>(name, {left, 7320, 735, 375});
-        b.setBackColor(kButtonBack);
-        b.tabIndex = tab;
-        return b;
-    };
-    auto& quit = button("Command3", 7560, 31);
-    quit.picture = "common/exit";
-    quit.pictureRole = "beenden";
-    quit.Click = [this] {
-        ctl<Frame>("Frame10").setVisible(true);
-        ctl<PictureBox>("Picture10").setVisible(true);
-    };
-    auto& prev = button("Command2", 8400, 32);
-    prev.setCaption("<<");
-    prev.setFont({"Arial", 12});
-    prev.Click = [this] {
+    chrome_.addQuitButton(quit_, {7560, 7320, 735, 375}, 31);
+    chrome_.addButton({"Command2", {8400, 7320, 735, 375}, 32, "<<"}).Click = [this] {
         p_.showForm(test_.prevPage);
         unload();
     };
-    auto& restart = button("Command4", 9240, 33);
-    restart.picture = "common/restart";
-    restart.pictureRole = "Test neu beginnen";
-    restart.Click = [this] {
+    chrome_
+        .addButton(
+            {"Command4", {9240, 7320, 735, 375}, 33, nullptr, "common/restart", "Test neu beginnen", false})
+        .Click = [this] {
         unload();
         p_.showForm(test_.typedForm);
         p_.vars.PktRichtig = 0;
         p_.vars.PktGesamt = 0;
     };
-    auto& grade = button("Command5", 10080, 34);
-    grade.picture = "common/grade";
-    grade.pictureRole = "Zensur";
-    grade.Click = [this] { askForGrade(); };
-    auto& closing = button("Command1", 10920, 35);
-    closing.picture = "common/arrow_right";
-    closing.pictureRole = "weiter";
-    closing.Click = [this] {
+    chrome_.addButton({"Command5", {10080, 7320, 735, 375}, 34, nullptr, "common/grade", "Zensur", false})
+        .Click = [this] { askForGrade(); };
+    chrome_
+        .addButton({"Command1", {10920, 7320, 735, 375}, 35, nullptr, "common/arrow_right", "weiter", false})
+        .Click = [this] {
         p_.showForm(test_.closingPage);
         unload();
     };
-    for (CommandButton* b : {&restart, &grade, &closing}) {
-        b->setEnabled(false);
-        b->setBackColor(kButtonFace);
-    }
 
     auto& diagram = add<PictureBox>("Picture1", {360, 4920, 4095, 3015});
     diagram.setBackColor(0x00003F7F);
@@ -169,33 +142,14 @@ void ChoiceTest::design() {
     }
     addPointsTitleAndBorder(*this, 4800, 7845);
 
-    ContentsTree::wire(*this, *test_.tree, p_);
+    chrome_.wireTree();
     addMenus();
 }
 
 void ChoiceTest::addMenus() {
-    Menu& ans = addMenu("mnuAns", "A&nsicht");
-    Menu& steuer = addMenu("mnuSteuer", "&Erklärung Steuerbuttons", &ans);
-    steuer.Click = [this] {
-        Menu* m = menu("mnuSteuer");
-        const bool on = !m->checked();
-        ctl<Image>("Image1").setVisible(on);
-        ctl<Image>("Image2").setVisible(!on);
-        m->setChecked(on);
-    };
-    Menu& wo = addMenu("mnuWo", "&Wo bin ich?");
-    wo.Click = [this] { ContentsTree::open(*this, *test_.tree, p_.vars.Kapitel); };
-    Menu& info = addMenu("mnuInfo", "&Info");
-    const char* items[4][3] = {{"mnuAWeise", "&Arbeitsweise", "ArbWei"},
-                               {"mnuAuflösung", "&Bildschirmauflösung ändern", "Auflösung"},
-                               {"mnuVoraus", "&Voraussetzungen und Besonderheiten", "Voraus"},
-                               {"mnuAutor", "A&utor und Version", "Autor"}};
-    for (const auto& item : items) {
-        const QString target = QString::fromUtf8(item[2]);
-        addMenu(QString::fromUtf8(item[0]), QString::fromUtf8(item[1]), &info).Click = [this, target] {
-            p_.showForm(target);
-        };
-    }
+    chrome_.addExplanationMenu("A&nsicht", "Image1", false, "Image2");
+    chrome_.addWhereAmIMenu();
+    chrome_.addInfoMenu();
 }
 
 void ChoiceTest::Form_Load() {
@@ -204,12 +158,13 @@ void ChoiceTest::Form_Load() {
     FAnz = 0;
     for (int i = test_.firstOption; i < test_.firstOption + 20; ++i)
         ctl<OptionButton>("Option1", i).setValue(false);
-    ContentsTree::fill(*this, *test_.tree);
+    chrome_.fillTree();
 }
 
 // The protocol state `FAnz` belongs to the task, not to the activation: coming back from an
 // information window does not write the task's caption and text a second time.
 void ChoiceTest::Form_Activate() {
+    chrome_.activate(-1, -1);
     buildTestPaths(p_, test_);
 }
 

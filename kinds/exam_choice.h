@@ -2,6 +2,7 @@
 
 #include "exam.h"
 #include "forms/form.h"
+#include "page_chrome.h"
 
 namespace kinds {
 
@@ -10,7 +11,7 @@ namespace kinds {
 // may grade the test, print the protocol, start again or go on to the closing page.
 class ChoiceTest : public forms::Form {
   public:
-    ChoiceTest(shell::CourseProgram& program, const FinalTestContent& test);
+    ChoiceTest(shell::CourseProgram& program, const FinalTestContent& test, const CourseChrome& chrome);
 
     std::int16_t vPkt = 0, Pkt = 0;
     // 1 while the current task's caption and text are in the protocol.
@@ -29,6 +30,8 @@ class ChoiceTest : public forms::Form {
 
     shell::CourseProgram& p_;
     const FinalTestContent& test_;
+    PageChrome chrome_;
+    QuitFrameDesign quit_;
 };
 
 } // namespace kinds

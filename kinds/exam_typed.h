@@ -2,6 +2,7 @@
 
 #include "exam.h"
 #include "forms/form.h"
+#include "page_chrome.h"
 
 namespace kinds {
 
@@ -10,7 +11,7 @@ namespace kinds {
 // task; two seconds after the fifth check the second part takes over.
 class TypedTest : public forms::Form {
   public:
-    TypedTest(shell::CourseProgram& program, const FinalTestContent& test);
+    TypedTest(shell::CourseProgram& program, const FinalTestContent& test, const CourseChrome& chrome);
 
     // `AufgNr` := the index of the last visible task frame.
     void AktTestAufg();
@@ -30,11 +31,12 @@ class TypedTest : public forms::Form {
     void check();
     void routeFocus(int from);
     void addTask(int k);
-    void addQuitFrame();
     void addMenus();
 
     shell::CourseProgram& p_;
     const FinalTestContent& test_;
+    PageChrome chrome_;
+    QuitFrameDesign quit_;
 };
 
 } // namespace kinds

@@ -1,7 +1,5 @@
 #include "exam_content.h"
 
-#include "pages.h"
-
 namespace electricity {
 
 namespace {
@@ -98,7 +96,6 @@ kinds::FinalTestContent makeFinalTest() {
     };
     s.diagramTask = 2;
     s.firstOption = 20;
-    s.tree = &contentsTree();
     return s;
 }
 
