@@ -10,7 +10,8 @@ using namespace test_look;
 
 ChoiceTest::ChoiceTest(shell::CourseProgram& program, const FinalTestContent& test,
                        const CourseChrome& chrome)
-    : Form(program, test.choiceForm), p_(program), test_(test), chrome_(*this, program, chrome) {
+    : CoursePage(program, test.choiceForm, &test.choiceLines), p_(program), test_(test),
+      chrome_(*this, program, chrome) {
     quit_.frame = "Frame10";
     quit_.place = {8040, 480, 3375, 2775};
     quit_.question = "Label18";

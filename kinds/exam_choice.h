@@ -9,7 +9,7 @@ namespace kinds {
 // Second part of the two-part final test: five tasks with four options each; a wrong option
 // leaves the task open, every click counts as an answer given. After the last task the learner
 // may grade the test, print the protocol, start again or go on to the closing page.
-class ChoiceTest : public forms::Form {
+class ChoiceTest : public shell::CoursePage {
   public:
     ChoiceTest(shell::CourseProgram& program, const FinalTestContent& test, const CourseChrome& chrome);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/params.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -44,6 +46,9 @@ struct FinalTestContent {
     std::vector<ChoiceTask> choiceTasks; // five
     int diagramTask;                     // the choice task that the diagram `Picture1` belongs to
     int firstOption = 20;                // index of the first option button
+    // What the quit frames of the two parts write to the start file after line 1.
+    shell::StartFileLines typedLines{};
+    shell::StartFileLines choiceLines{};
 };
 
 } // namespace kinds

@@ -9,7 +9,8 @@ namespace kinds {
 using namespace test_look;
 
 TypedTest::TypedTest(shell::CourseProgram& program, const FinalTestContent& test, const CourseChrome& chrome)
-    : Form(program, test.typedForm), p_(program), test_(test), chrome_(*this, program, chrome) {
+    : CoursePage(program, test.typedForm, &test.typedLines), p_(program), test_(test),
+      chrome_(*this, program, chrome) {
     quit_.frame = "Frame10";
     quit_.question = "Label18";
     quit_.questionWidth = 2895;

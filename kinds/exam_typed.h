@@ -9,7 +9,7 @@ namespace kinds {
 // First part of the two-part final test: five tasks whose results the learner types; each
 // check shows the verdict and the solution, counts, writes the protocol and opens the next
 // task; two seconds after the fifth check the second part takes over.
-class TypedTest : public forms::Form {
+class TypedTest : public shell::CoursePage {
   public:
     TypedTest(shell::CourseProgram& program, const FinalTestContent& test, const CourseChrome& chrome);
 

@@ -17,7 +17,7 @@ bool listed(const std::vector<const char*>& names, const QString& name) {
 }
 } // namespace
 
-PageChrome::PageChrome(Form& page, shell::CourseProgram& program, const CourseChrome& course)
+PageChrome::PageChrome(shell::CoursePage& page, shell::CourseProgram& program, const CourseChrome& course)
     : page_(page), program_(program), course_(course) {}
 
 void PageChrome::addQuitFrame(const QuitFrameDesign& design, std::function<void()> afterStay) {
@@ -41,10 +41,8 @@ void PageChrome::addQuitFrame(const QuitFrameDesign& design, std::function<void(
         b.setFont({"Arial", 9});
         b.tabIndex = design.firstTabIndex + i;
     }
-    Form* pg = &page_;
-    shell::CourseProgram* pr = &program_;
-    page_.ctl<CommandButton>("Command10").Click = [pg, pr] { pr->quitStartOver(pg->name()); };
-    page_.ctl<CommandButton>("Command11").Click = [pg, pr] { pr->quitCarryOn(pg->name()); };
+    page_.ctl<CommandButton>("Command10").Click = [this] { program_.quitStartOver(page_); };
+    page_.ctl<CommandButton>("Command11").Click = [this] { program_.quitCarryOn(page_); };
     page_.ctl<CommandButton>("Command12").Click = [this, design, afterStay = std::move(afterStay)] {
         showQuitFrame(design, false);
         if (afterStay) afterStay();

@@ -2,7 +2,7 @@
 
 #include "chrome_rows.h"
 #include "forms/form.h"
-#include "shell/course_program.h"
+#include "shell/course_page.h"
 
 #include <functional>
 #include <vector>
@@ -49,7 +49,7 @@ struct ExplanationTimers {
 // does on activation. Each piece is added where the page's stacking order wants it.
 class PageChrome {
   public:
-    PageChrome(forms::Form& page, shell::CourseProgram& program, const CourseChrome& course);
+    PageChrome(shell::CoursePage& page, shell::CourseProgram& program, const CourseChrome& course);
 
     const CourseChrome& course() const { return course_; }
 
@@ -88,7 +88,7 @@ class PageChrome {
     void activate(int seite, int kapitel);
 
   private:
-    forms::Form& page_;
+    shell::CoursePage& page_;
     shell::CourseProgram& program_;
     const CourseChrome& course_;
 };

@@ -16,7 +16,7 @@ const char* const kLetter[3] = {"a", "b", "c"};
 
 TaskPage::TaskPage(shell::CourseProgram& program, const TaskPageSet& set, const TaskPageRow& row,
                    const CourseChrome& chrome)
-    : Form(program, set.windowName(row.page)), p_(program), set_(set), row_(row),
+    : CoursePage(program, set.windowName(row.page), &row.startLines), p_(program), set_(set), row_(row),
       chrome_(*this, program, chrome) {
     quit_.place = row.frame1;
     quit_.backdropPlace = row.shape9;

@@ -7,7 +7,7 @@ namespace kinds {
 
 // The task page kind: one worked task whose tips, solutions and worked calculations are
 // revealed one at a time, in the page chrome of its course.
-class TaskPage : public forms::Form {
+class TaskPage : public shell::CoursePage {
   public:
     TaskPage(shell::CourseProgram& program, const TaskPageSet& set, const TaskPageRow& row,
              const CourseChrome& chrome);

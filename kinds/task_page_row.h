@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/types.h"
+#include "shell/params.h"
 
 #include <QString>
 #include <array>
@@ -57,6 +58,8 @@ struct TaskPageRow {
     std::uint32_t tipColor = 0x00C0C0C0;
     std::uint32_t workedColor = 0x00C0FFFF;
     std::uint32_t lawsColor = 0x00E0E0E0;
+    // What the quit frame writes to the start file after line 1.
+    shell::StartFileLines startLines{};
     const char* next = nullptr; // what the next-page button opens where it is not page n + 1
 };
 

@@ -78,24 +78,20 @@ void titledDialogs(ProgramParams& p, const char* gradingWindow, int testPage, in
 }
 
 // Start-up values shared by the three unit-conversion programs.
-void positionVariant(ProgramParams& p, const char* prefix, int lastValue, int lastExercise,
-                     std::vector<const char*> infoPages) {
+void positionVariant(ProgramParams& p, const char* prefix, int lastValue, int lastExercise) {
     p.subtitle = kSubtitleSingle;
     p.variant = StartVariant::Position;
     p.titlePointSize = 32.25;
     p.startTitleWide = true; // the titles do not fit the usual label at this size
     p.resume = numbered(1, lastValue, prefix);
     restorePositions(p.resume, 4, lastExercise);
-    p.writers.startOver = {{{}, {StartLine::Zero}}};
-    p.writers.carryOn = {{std::move(infoPages), {StartLine::AufgNr}}, {{}, {StartLine::AbbrAufg}}};
     p.writers.closing = {StartLine::Zero};
 }
 
-// Plain-variant programs whose quit frames write 50 and 0 only on the final test.
+// Programs on one subject.
 void singleSubject(ProgramParams& p, StartVariant variant) {
     p.subtitle = kSubtitleSingle;
     p.variant = variant;
-    p.writers.startOver = {{{p.finalTests.front()}, {StartLine::Zero}}};
 }
 
 ProgramParams makeAmvic() {
@@ -106,7 +102,6 @@ ProgramParams makeAmvic() {
     p.subtitle = kSubtitleCourse;
     p.variant = StartVariant::Course;
     p.startFileName = "StartAmvic.txt";
-    p.writers.startOver = {{{"Dalo_34A"}, {StartLine::Zero}}};
     p.firstPage = "Dalo_2";
     p.finalTests = {"Dalo_34", "Dalo_34A"};
     p.closingPage = "Dalo_50";
@@ -140,7 +135,6 @@ ProgramParams makeDurel() {
     p.subtitle = kSubtitleCourse;
     p.variant = StartVariant::Course;
     p.startFileName = "StartDurel.txt";
-    p.writers.startOver = {{{"Mech34A"}, {StartLine::Zero}}};
     p.firstPage = "Ferun_2";
     p.finalTests = {"Mech34", "Mech34A"};
     p.closingPage = "Ferun_50";
@@ -182,7 +176,6 @@ ProgramParams makeGorvel() {
     p.subtitle = kSubtitleCourse;
     p.variant = StartVariant::Course;
     p.startFileName = "startGorvel.txt";
-    p.writers.startOver = {{{"Th18"}, {StartLine::Zero}}};
     p.firstPage = "Th2";
     p.finalTests = {"Th18"};
     p.closingPage = "Th50";
@@ -219,7 +212,7 @@ ProgramParams makeWexal2B() {
     p.finalTests = {"Wexal211"};
     p.closingPage = "Wexal50";
     p.backTarget = "Wexal211";
-    positionVariant(p, "Wexal2", 11, 10, {"Wexal21", "Wexal22", "Wexal23"});
+    positionVariant(p, "Wexal2", 11, 10);
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal21"},
         {1, "Umrechnungszahlen der Kraft, der Geschwindigkeit, der Dichte, des Druckes", "- Seite 2",
@@ -253,8 +246,6 @@ ProgramParams makeFimboB() {
     p.subtitle = kSubtitleSingle;
     p.variant = StartVariant::Plain;
     p.startFileName = "StartFimboB.txt";
-    p.writers.startOver = {{{}, {StartLine::Zero}}};
-    p.writers.carryOn = {{{"Fimbo9"}, {StartLine::AbbrAufg}}, {{}, {StartLine::AufgNr}}};
     p.writers.closing = {StartLine::Zero};
     p.pageValueOffset = 3;
     p.firstPage = "Fimbo1";
@@ -294,7 +285,7 @@ ProgramParams makeWexal3B() {
     p.finalTests = {"Wexal311"};
     p.closingPage = "Wexal50";
     p.backTarget = "Wexal311";
-    positionVariant(p, "Wexal3", 11, 10, {"Wexal31", "Wexal32", "Wexal33"});
+    positionVariant(p, "Wexal3", 11, 10);
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal31"},
         {1,
@@ -335,7 +326,7 @@ ProgramParams makeWexal1B() {
     p.finalTests = {"Wexal12"};
     p.closingPage = "Wexal50";
     p.backTarget = "Wexal12";
-    positionVariant(p, "Wexal", 12, 11, {"Wexal1", "Wexal2", "Wexal3"});
+    positionVariant(p, "Wexal", 12, 11);
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal1"},
         {1, "Umrechnungszahlen der Länge, der Fläche, des Volumens und von Hohlmaßen", "- Seite 2", "Wexal2"},
@@ -378,8 +369,6 @@ ProgramParams makeNurbo() {
     p.title = "Der elektrische Widerstand";
     p.startFileName = "StartNurbo.txt";
     questionProgram(p, "Wid", 7);
-    p.writers.carryOn = {{{"Wid7"}, {StartLine::AbbrAufg}},
-                         {{}, {StartLine::SeitenPkt, StartLine::SeitenAnz}}};
     p.controlCentreBlanks = -1;
     p.controlCentreResetsPoints = true;
     p.pictureWindows = {
@@ -398,8 +387,6 @@ ProgramParams makePelda() {
     p.title = "Das ohmsche Gesetz";
     p.startFileName = "StartPelda.txt";
     questionProgram(p, "Ohm", 7);
-    p.writers.carryOn = {{{"Ohm7"}, {StartLine::AbbrAufg}},
-                         {{}, {StartLine::SeitenPkt, StartLine::SeitenAnz}}};
     p.controlCentreBlanks = 125;
     p.pictureWindows = {
         arbWei(123, {720, 360, 10275, 7080}),
@@ -417,8 +404,6 @@ ProgramParams makeSorvi() {
     p.title = "Elektrische Leitungsvorgänge";
     p.startFileName = "StartGarnu.txt";
     questionProgram(p, "Lei", 11);
-    p.writers.carryOn = {{{"Lei1"}, {StartLine::SeitenPkt, StartLine::SeitenAnz}},
-                         {{"Lei11"}, {StartLine::AbbrAufg}}};
     p.controlCentreBlanks = 115;
     p.pictureWindows = {
         arbWei(109, {720, 960, 10140, 5175}),
@@ -441,7 +426,6 @@ ProgramParams makeLantur() {
     p.backTarget = "Reib3";
     p.resume = numbered(1, 3, "Reib");
     singleSubject(p, StartVariant::Friction);
-    p.writers.carryOn = {{{"Reib3"}, {StartLine::AbbrAufg}}};
     p.pictureWindows = {
         arbWei(141, {960, 960, 9900, 5970}),
         autor(133, {2160, 1920, 7005, 3450}),
@@ -457,17 +441,6 @@ ProgramParams finished(ProgramParams p) {
 }
 
 } // namespace
-
-const std::vector<StartLine>& startLinesFor(const std::vector<StartLinesRule>& rules, const QString& page) {
-    static const std::vector<StartLine> none;
-    const StartLinesRule* others = nullptr;
-    for (const auto& rule : rules) {
-        if (rule.pages.empty() && !others) others = &rule;
-        for (const char* p : rule.pages)
-            if (page == QLatin1String(p)) return rule.lines;
-    }
-    return others ? others->lines : none;
-}
 
 std::vector<const ProgramParams*> allPrograms() {
     static const ProgramParams programs[] = {

@@ -23,6 +23,8 @@ kinds::FinalTestContent makeFinalTest() {
     s.gradeTitle = "Programm Elektrizitätslehre:";
     s.protocolFile = "TestergebnisELehre.doc";
     s.protocolTitle = "Test Elektrizitätslehre";
+    // Starting over from the second part also stores a 0 for the test.
+    s.choiceLines.startOver = {shell::StartLine::Zero};
     s.typedTasks = {
         {"Aufgabe 1",
          "Ein Gerät (45 W, 62 V) wird unter Verwendung eines Vorwiderstandes an 230 V angeschlossen. "
