@@ -101,7 +101,7 @@ void ChoiceTest::design() {
     diagram.setVisible(false);
     diagram.tabStop = false;
 
-    for (int t = 0; t < 5; ++t)
+    for (int t = 0; t <= lastTask(); ++t)
         addTask(t);
 
     // Lightweight controls, front to back.
@@ -123,20 +123,21 @@ void ChoiceTest::design() {
     auto& picture = add<Image>("Image2", {9480, 3780, 2205, 795});
     picture.picture = assets + "/" + test_.choiceForm + "/Image2";
     picture.role = "Bild";
-    for (int r = 0; r < 10; ++r) {
+    for (int r = 0; r < test_.taskCount(); ++r) {
         auto& number = addLabel(*this, "Label13", {7560, 1080 + 360 * r, 375, 255}, QString::number(r + 1),
                                 {"Arial", 12, true}, r);
         number.setBackColor(kLightYellow);
         number.alignment = Align::Center;
     }
-    for (int r = 0; r < 5; ++r)
+    for (int r = 0; r < int(test_.typedTasks.size()); ++r)
         addLabel(*this, "Label14", {7920, 1080 + 360 * r, 255, 255}, QString(), {}, 4 * r)
             .setBackColor(0x00FFC0C0);
-    for (int t = 0; t < 5; ++t) {
+    for (int t = 0; t <= lastTask(); ++t) {
         for (int j = 0; j < 4; ++j) {
             const int i = test_.firstOption + 4 * t + j;
-            auto& square =
-                addLabel(*this, "Label14", {7920 + 240 * j, 2880 + 360 * t, 255, 255}, QString(), {}, i);
+            auto& square = addLabel(
+                *this, "Label14", {7920 + 240 * j, 1080 + 360 * (int(test_.typedTasks.size()) + t), 255, 255},
+                QString(), {}, i);
             square.setBackColor(j == test_.choiceTasks[t].right ? kLightGreen : kRed);
             square.setVisible(false);
         }
@@ -157,7 +158,7 @@ void ChoiceTest::Form_Load() {
     Pkt = 0;
     vPkt = 0;
     FAnz = 0;
-    for (int i = test_.firstOption; i < test_.firstOption + 20; ++i)
+    for (int i = test_.firstOption; i < test_.firstOption + 4 * (lastTask() + 1); ++i)
         ctl<OptionButton>("Option1", i).setValue(false);
     chrome_.fillTree();
 }
@@ -190,10 +191,10 @@ void ChoiceTest::optionClicked(int i) {
                            verdict.caption());
     if (right) protocol::line(p_, QString());
     FAnz = right ? 0 : 1;
-    if (right && t == 4) protocol::finish(p_);
+    if (right && t == lastTask()) protocol::finish(p_);
 
     if (right && t == test_.diagramTask - 1) ctl<PictureBox>("Picture1").setVisible(true);
-    if (right && t == 4 && ctl<Image>("Image1").visible()) ctl<Image>("Image1").setVisible(false);
+    if (right && t == lastTask() && ctl<Image>("Image1").visible()) ctl<Image>("Image1").setVisible(false);
 
     ctl<Label>("Label6").setCaption(QString::number(t + 1));
     ctl<Label>("Label10").setCaption(QString::number(vPkt));
@@ -204,7 +205,7 @@ void ChoiceTest::optionClicked(int i) {
 
     if (verdict.caption() != kRight) return;
     ctl<Frame>("Frame1", t).setEnabled(false);
-    if (t < 4) {
+    if (t < lastTask()) {
         if (t == test_.diagramTask) ctl<PictureBox>("Picture1").setVisible(false);
         ctl<Frame>("Frame1", t + 1).setVisible(true);
         Pkt = 0;

@@ -23,6 +23,7 @@ class ChoiceTest : public shell::CoursePage {
     void Form_Activate() override;
 
   private:
+    int lastTask() const { return int(test_.choiceTasks.size()) - 1; }
     void optionClicked(int i);
     void askForGrade();
     void addTask(int t);

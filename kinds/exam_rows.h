@@ -42,13 +42,15 @@ struct FinalTestContent {
     QString gradeTitle;                  // first line of the grade file
     QString protocolFile;                // "TestergebnisELehre.doc"
     QString protocolTitle;               // header of the protocol
-    std::vector<TypedTask> typedTasks;   // five
-    std::vector<ChoiceTask> choiceTasks; // five
+    std::vector<TypedTask> typedTasks;   // at most five
+    std::vector<ChoiceTask> choiceTasks; // at most five
     int diagramTask;                     // the choice task that the diagram `Picture1` belongs to
     int firstOption = 20;                // index of the first option button
     // What the quit frames of the two parts write to the start file after line 1.
     shell::StartFileLines typedLines{};
     shell::StartFileLines choiceLines{};
+
+    int taskCount() const { return int(typedTasks.size() + choiceTasks.size()); }
 };
 
 } // namespace kinds

@@ -54,7 +54,7 @@ void TypedTest::design() {
               8175);
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
 
-    chrome_.addQuitFrame(quit_, [this] { setFocus(ctl<TextBox>("Text1", std::min<int>(Fok, 4))); });
+    chrome_.addQuitFrame(quit_, [this] { setFocus(ctl<TextBox>("Text1", std::min<int>(Fok, lastTask()))); });
     chrome_.addTreeCloseAndHint({8640, 4920, 1575, 375}, {720, 4560, 2895, 735}, 30);
     chrome_.addTree({360, 960, 10215, 4575}, 31);
 
@@ -85,7 +85,7 @@ void TypedTest::design() {
                     false})
         .Click = handOver;
 
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k <= lastTask(); ++k)
         addTask(k);
 
     // Timers.
@@ -122,7 +122,7 @@ void TypedTest::design() {
         l.borderColor = kRed;
         l.borderWidth = 3;
     }
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < test_.taskCount(); ++i) {
         auto& number = addLabel(*this, "Label13", {8640, 1080 + 360 * i, 375, 255}, QString::number(i + 1),
                                 {"Arial", 12, true}, i);
         number.setBackColor(kLightYellow);
@@ -153,7 +153,7 @@ void TypedTest::Form_Activate() {
 }
 
 void TypedTest::routeFocus(int from) {
-    for (int k = from; k < 5; ++k) {
+    for (int k = from; k <= lastTask(); ++k) {
         auto& box = ctl<TextBox>("Text1", k);
         if (box.text().isEmpty()) {
             setFocus(box);
@@ -167,7 +167,7 @@ void TypedTest::routeFocus(int from) {
 }
 
 void TypedTest::AktTestAufg() {
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k <= lastTask(); ++k)
         if (ctl<Frame>("Frame1", k).visible()) p_.vars.AufgNr = std::int16_t(k);
 }
 
@@ -220,7 +220,7 @@ void TypedTest::check() {
         addCapped(v.PktRichtig, right ? 1 : 0);
         addCapped(v.PktGesamt, 1);
     }
-    if (k == 4) ctl<Timer>("Timer1").setTimerEnabled(true);
+    if (k == lastTask()) ctl<Timer>("Timer1").setTimerEnabled(true);
 
     if (k == 0) protocol::begin(p_, test_);
     protocol::line(p_, task.frame);
@@ -228,7 +228,7 @@ void TypedTest::check() {
     protocol::line(p_, QString(5, QLatin1Char(' ')) + v.Antwort + " - " + verdict.caption());
     protocol::line(p_, QString());
 
-    if (k == 4) {
+    if (k == lastTask()) {
         auto& toPart2 = ctl<CommandButton>("Command1");
         toPart2.setEnabled(true);
         toPart2.setBackColor(kButtonBack);

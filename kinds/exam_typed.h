@@ -28,6 +28,7 @@ class TypedTest : public shell::CoursePage {
     void Form_Activate() override;
 
   private:
+    int lastTask() const { return int(test_.typedTasks.size()) - 1; }
     void check();
     void routeFocus(int from);
     void addTask(int k);
