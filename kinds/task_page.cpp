@@ -211,7 +211,8 @@ QString TaskPageSet::next(const TaskPageRow& row) const {
 }
 
 QString TaskPageSet::prev(const TaskPageRow& row) const {
-    return &row == &rows.front() ? QString::fromUtf8(firstPrev) : windowName(row.page - 1);
+    return !rows.empty() && row.page == rows.front().page ? QString::fromUtf8(firstPrev)
+                                                          : windowName(row.page - 1);
 }
 
 int TaskPageSet::blanksBefore(int page) const {
