@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chrome_rows.h"
 #include "forms/controls.h"
 
 #include <vector>
@@ -12,20 +13,6 @@ class CourseProgram;
 }
 
 namespace kinds {
-
-struct TreeNodeRow {
-    const char* key;
-    const char* text;
-    const char* parentKey; // nullptr: a root
-    const char* opens;     // the page a click opens
-};
-
-// The page tree "Wo bin ich?": its nodes and which node marks each chapter ordinal.
-struct ContentsTreeSpec {
-    std::vector<TreeNodeRow> nodes;
-    std::vector<int> nodeForKapitel; // index = `Kapitel`, value = node index (from 1)
-    const char* expandKey;           // the node expanded after filling
-};
 
 // `TreeView1`, `Picture2` (hint) and `Command9` ("Schließen") on a page.
 class ContentsTree {

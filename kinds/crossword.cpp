@@ -139,10 +139,12 @@ void Crossword::keyUp(int i) {
 }
 
 void Crossword::check() {
-    if (spec_.check)
-        spec_.check(p_);
-    else
-        compare(*this, spec_, p_.vars.FeldNr);
+    compare(*this, spec_, p_.vars.FeldNr);
+}
+
+void Crossword::compareIfOpen(shell::CourseProgram& program, const CrosswordSpec& def) {
+    Form* window = program.existingForm(def.form);
+    if (window && window->loaded()) compare(*window, def, program.vars.FeldNr);
 }
 
 void Crossword::compare(Form& window, const CrosswordSpec& def, int feldNr) {

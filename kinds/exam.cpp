@@ -15,7 +15,6 @@ void addCapped(std::int16_t& counter, int amount) {
 }
 
 void buildTestPaths(shell::CourseProgram& program, const FinalTestContent& test) {
-    program.buildStartPath();
     program.vars.ZensurDatei = program.programFilePath(test.gradeFile);
     program.vars.ErgebnisDatei = program.programFilePath(test.protocolFile);
 }

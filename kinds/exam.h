@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contents_tree.h"
+#include "exam_rows.h"
 #include "shell/course_program.h"
 
 #include <QString>
@@ -10,54 +10,14 @@
 
 namespace kinds {
 
-// A task of the first test part: the learner types the result.
-struct TypedTask {
-    QString frame;        // "Aufgabe 1"
-    QString text;         // as the task label shows it and the protocol writes it
-    QString solution;     // shown after the check
-    bool solutionCentred; // otherwise right-aligned
-    QStringList accepted; // normalised forms: one leading blank, no other blank
-    int textWidth = 4575; // chosen so that the runs of blanks break the lines of the text
-};
-
-// A task of the second test part: four options, one of them right.
-struct ChoiceTask {
-    QString frame; // "Aufgabe 6"
-    QString text;
-    QString options[4];
-    int right; // 0 to 3
-    int textWidth = 3015;
-};
-
-// The two-part final test of a course: its windows, files and tasks.
-struct FinalTestContent {
-    QString typedForm;  // "Dalo_34"
-    QString choiceForm; // "Dalo_34A"
-    QString title;      // "Elektrizitätslehre: Abschlusstest"
-    int captionBlanks;  // blanks between the title and "Seite n"
-    int page;
-    int kapitel;      // chapter ordinal set by the first part
-    QString prevPage; // what "<<" opens
-    QString closingPage;
-    QString gradingPage;
-    QString gradeFile;                   // "ZensurELehre.txt"
-    QString gradeTitle;                  // first line of the grade file
-    QString protocolFile;                // "TestergebnisELehre.doc"
-    QString protocolTitle;               // header of the protocol
-    std::vector<TypedTask> typedTasks;   // five
-    std::vector<ChoiceTask> choiceTasks; // five
-    int diagramTask;                     // the choice task that the diagram `Picture1` belongs to
-    int firstOption = 20;                // index of the first option button
-    const ContentsTreeSpec* tree = nullptr;
-};
-
 inline const QString kRight = QStringLiteral("Richtig");
 inline const QString kWrong = QStringLiteral("Falsch");
 
 // Adds to a 16-bit counter without running past its largest value.
 void addCapped(std::int16_t& counter, int amount);
 
-// Both test windows build the paths of the start, grade and protocol files on activation.
+// Both test windows build the paths of the grade and protocol files on activation, after the
+// start file's.
 void buildTestPaths(shell::CourseProgram& program, const FinalTestContent& test);
 
 // The test protocol on channel 4, a log: the first check of a run empties the file unless an

@@ -1,6 +1,5 @@
 #include "exam_choice.h"
 
-#include "quit_frame.h"
 #include "exam_look.h"
 
 using namespace forms;
@@ -9,8 +8,19 @@ namespace kinds {
 
 using namespace test_look;
 
-ChoiceTest::ChoiceTest(shell::CourseProgram& program, const FinalTestContent& test)
-    : Form(program, test.choiceForm), p_(program), test_(test) {}
+ChoiceTest::ChoiceTest(shell::CourseProgram& program, const FinalTestContent& test,
+                       const CourseChrome& chrome)
+    : CoursePage(program, test.choiceForm, &test.choiceLines), p_(program), test_(test),
+      chrome_(*this, program, chrome) {
+    quit_.frame = "Frame10";
+    quit_.place = {8040, 480, 3375, 2775};
+    quit_.question = "Label18";
+    quit_.questionWidth = 2895;
+    quit_.firstTabIndex = 40;
+    quit_.backdrop = "Picture10";
+    quit_.backdropPlace = {7920, 360, 3735, 3015};
+    quit_.backdropIsBox = true;
+}
 
 void ChoiceTest::addTask(int t) {
     const ChoiceTask& task = test_.choiceTasks[t];
@@ -47,25 +57,11 @@ void ChoiceTest::design() {
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
 
     // Quit frame over its backdrop.
-    QuitFrameDesign quitDesign;
-    quitDesign.frame = "Frame10";
-    quitDesign.place = {8040, 480, 3375, 2775};
-    quitDesign.question = "Label18";
-    quitDesign.questionWidth = 2895;
-    quitDesign.firstTabIndex = 40;
-    kinds::addQuitFrame(*this, p_, quitDesign, [this] {
-        ctl<Frame>("Frame10").setVisible(false);
-        ctl<PictureBox>("Picture10").setVisible(false);
-    });
-    auto& backdrop = add<PictureBox>("Picture10", {7920, 360, 3735, 3015});
-    backdrop.setBackColor(kLightYellow);
-    backdrop.border = false;
-    backdrop.setVisible(false);
-    backdrop.tabStop = false;
+    chrome_.addQuitFrame(quit_);
+    chrome_.addQuitBackdrop(quit_);
 
-    // Contents tree.
-    ContentsTree::addCloseAndHint(*this, {8400, 5400, 1575, 375}, {720, 5040, 2895, 735}, 50, assets);
-    ContentsTree::addTree(*this, {360, 840, 9975, 5175}, 51);
+    chrome_.addTreeCloseAndHint({8400, 5400, 1575, 375}, {720, 5040, 2895, 735}, 50);
+    chrome_.addTree({360, 840, 9975, 5175}, 51);
 
     // Buttons.
     auto& print = add<CommandButton>("Command7", {7560, 6840, 4095, 375});
@@ -75,50 +71,28 @@ void ChoiceTest::design() {
     print.setVisible(false);
     print.tabIndex = 30;
     print.Click = [this] { protocol::printAndEnd(p_); };
-    auto button = [&](const char* name, int left, int tab) -> CommandButton& {
-        auto& b = add<CommandButton>(name, {left, 7320, 735, 375});
-        b.setBackColor(kButtonBack);
-        b.tabIndex = tab;
-        return b;
-    };
-    auto& quit = button("Command3", 7560, 31);
-    quit.picture = "common/exit";
-    quit.pictureRole = "beenden";
-    quit.Click = [this] {
-        ctl<Frame>("Frame10").setVisible(true);
-        ctl<PictureBox>("Picture10").setVisible(true);
-    };
-    auto& prev = button("Command2", 8400, 32);
-    prev.setCaption("<<");
-    prev.setFont({"Arial", 12});
-    prev.Click = [this] {
+    chrome_.addQuitButton(quit_, {7560, 7320, 735, 375}, 31);
+    chrome_.addButton({"Command2", {8400, 7320, 735, 375}, 32, "<<"}).Click = [this] {
         p_.showForm(test_.prevPage);
         unload();
     };
-    auto& restart = button("Command4", 9240, 33);
-    restart.picture = "common/restart";
-    restart.pictureRole = "Test neu beginnen";
-    restart.Click = [this] {
+    chrome_
+        .addButton(
+            {"Command4", {9240, 7320, 735, 375}, 33, nullptr, "common/restart", "Test neu beginnen", false})
+        .Click = [this] {
         unload();
         p_.showForm(test_.typedForm);
         p_.vars.PktRichtig = 0;
         p_.vars.PktGesamt = 0;
     };
-    auto& grade = button("Command5", 10080, 34);
-    grade.picture = "common/grade";
-    grade.pictureRole = "Zensur";
-    grade.Click = [this] { askForGrade(); };
-    auto& closing = button("Command1", 10920, 35);
-    closing.picture = "common/arrow_right";
-    closing.pictureRole = "weiter";
-    closing.Click = [this] {
+    chrome_.addButton({"Command5", {10080, 7320, 735, 375}, 34, nullptr, "common/grade", "Zensur", false})
+        .Click = [this] { askForGrade(); };
+    chrome_
+        .addButton({"Command1", {10920, 7320, 735, 375}, 35, nullptr, "common/arrow_right", "weiter", false})
+        .Click = [this] {
         p_.showForm(test_.closingPage);
         unload();
     };
-    for (CommandButton* b : {&restart, &grade, &closing}) {
-        b->setEnabled(false);
-        b->setBackColor(kButtonFace);
-    }
 
     auto& diagram = add<PictureBox>("Picture1", {360, 4920, 4095, 3015});
     diagram.setBackColor(0x00003F7F);
@@ -127,7 +101,7 @@ void ChoiceTest::design() {
     diagram.setVisible(false);
     diagram.tabStop = false;
 
-    for (int t = 0; t < 5; ++t)
+    for (int t = 0; t <= lastTask(); ++t)
         addTask(t);
 
     // Lightweight controls, front to back.
@@ -149,67 +123,50 @@ void ChoiceTest::design() {
     auto& picture = add<Image>("Image2", {9480, 3780, 2205, 795});
     picture.picture = assets + "/" + test_.choiceForm + "/Image2";
     picture.role = "Bild";
-    for (int r = 0; r < 10; ++r) {
+    for (int r = 0; r < test_.taskCount(); ++r) {
         auto& number = addLabel(*this, "Label13", {7560, 1080 + 360 * r, 375, 255}, QString::number(r + 1),
                                 {"Arial", 12, true}, r);
         number.setBackColor(kLightYellow);
         number.alignment = Align::Center;
     }
-    for (int r = 0; r < 5; ++r)
+    for (int r = 0; r < int(test_.typedTasks.size()); ++r)
         addLabel(*this, "Label14", {7920, 1080 + 360 * r, 255, 255}, QString(), {}, 4 * r)
             .setBackColor(0x00FFC0C0);
-    for (int t = 0; t < 5; ++t) {
+    for (int t = 0; t <= lastTask(); ++t) {
         for (int j = 0; j < 4; ++j) {
             const int i = test_.firstOption + 4 * t + j;
-            auto& square =
-                addLabel(*this, "Label14", {7920 + 240 * j, 2880 + 360 * t, 255, 255}, QString(), {}, i);
+            auto& square = addLabel(
+                *this, "Label14", {7920 + 240 * j, 1080 + 360 * (int(test_.typedTasks.size()) + t), 255, 255},
+                QString(), {}, i);
             square.setBackColor(j == test_.choiceTasks[t].right ? kLightGreen : kRed);
             square.setVisible(false);
         }
     }
     addPointsTitleAndBorder(*this, 4800, 7845);
 
-    ContentsTree::wire(*this, *test_.tree, p_);
+    chrome_.wireTree();
     addMenus();
 }
 
 void ChoiceTest::addMenus() {
-    Menu& ans = addMenu("mnuAns", "A&nsicht");
-    Menu& steuer = addMenu("mnuSteuer", "&Erklärung Steuerbuttons", &ans);
-    steuer.Click = [this] {
-        Menu* m = menu("mnuSteuer");
-        const bool on = !m->checked();
-        ctl<Image>("Image1").setVisible(on);
-        ctl<Image>("Image2").setVisible(!on);
-        m->setChecked(on);
-    };
-    Menu& wo = addMenu("mnuWo", "&Wo bin ich?");
-    wo.Click = [this] { ContentsTree::open(*this, *test_.tree, p_.vars.Kapitel); };
-    Menu& info = addMenu("mnuInfo", "&Info");
-    const char* items[4][3] = {{"mnuAWeise", "&Arbeitsweise", "ArbWei"},
-                               {"mnuAuflösung", "&Bildschirmauflösung ändern", "Auflösung"},
-                               {"mnuVoraus", "&Voraussetzungen und Besonderheiten", "Voraus"},
-                               {"mnuAutor", "A&utor und Version", "Autor"}};
-    for (const auto& item : items) {
-        const QString target = QString::fromUtf8(item[2]);
-        addMenu(QString::fromUtf8(item[0]), QString::fromUtf8(item[1]), &info).Click = [this, target] {
-            p_.showForm(target);
-        };
-    }
+    chrome_.addExplanationMenu("A&nsicht", "Image1", false, "Image2");
+    chrome_.addWhereAmIMenu();
+    chrome_.addInfoMenu();
 }
 
 void ChoiceTest::Form_Load() {
     Pkt = 0;
     vPkt = 0;
     FAnz = 0;
-    for (int i = test_.firstOption; i < test_.firstOption + 20; ++i)
+    for (int i = test_.firstOption; i < test_.firstOption + 4 * (lastTask() + 1); ++i)
         ctl<OptionButton>("Option1", i).setValue(false);
-    ContentsTree::fill(*this, *test_.tree);
+    chrome_.fillTree();
 }
 
 // The protocol state `FAnz` belongs to the task, not to the activation: coming back from an
 // information window does not write the task's caption and text a second time.
 void ChoiceTest::Form_Activate() {
+    chrome_.activate(-1, -1);
     buildTestPaths(p_, test_);
 }
 
@@ -234,10 +191,10 @@ void ChoiceTest::optionClicked(int i) {
                            verdict.caption());
     if (right) protocol::line(p_, QString());
     FAnz = right ? 0 : 1;
-    if (right && t == 4) protocol::finish(p_);
+    if (right && t == lastTask()) protocol::finish(p_);
 
     if (right && t == test_.diagramTask - 1) ctl<PictureBox>("Picture1").setVisible(true);
-    if (right && t == 4 && ctl<Image>("Image1").visible()) ctl<Image>("Image1").setVisible(false);
+    if (right && t == lastTask() && ctl<Image>("Image1").visible()) ctl<Image>("Image1").setVisible(false);
 
     ctl<Label>("Label6").setCaption(QString::number(t + 1));
     ctl<Label>("Label10").setCaption(QString::number(vPkt));
@@ -248,7 +205,7 @@ void ChoiceTest::optionClicked(int i) {
 
     if (verdict.caption() != kRight) return;
     ctl<Frame>("Frame1", t).setEnabled(false);
-    if (t < 4) {
+    if (t < lastTask()) {
         if (t == test_.diagramTask) ctl<PictureBox>("Picture1").setVisible(false);
         ctl<Frame>("Frame1", t + 1).setVisible(true);
         Pkt = 0;

@@ -1,6 +1,5 @@
 #include "exam_typed.h"
 
-#include "quit_frame.h"
 #include "exam_look.h"
 
 using namespace forms;
@@ -9,21 +8,14 @@ namespace kinds {
 
 using namespace test_look;
 
-TypedTest::TypedTest(shell::CourseProgram& program, const FinalTestContent& test)
-    : Form(program, test.typedForm), p_(program), test_(test) {}
-
-void TypedTest::addQuitFrame() {
-    QuitFrameDesign quitDesign;
-    quitDesign.frame = "Frame10";
-    quitDesign.question = "Label18";
-    quitDesign.questionWidth = 2895;
-    kinds::addQuitFrame(*this, p_, quitDesign, [this] {
-        ctl<Frame>("Frame10").setVisible(false);
-        ctl<Shape>("Shape10").setVisible(false);
-        ctl<Label>("Label18").setVisible(false);
-        setFocus(ctl<TextBox>("Text1", std::min<int>(Fok, 4)));
-    });
-    ctl<Label>("Label18").setVisible(false);
+TypedTest::TypedTest(shell::CourseProgram& program, const FinalTestContent& test, const CourseChrome& chrome)
+    : CoursePage(program, test.typedForm, &test.typedLines), p_(program), test_(test),
+      chrome_(*this, program, chrome) {
+    quit_.frame = "Frame10";
+    quit_.question = "Label18";
+    quit_.questionWidth = 2895;
+    quit_.backdrop = "Shape10";
+    quit_.questionWithFrame = true;
 }
 
 void TypedTest::addTask(int k) {
@@ -62,96 +54,49 @@ void TypedTest::design() {
               8175);
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
 
-    addQuitFrame();
+    chrome_.addQuitFrame(quit_, [this] { setFocus(ctl<TextBox>("Text1", std::min<int>(Fok, lastTask()))); });
+    chrome_.addTreeCloseAndHint({8640, 4920, 1575, 375}, {720, 4560, 2895, 735}, 30);
+    chrome_.addTree({360, 960, 10215, 4575}, 31);
 
-    // Contents tree.
-    ContentsTree::addCloseAndHint(*this, {8640, 4920, 1575, 375}, {720, 4560, 2895, 735}, 30, assets);
-    ContentsTree::addTree(*this, {360, 960, 10215, 4575}, 31);
-
-    // Buttons.
-    auto button = [&](const char* name, int left, int tab) -> CommandButton& {
-        auto& b = add<CommandButton>(name, {left, 7200, 735, 375});
-        b.setBackColor(kButtonBack);
-        b.tabIndex = tab;
-        return b;
-    };
-    auto& checkButton = button("Command6", 7560, 10);
-    checkButton.picture = "common/check";
-    checkButton.pictureRole = "Eingabe";
-    checkButton.setEnabled(false);
-    checkButton.setBackColor(kButtonFace);
+    // Navigation row.
+    auto& checkButton = chrome_.addButton(
+        {"Command6", {7560, 7200, 735, 375}, 10, nullptr, "common/check", "Eingabe", false});
     checkButton.Click = [this] { check(); };
-    auto& quit = button("Command3", 8400, 11);
-    quit.picture = "common/exit";
-    quit.pictureRole = "beenden";
-    quit.Click = [this] {
-        ctl<Frame>("Frame10").setVisible(true);
-        ctl<Shape>("Shape10").setVisible(true);
-        ctl<Label>("Label18").setVisible(true);
-    };
-    auto& prev = button("Command2", 9240, 12);
-    prev.setCaption("<<");
-    prev.setFont({"Arial", 12});
-    prev.Click = [this] {
+    chrome_.addQuitButton(quit_, {8400, 7200, 735, 375}, 11);
+    chrome_.addButton({"Command2", {9240, 7200, 735, 375}, 12, "<<"}).Click = [this] {
         p_.showForm(test_.prevPage);
         unload();
     };
-    auto& closing = button("Command7", 10080, 13);
-    closing.setCaption(">>");
-    closing.setFont({"Arial", 12});
-    closing.Click = [this] {
+    chrome_.addButton({"Command7", {10080, 7200, 735, 375}, 13, ">>"}).Click = [this] {
         p_.showForm(test_.closingPage);
         unload();
     };
-    auto& toPart2 = button("Command1", 10920, 14);
-    toPart2.picture = "common/arrow_right";
-    toPart2.pictureRole = "weiter zu Teil 2";
-    toPart2.setEnabled(false);
-    toPart2.setBackColor(kButtonFace);
     auto handOver = [this] {
         p_.showForm(test_.choiceForm);
         unload();
     };
-    toPart2.Click = handOver;
+    chrome_
+        .addButton({"Command1",
+                    {10920, 7200, 735, 375},
+                    14,
+                    nullptr,
+                    "common/arrow_right",
+                    "weiter zu Teil 2",
+                    false})
+        .Click = handOver;
 
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k <= lastTask(); ++k)
         addTask(k);
 
     // Timers.
     auto& t1 = add<Timer>("Timer1", {});
     t1.setInterval(2000);
     t1.Tick = handOver;
-    auto& t2 = add<Timer>("Timer2", {});
-    t2.setInterval(8000);
-    t2.setTimerEnabled(true);
-    t2.Tick = [this] {
-        menu("mnuSteuer")->setChecked(false);
-        ctl<Image>("Image2").setVisible(false);
-        ctl<Label>("Label20").setVisible(true);
-        ctl<Timer>("Timer3").setTimerEnabled(true);
-        ctl<Timer>("Timer2").setTimerEnabled(false);
-    };
-    auto& t3 = add<Timer>("Timer3", {});
-    t3.setInterval(8000);
-    t3.Tick = [this] {
-        ctl<Label>("Label20").setVisible(false);
-        ctl<Timer>("Timer3").setTimerEnabled(false);
-    };
+    chrome_.addExplanationTimers({"Timer2", 8000, "Timer3", 8000, "Image2", "Label20"});
 
     // Lightweight controls, front to back.
-    auto& backdrop = add<Shape>("Shape10", {8040, 360, 3615, 3015});
-    backdrop.filled = true;
-    backdrop.fillColor = kLightYellow;
-    backdrop.setBackColor(kLightYellow);
-    backdrop.setVisible(false);
-    auto& hint20 =
-        addLabel(*this, "Label20", {7440, 6600, 4335, 540},
-                 "Erklärung der Buttons ein- und ausschalten: Menü: Ansicht / Erklärung Steuerbuttons",
-                 {"Arial", 9.75, true});
-    hint20.setForeColor(kGreen);
-    hint20.border = true;
-    hint20.alignment = Align::Center;
-    hint20.setVisible(false);
+    chrome_.addQuitBackdrop(quit_);
+    chrome_.addButtonHint("Label20", {7440, 6600, 4335, 540});
     auto& explanation = add<Image>("Image2", {7320, 5040, 4365, 2085});
     explanation.picture = assets + "/" + test_.typedForm + "/Image2";
     explanation.role = "Erklärung der Steuerbuttons";
@@ -177,7 +122,7 @@ void TypedTest::design() {
         l.borderColor = kRed;
         l.borderWidth = 3;
     }
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < test_.taskCount(); ++i) {
         auto& number = addLabel(*this, "Label13", {8640, 1080 + 360 * i, 375, 255}, QString::number(i + 1),
                                 {"Arial", 12, true}, i);
         number.setBackColor(kLightYellow);
@@ -187,47 +132,28 @@ void TypedTest::design() {
     }
     addPointsTitleAndBorder(*this, 4680, 7725);
 
-    ContentsTree::wire(*this, *test_.tree, p_);
+    chrome_.wireTree();
     addMenus();
 }
 
 void TypedTest::addMenus() {
-    Menu& ans = addMenu("mnuAns", "&Ansicht");
-    Menu& steuer = addMenu("mnuSteuer", "&Erklärung Steuerbuttons", &ans);
-    steuer.setChecked(true);
-    steuer.Click = [this] {
-        Menu* m = menu("mnuSteuer");
-        ctl<Image>("Image2").setVisible(!m->checked());
-        m->setChecked(!m->checked());
-    };
-    Menu& wo = addMenu("mnuWo", "&Wo bin ich?");
-    wo.Click = [this] { ContentsTree::open(*this, *test_.tree, p_.vars.Kapitel); };
-    Menu& info = addMenu("mnuInfo", "&Info");
-    const char* items[4][3] = {{"mnuAWeise", "&Arbeitsweise", "ArbWei"},
-                               {"mnuAuflösung", "&Bildschirmauflösung ändern", "Auflösung"},
-                               {"mnuVoraus", "&Voraussetzungen und Besonderheiten", "Voraus"},
-                               {"mnuAutor", "A&utor und Version", "Autor"}};
-    for (const auto& item : items) {
-        const QString target = QString::fromUtf8(item[2]);
-        addMenu(QString::fromUtf8(item[0]), QString::fromUtf8(item[1]), &info).Click = [this, target] {
-            p_.showForm(target);
-        };
-    }
+    chrome_.addExplanationMenu("&Ansicht", "Image2", true);
+    chrome_.addWhereAmIMenu();
+    chrome_.addInfoMenu();
 }
 
 void TypedTest::Form_Load() {
-    ContentsTree::fill(*this, *test_.tree);
+    chrome_.fillTree();
 }
 
 void TypedTest::Form_Activate() {
+    chrome_.activate(test_.page, test_.kapitel);
     buildTestPaths(p_, test_);
-    p_.vars.Seite = std::int16_t(test_.page);
-    p_.vars.Kapitel = std::uint8_t(test_.kapitel);
     Fok = 0;
 }
 
 void TypedTest::routeFocus(int from) {
-    for (int k = from; k < 5; ++k) {
+    for (int k = from; k <= lastTask(); ++k) {
         auto& box = ctl<TextBox>("Text1", k);
         if (box.text().isEmpty()) {
             setFocus(box);
@@ -241,7 +167,7 @@ void TypedTest::routeFocus(int from) {
 }
 
 void TypedTest::AktTestAufg() {
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k <= lastTask(); ++k)
         if (ctl<Frame>("Frame1", k).visible()) p_.vars.AufgNr = std::int16_t(k);
 }
 
@@ -294,7 +220,7 @@ void TypedTest::check() {
         addCapped(v.PktRichtig, right ? 1 : 0);
         addCapped(v.PktGesamt, 1);
     }
-    if (k == 4) ctl<Timer>("Timer1").setTimerEnabled(true);
+    if (k == lastTask()) ctl<Timer>("Timer1").setTimerEnabled(true);
 
     if (k == 0) protocol::begin(p_, test_);
     protocol::line(p_, task.frame);
@@ -302,7 +228,7 @@ void TypedTest::check() {
     protocol::line(p_, QString(5, QLatin1Char(' ')) + v.Antwort + " - " + verdict.caption());
     protocol::line(p_, QString());
 
-    if (k == 4) {
+    if (k == lastTask()) {
         auto& toPart2 = ctl<CommandButton>("Command1");
         toPart2.setEnabled(true);
         toPart2.setBackColor(kButtonBack);

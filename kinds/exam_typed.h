@@ -2,15 +2,16 @@
 
 #include "exam.h"
 #include "forms/form.h"
+#include "page_chrome.h"
 
 namespace kinds {
 
 // First part of the two-part final test: five tasks whose results the learner types; each
 // check shows the verdict and the solution, counts, writes the protocol and opens the next
 // task; two seconds after the fifth check the second part takes over.
-class TypedTest : public forms::Form {
+class TypedTest : public shell::CoursePage {
   public:
-    TypedTest(shell::CourseProgram& program, const FinalTestContent& test);
+    TypedTest(shell::CourseProgram& program, const FinalTestContent& test, const CourseChrome& chrome);
 
     // `AufgNr` := the index of the last visible task frame.
     void AktTestAufg();
@@ -27,14 +28,16 @@ class TypedTest : public forms::Form {
     void Form_Activate() override;
 
   private:
+    int lastTask() const { return int(test_.typedTasks.size()) - 1; }
     void check();
     void routeFocus(int from);
     void addTask(int k);
-    void addQuitFrame();
     void addMenus();
 
     shell::CourseProgram& p_;
     const FinalTestContent& test_;
+    PageChrome chrome_;
+    QuitFrameDesign quit_;
 };
 
 } // namespace kinds

@@ -2,6 +2,7 @@
 
 #include "closing_page.h"
 #include "control_centre.h"
+#include "course_page.h"
 #include "forms/form.h"
 #include "grading_page.h"
 #include "picture_window.h"
@@ -61,14 +62,14 @@ std::vector<long long> CourseProgram::startLineValues(const std::vector<StartLin
     return out;
 }
 
-void CourseProgram::quitStartOver(const QString& page) {
+void CourseProgram::quitStartOver(const CoursePage& page) {
     vars.Seite = 50;
-    writeStartFile(startLineValues(startLinesFor(params_.writers.startOver, page)));
+    writeStartFile(page.startOverLines());
     End();
 }
 
-void CourseProgram::quitCarryOn(const QString& page) {
-    writeStartFile(startLineValues(startLinesFor(params_.writers.carryOn, page)));
+void CourseProgram::quitCarryOn(const CoursePage& page) {
+    writeStartFile(page.carryOnLines());
     End();
 }
 

@@ -7,6 +7,8 @@
 
 namespace shell {
 
+class CoursePage;
+
 // The module variables that the shell's windows and the course pages share.
 struct ShellVars {
     std::int16_t Seite = 0;
@@ -43,11 +45,11 @@ class CourseProgram : public forms::Program {
     bool writeStartFile(const std::vector<long long>& furtherLines = {});
     // The values of further start-file lines, from the shared variables.
     std::vector<long long> startLineValues(const std::vector<StartLine>& lines) const;
-    // The quit frame of the page window `page`: "... von vorn beginnen" stores 50,
-    // "... hier weiterarbeiten" the page value, each with the program's further lines; both end
-    // the program, also when the file cannot be written.
-    void quitStartOver(const QString& page);
-    void quitCarryOn(const QString& page);
+    // The quit frame of a page: "... von vorn beginnen" stores 50, "... hier weiterarbeiten" the
+    // page value, each with the further lines the page gives; both end the program, also when the
+    // file cannot be written.
+    void quitStartOver(const CoursePage& page);
+    void quitCarryOn(const CoursePage& page);
 
     // The way back from the first page of a program without control centre: stores 50 (line 1
     // only), shows the start screen, whose start-up then runs again, and closes the page.

@@ -27,7 +27,7 @@ struct Chapter {
     const char* opens;
 };
 
-// A value that a writer of the start file puts on a line of its own after the page value.
+// A value that a writer of the start file puts on a line of its own after line 1.
 enum class StartLine {
     Zero,      // the integer 0
     AufgNr,    // the current task
@@ -36,21 +36,17 @@ enum class StartLine {
     SeitenAnz
 };
 
-// The further lines that one quit button writes on a group of pages.
-struct StartLinesRule {
-    std::vector<const char*> pages; // page windows; empty: every page that no other rule names
-    std::vector<StartLine> lines;
+// What a page's quit frame writes after line 1: "... von vorn beginnen" 50 and then
+// `startOver`, "... hier weiterarbeiten" the page value and then `carryOn`.
+struct StartFileLines {
+    std::vector<StartLine> startOver;
+    std::vector<StartLine> carryOn;
 };
 
-// What the writers of the start file put after line 1.
+// What the closing page writes after line 1.
 struct StartFileWriters {
-    std::vector<StartLinesRule> startOver{}; // "... von vorn beginnen": 50, then these
-    std::vector<StartLinesRule> carryOn{};   // "... hier weiterarbeiten": the page value, then these
-    std::vector<StartLine> closing{};        // `Beenden` of the closing page: 50, then these
+    std::vector<StartLine> closing{}; // `Beenden` of the closing page: 50, then these
 };
-
-// The further lines a rule set gives for a page window (none when no rule applies).
-const std::vector<StartLine>& startLinesFor(const std::vector<StartLinesRule>& rules, const QString& page);
 
 // How a label shows its text when it differs from the window's usual look.
 struct TitleLook {
@@ -78,7 +74,7 @@ struct ProgramParams {
     const char* subtitle;
     StartVariant variant;
     const char* startFileName;
-    StartFileWriters writers;
+    StartFileWriters writers{};
     const char* firstPage;
     const char* closingPage;
     const char* backTarget; // what "Zurück" on the closing page opens

@@ -27,16 +27,4 @@ const ResumeEntry* resumeEntry(const ProgramParams& params, const QString& value
     return nullptr;
 }
 
-// The rule that names the page, else the rule for every other page.
-const std::vector<StartLine>& startLinesFor(const std::vector<StartLinesRule>& rules, const QString& page) {
-    static const std::vector<StartLine> none;
-    const StartLinesRule* others = nullptr;
-    for (const auto& rule : rules) {
-        if (rule.pages.empty() && !others) others = &rule;
-        for (const char* p : rule.pages)
-            if (page == QLatin1String(p)) return rule.lines;
-    }
-    return others ? others->lines : none;
-}
-
 } // namespace shell

@@ -1,5 +1,6 @@
 #include "start_screen.h"
 
+#include "course_page.h"
 #include "start_file.h"
 
 using namespace forms;
@@ -177,17 +178,8 @@ void StartScreen::Fortsetzen() {
     unload();
     Form& page = p_.form(found->form);
     page.show();
-    if (found->restoresPosition && Stelle != 0) {
-        for (const char* name : {"Image1", "Frame1", "Shape1"}) {
-            Control* first = page.find(name, 0);
-            Control* at = page.find(name, Stelle);
-            if (!first || !at) return;
-        }
-        for (const char* name : {"Image1", "Frame1", "Shape1"})
-            page.find(name, 0)->setVisible(false);
-        for (const char* name : {"Image1", "Frame1", "Shape1"})
-            page.find(name, Stelle)->setVisible(true);
-    }
+    if (Stelle == 0) return;
+    if (auto* coursePage = dynamic_cast<CoursePage*>(&page)) coursePage->restorePosition(Stelle);
 }
 
 } // namespace shell

@@ -25,24 +25,20 @@ void dialogs(ProgramParams& p, const char* gradingWindow, int testPage, int reso
 }
 
 // Start-up values shared by the three unit-conversion programs.
-void positionVariant(ProgramParams& p, const char* prefix, int lastValue, int lastExercise,
-                     std::vector<const char*> infoPages) {
+void positionVariant(ProgramParams& p, const char* prefix, int lastValue, int lastExercise) {
     p.subtitle = kSubtitleLearn;
     p.variant = StartVariant::PageAndPosition;
     p.titlePointSize = 32.25;
     p.startTitleWide = true; // the titles do not fit the usual label at this size
     p.resume = numbered(1, lastValue, prefix);
     restorePositions(p.resume, 4, lastExercise);
-    p.writers.startOver = {{{}, {StartLine::Zero}}};
-    p.writers.carryOn = {{std::move(infoPages), {StartLine::AufgNr}}, {{}, {StartLine::AbbrAufg}}};
     p.writers.closing = {StartLine::Zero};
 }
 
-// Programs of one subject whose quit frames write 50 and 0 only on the final test.
-void singleSubject(ProgramParams& p, const char* finalTest) {
+// Programs of one subject.
+void singleSubject(ProgramParams& p) {
     p.subtitle = kSubtitleLearn;
     p.variant = StartVariant::Page;
-    p.writers.startOver = {{{finalTest}, {StartLine::Zero}}};
 }
 
 ProgramParams makeDurel() {
@@ -53,7 +49,6 @@ ProgramParams makeDurel() {
     p.subtitle = kSubtitlePractice;
     p.variant = StartVariant::PresenceCheckThenPage;
     p.startFileName = "StartDurel.txt";
-    p.writers.startOver = {{{"Mech34A"}, {StartLine::Zero}}};
     p.firstPage = "Ferun_2";
     p.closingPage = "Ferun_50";
     p.backTarget = "Mech34";
@@ -94,7 +89,6 @@ ProgramParams makeGorvel() {
     p.subtitle = kSubtitlePractice;
     p.variant = StartVariant::PresenceCheckThenPage;
     p.startFileName = "startGorvel.txt";
-    p.writers.startOver = {{{"Th18"}, {StartLine::Zero}}};
     p.firstPage = "Th2";
     p.closingPage = "Th50";
     p.backTarget = "Th18";
@@ -129,7 +123,7 @@ ProgramParams makeWexal2B() {
     p.firstPage = "Wexal21";
     p.closingPage = "Wexal50";
     p.backTarget = "Wexal211";
-    positionVariant(p, "Wexal2", 11, 10, {"Wexal21", "Wexal22", "Wexal23"});
+    positionVariant(p, "Wexal2", 11, 10);
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal21"},
         {1, "Umrechnungszahlen der Kraft, der Geschwindigkeit, der Dichte, des Druckes", "- Seite 2",
@@ -163,8 +157,6 @@ ProgramParams makeFimboB() {
     p.subtitle = kSubtitleLearn;
     p.variant = StartVariant::Page;
     p.startFileName = "StartFimboB.txt";
-    p.writers.startOver = {{{}, {StartLine::Zero}}};
-    p.writers.carryOn = {{{"Fimbo9"}, {StartLine::AbbrAufg}}, {{}, {StartLine::AufgNr}}};
     p.writers.closing = {StartLine::Zero};
     p.firstPage = "Fimbo1";
     p.closingPage = "Fimbo50";
@@ -201,7 +193,7 @@ ProgramParams makeWexal3B() {
     p.firstPage = "Wexal31";
     p.closingPage = "Wexal50";
     p.backTarget = "Wexal311";
-    positionVariant(p, "Wexal3", 11, 10, {"Wexal31", "Wexal32", "Wexal33"});
+    positionVariant(p, "Wexal3", 11, 10);
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal31"},
         {1,
@@ -241,7 +233,7 @@ ProgramParams makeWexal1B() {
     p.firstPage = "Wexal1";
     p.closingPage = "Wexal50";
     p.backTarget = "Wexal12";
-    positionVariant(p, "Wexal", 12, 11, {"Wexal1", "Wexal2", "Wexal3"});
+    positionVariant(p, "Wexal", 12, 11);
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal1"},
         {1, "Umrechnungszahlen der Länge, der Fläche, des Volumens und von Hohlmaßen", "- Seite 2", "Wexal2"},
@@ -274,7 +266,7 @@ void questionProgram(ProgramParams& p, const char* prefix, int pages) {
     p.backTarget = finalTest;
     p.resume = numbered(1, pages, prefix);
     p.chapters = fives(0, pages - 1, "Fragen", prefix);
-    singleSubject(p, finalTest);
+    singleSubject(p);
 }
 
 ProgramParams makeNurbo() {
@@ -284,8 +276,6 @@ ProgramParams makeNurbo() {
     p.title = "Der elektrische Widerstand";
     p.startFileName = "StartNurbo.txt";
     questionProgram(p, "Wid", 7);
-    p.writers.carryOn = {{{"Wid7"}, {StartLine::AbbrAufg}},
-                         {{}, {StartLine::SeitenPkt, StartLine::SeitenAnz}}};
     p.controlCentreBlanks = -1;
     p.controlCentreResetsPoints = true;
     p.pictureWindows = {
@@ -304,8 +294,6 @@ ProgramParams makePelda() {
     p.title = "Das ohmsche Gesetz";
     p.startFileName = "StartPelda.txt";
     questionProgram(p, "Ohm", 7);
-    p.writers.carryOn = {{{"Ohm7"}, {StartLine::AbbrAufg}},
-                         {{}, {StartLine::SeitenPkt, StartLine::SeitenAnz}}};
     p.controlCentreBlanks = 125;
     p.pictureWindows = {
         arbWei(123, {720, 360, 10275, 7080}),
@@ -323,8 +311,6 @@ ProgramParams makeSorvi() {
     p.title = "Elektrische Leitungsvorgänge";
     p.startFileName = "StartGarnu.txt";
     questionProgram(p, "Lei", 11);
-    p.writers.carryOn = {{{"Lei1"}, {StartLine::SeitenPkt, StartLine::SeitenAnz}},
-                         {{"Lei11"}, {StartLine::AbbrAufg}}};
     p.controlCentreBlanks = 115;
     p.pictureWindows = {
         arbWei(109, {720, 960, 10140, 5175}),
@@ -345,8 +331,7 @@ ProgramParams makeLantur() {
     p.closingPage = "Reib50";
     p.backTarget = "Reib3";
     p.resume = numbered(1, 3, "Reib");
-    singleSubject(p, "Reib3");
-    p.writers.carryOn = {{{"Reib3"}, {StartLine::AbbrAufg}}};
+    singleSubject(p);
     p.pictureWindows = {
         arbWei(141, {960, 960, 9900, 5970}),
         autor(133, {2160, 1920, 7005, 3450}),

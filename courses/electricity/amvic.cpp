@@ -3,11 +3,8 @@
 #include "crosswords.h"
 #include "exam_content.h"
 #include "exam_procedures.h"
-#include "kinds/exam_choice.h"
-#include "kinds/exam_typed.h"
-#include "kinds/task_page.h"
+#include "kinds/course.h"
 #include "matching_ge1.h"
-#include "page_resets.h"
 #include "pages.h"
 #include "program_params.h"
 
@@ -27,28 +24,11 @@ class Amvic : public shell::CourseProgram {
 std::unique_ptr<shell::CourseProgram> makeAmvic(const QString& folder, forms::Services services) {
     auto program = std::make_unique<Amvic>(folder, std::move(services));
     shell::registerShellForms(*program);
-    for (const auto& row : taskPages()) {
-        const kinds::TaskPageRow* r = &row;
-        program->registerForm(row.form, [r](forms::Program& p) {
-            return std::make_unique<kinds::TaskPage>(static_cast<shell::CourseProgram&>(p), *r,
-                                                     contentsTree());
-        });
-    }
-    const kinds::FinalTestContent* test = &finalTest();
-    program->registerForm(test->typedForm, [test](forms::Program& p) {
-        return std::make_unique<kinds::TypedTest>(static_cast<shell::CourseProgram&>(p), *test);
-    });
-    program->registerForm(test->choiceForm, [test](forms::Program& p) {
-        return std::make_unique<kinds::ChoiceTest>(static_cast<shell::CourseProgram&>(p), *test);
-    });
-    // The exercises that the task pages' menus open over the page.
-    for (const kinds::CrosswordSpec* def : {&elek1(), &elek2()})
-        program->registerForm(def->form, [def](forms::Program& p) {
-            return std::make_unique<kinds::Crossword>(static_cast<shell::CourseProgram&>(p), *def);
-        });
-    program->registerForm("GE1", [](forms::Program& p) {
-        return std::make_unique<kinds::Matching>(static_cast<shell::CourseProgram&>(p), ge1());
-    });
+    kinds::registerCourse(*program, {.chrome = &chrome(),
+                                     .taskPages = &taskPages(),
+                                     .crosswords = {&elek1(), &elek2()},
+                                     .matchings = {&ge1()},
+                                     .finalTest = &finalTest()});
     return program;
 }
 

@@ -1,7 +1,5 @@
 #include "crosswords.h"
 
-#include "crossword_checks.h"
-
 namespace electricity {
 
 const kinds::CrosswordSpec& elek1() {
@@ -25,7 +23,6 @@ const kinds::CrosswordSpec& elek1() {
             },
         .downClue = "Physikalische Größe der Elektrizitätslehre",
         .darkCells = {6, 20, 38, 39, 48},
-        .check = KreuzVergleich1,
     };
     return def;
 }
@@ -55,7 +52,6 @@ const kinds::CrosswordSpec& elek2() {
             },
         .downClue = "Einheit für die elektrische Arbeit",
         .darkCells = {0, 30, 45},
-        .check = KreuzVergleich2,
     };
     return def;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kinds/crossword.h"
+#include "kinds/crossword_row.h"
 
 namespace electricity {
 

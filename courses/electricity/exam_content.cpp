@@ -1,7 +1,5 @@
 #include "exam_content.h"
 
-#include "pages.h"
-
 namespace electricity {
 
 namespace {
@@ -25,6 +23,8 @@ kinds::FinalTestContent makeFinalTest() {
     s.gradeTitle = "Programm Elektrizitätslehre:";
     s.protocolFile = "TestergebnisELehre.doc";
     s.protocolTitle = "Test Elektrizitätslehre";
+    // Starting over from the second part also stores a 0 for the test.
+    s.choiceLines.startOver = {shell::StartLine::Zero};
     s.typedTasks = {
         {"Aufgabe 1",
          "Ein Gerät (45 W, 62 V) wird unter Verwendung eines Vorwiderstandes an 230 V angeschlossen. "
@@ -98,7 +98,6 @@ kinds::FinalTestContent makeFinalTest() {
     };
     s.diagramTask = 2;
     s.firstOption = 20;
-    s.tree = &contentsTree();
     return s;
 }
 

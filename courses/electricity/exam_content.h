@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kinds/exam.h"
+#include "kinds/exam_rows.h"
 
 namespace electricity {
 

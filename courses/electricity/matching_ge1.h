@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kinds/matching.h"
+#include "kinds/matching_row.h"
 
 namespace electricity {
 

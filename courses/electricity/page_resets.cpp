@@ -6,11 +6,7 @@
 namespace electricity {
 
 void SeiteLeeren(shell::CourseProgram& program, int page) {
-    const kinds::TaskPageRow* row = taskPageRow(page);
-    if (!row) return;
-    forms::Form* form = program.existingForm(row->form);
-    if (!form || !form->loaded()) return;
-    kinds::TaskPage::hideOverlays(*form, *row, program);
+    kinds::TaskPage::resetIfLoaded(program, taskPages().windowName(page));
 }
 
 #define ELECTRICITY_DEFINE_RESET(n)                                                                          \

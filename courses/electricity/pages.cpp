@@ -1,7 +1,5 @@
 #include "pages.h"
 
-#include "page_resets.h"
-
 namespace electricity {
 
 namespace {
@@ -12,15 +10,7 @@ using kinds::TaskPageRow;
 std::vector<TaskPageRow> makePages() {
     std::vector<TaskPageRow> pages;
 
-    TaskPageRow p2{.page = 2,
-                   .form = "Dalo_2",
-                   .captionBlanks = 135,
-                   .kapitel = 0,
-                   .next = "Dalo_3",
-                   .prev = "Steuerzentrum",
-                   .reset = SeiteLeeren2,
-                   .clientHeight = 7920,
-                   .image1 = {360, 360, 9075, 4065}};
+    TaskPageRow p2{.page = 2, .kapitel = 0, .clientHeight = 7920, .image1 = {360, 360, 9075, 4065}};
     p2.solutions[0] = Overlay{{840, 4560, 9075, 1260}, {600, 4440, 3375, 1335}};
     p2.solutions[1] = Overlay{{840, 4560, 9075, 1035}, {600, 4440, 3375, 1095}};
     p2.solutions[2] = Overlay{{840, 4560, 9075, 1005}, {600, 4440, 3375, 1095}};
@@ -43,35 +33,43 @@ std::vector<TaskPageRow> makePages() {
 
 } // namespace
 
-const std::vector<TaskPageRow>& taskPages() {
-    static const std::vector<TaskPageRow> pages = makePages();
-    return pages;
+const kinds::TaskPageSet& taskPages() {
+    static const kinds::TaskPageSet set{
+        .windowPrefix = "Dalo_", .firstPrev = "Steuerzentrum", .captionBlanks = 135, .rows = makePages()};
+    return set;
 }
 
-const TaskPageRow* taskPageRow(int page) {
-    for (const auto& row : taskPages())
-        if (row.page == page) return &row;
-    return nullptr;
-}
-
-const kinds::ContentsTreeSpec& contentsTree() {
-    static const kinds::ContentsTreeSpec tree{
-        .nodes =
+const kinds::CourseChrome& chrome() {
+    static const kinds::CourseChrome chrome{
+        .tree =
             {
-                {"E", "Elektrizitätslehre", nullptr, "Dalo_2"},
-                {"Gleich", "Gesetze im Gleichstromkreis (S. 2 / 3 / 4 / 5 / 6 / 7)", "E", "Dalo_2"},
-                {"Schalt", "Reihen- und Parallelschaltung (S. 8 / 9 / 10 / 11 / 12 / 13 / 14 / 15)", "E",
-                 "Dalo_8"},
-                {"Ind", "Induktion und Transformator (S. 16 / 17 / 18 / 19 / 20 / 21 / 22 / 23)", "E",
-                 "Dalo_16"},
-                {"Leit", "Elektrische Leitungsvorgänge (S. 24 / 25 / 26 / 27 / 28 / 29)", "E", "Dalo_24"},
-                {"Versch", "Aufgaben aus mehreren Bereichen (S. 30 / 31 / 32 / 33)", "E", "Dalo_30"},
-                {"AT", "Abschlusstest (S. 34)", "E", "Dalo_34"},
+                .nodes =
+                    {
+                        {"E", "Elektrizitätslehre", nullptr, "Dalo_2"},
+                        {"Gleich", "Gesetze im Gleichstromkreis (S. 2 / 3 / 4 / 5 / 6 / 7)", "E", "Dalo_2"},
+                        {"Schalt", "Reihen- und Parallelschaltung (S. 8 / 9 / 10 / 11 / 12 / 13 / 14 / 15)",
+                         "E", "Dalo_8"},
+                        {"Ind", "Induktion und Transformator (S. 16 / 17 / 18 / 19 / 20 / 21 / 22 / 23)", "E",
+                         "Dalo_16"},
+                        {"Leit", "Elektrische Leitungsvorgänge (S. 24 / 25 / 26 / 27 / 28 / 29)", "E",
+                         "Dalo_24"},
+                        {"Versch", "Aufgaben aus mehreren Bereichen (S. 30 / 31 / 32 / 33)", "E", "Dalo_30"},
+                        {"AT", "Abschlusstest (S. 34)", "E", "Dalo_34"},
+                    },
+                .nodeForKapitel = {2, 3, 4, 5, 6, 7},
+                .expandKey = "E",
             },
-        .nodeForKapitel = {2, 3, 4, 5, 6, 7},
-        .expandKey = "E",
-    };
-    return tree;
+        .taskPageMenus = {
+            {"mnuFZ",
+             "&Formelzeichen und Einheiten",
+             {
+                 {"mnuFZTab", "&Tabelle", "Tabelle"},
+                 {"mnuÜb", "&Übung", "GE1"},
+                 {"mnuKreuz1", "Kreuzworträtsel&1", "Elek1"},
+                 {"mnuKreuz2", "Kreuzworträtsel&2", "Elek2"},
+             }},
+        }};
+    return chrome;
 }
 
 } // namespace electricity

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kinds/contents_tree.h"
-#include "kinds/task_page.h"
+#include "kinds/chrome_rows.h"
+#include "kinds/task_page_row.h"
 
 #include <vector>
 
@@ -11,10 +11,9 @@ namespace electricity {
 void appendPages3To18(std::vector<kinds::TaskPageRow>& pages);
 void appendPages19To33(std::vector<kinds::TaskPageRow>& pages);
 
-// The task pages of the course, in page order.
-const std::vector<kinds::TaskPageRow>& taskPages();
-const kinds::TaskPageRow* taskPageRow(int page);
-// The contents tree every page of the course carries.
-const kinds::ContentsTreeSpec& contentsTree();
+// The task pages of the course, "Dalo_2" to "Dalo_33".
+const kinds::TaskPageSet& taskPages();
+// The contents tree on every page and the menu of exercise windows on the task pages.
+const kinds::CourseChrome& chrome();
 
 } // namespace electricity

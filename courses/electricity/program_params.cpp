@@ -13,7 +13,6 @@ const shell::ProgramParams& programParams() {
         .subtitle = kSubtitlePractice,
         .variant = StartVariant::PresenceCheckThenPage,
         .startFileName = "StartAmvic.txt",
-        .writers = {.startOver = {{{"Dalo_34A"}, {StartLine::Zero}}}},
         .firstPage = "Dalo_2",
         .closingPage = "Dalo_50",
         .backTarget = "Dalo_34",

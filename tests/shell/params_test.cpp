@@ -1,5 +1,6 @@
 #include "courses/catalog/catalog.h"
 #include "shell/params.h"
+#include "stand_in_lines.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -249,6 +250,8 @@ TEST(PictureWindows, EveryProgramHasItsInfoWindowsWithTheirBlanks) {
     EXPECT_FALSE(params("Amvic").tableDialogStyle);
 }
 
+// The further lines that the pages of each program write, as their stand-ins in these tests write
+// them until the pages are built.
 TEST(StartFileWriters, FurtherLinesPerProgramAndPage) {
     using L = std::vector<StartLine>;
     enum Writer { StartOver, CarryOn };
@@ -284,8 +287,8 @@ TEST(StartFileWriters, FurtherLinesPerProgramAndPage) {
         {"Lantur", StartOver, "Reib3", zero},
     };
     for (const Case& c : cases) {
-        const auto& w = params(c.program).writers;
-        const auto& got = shell::startLinesFor(c.writer == StartOver ? w.startOver : w.carryOn, c.page);
+        const auto& w = support::standInProgram(c.program);
+        const auto& got = support::standInLinesFor(c.writer == StartOver ? w.startOver : w.carryOn, c.page);
         EXPECT_EQ(got, c.lines) << c.program << " " << c.page
                                 << (c.writer == StartOver ? " start over" : " carry on");
     }
@@ -294,7 +297,8 @@ TEST(StartFileWriters, FurtherLinesPerProgramAndPage) {
 TEST(StartFileWriters, RulesNamePagesOfTheirProgramAndTheClosingPageAgrees) {
     for (const ProgramParams* p : catalog::allPrograms()) {
         SCOPED_TRACE(p->program);
-        for (const auto* rules : {&p->writers.startOver, &p->writers.carryOn}) {
+        const auto& w = support::standInProgram(p->program);
+        for (const auto* rules : {&w.startOver, &w.carryOn}) {
             int catchAll = 0;
             for (const auto& rule : *rules) {
                 catchAll += rule.pages.empty();

@@ -2,7 +2,9 @@
 
 #include "courses/catalog/catalog.h"
 #include "forms/controls.h"
+#include "shell/course_page.h"
 #include "shell/course_program.h"
+#include "stand_in_lines.h"
 #include "support/harness.h"
 
 #include <QSet>
@@ -10,11 +12,26 @@
 namespace support {
 
 // Stands in for a course page that does not exist yet: an empty window named after the page,
-// with the exercise arrays that the position restore shows and hides (exercise 0 visible).
-class StubPage : public forms::Form {
+// with the exercise arrays that a position restore shows and hides (exercise 0 visible). Its
+// quit frame would write the program's stand-in lines; an exercise page of the resume table
+// opens at the stored exercise.
+class StubPage : public shell::CoursePage {
   public:
-    StubPage(shell::CourseProgram& program, const QString& name) : Form(program, name) {}
+    StubPage(shell::CourseProgram& program, const QString& name) : CoursePage(program, name), p_(program) {}
     static constexpr int kExercises = 5;
+
+    std::vector<long long> startOverLines() const override { return p_.startLineValues(lines().startOver); }
+    std::vector<long long> carryOnLines() const override { return p_.startLineValues(lines().carryOn); }
+
+    void restorePosition(int stelle) override {
+        if (!isExercisePage()) return;
+        for (const char* n : {"Image1", "Frame1", "Shape1"})
+            if (!find(n, 0) || !find(n, stelle)) return;
+        for (const char* n : {"Image1", "Frame1", "Shape1"})
+            find(n, 0)->setVisible(false);
+        for (const char* n : {"Image1", "Frame1", "Shape1"})
+            find(n, stelle)->setVisible(true);
+    }
 
   protected:
     void design() override {
@@ -25,7 +42,25 @@ class StubPage : public forms::Form {
             add<forms::Shape>("Shape1", {480, 4680, 6240, 2040}, i).setVisible(i == 0);
         }
     }
+
+  private:
+    shell::StartFileLines lines() const {
+        const StandInProgram& program = standInProgram(QString::fromUtf8(p_.params().program));
+        return {standInLinesFor(program.startOver, name()), standInLinesFor(program.carryOn, name())};
+    }
+    bool isExercisePage() const {
+        for (const auto& e : p_.params().resume)
+            if (name() == QLatin1String(e.form)) return e.restoresPosition;
+        return false;
+    }
+
+    shell::CourseProgram& p_;
 };
+
+// The stand-in page `page` of the running program, made if need be.
+inline shell::CoursePage& standIn(Harness& h, const QString& page) {
+    return static_cast<shell::CoursePage&>(h.program().form(page));
+}
 
 // Every page window that the shell windows of a program can open.
 inline QStringList pagesOpenedByTheShell(const shell::ProgramParams& p) {
@@ -39,6 +74,12 @@ inline QStringList pagesOpenedByTheShell(const shell::ProgramParams& p) {
         addOnce(e.form);
     for (const auto& c : p.chapters)
         addOnce(c.opens);
+    // Pages whose quit frames write lines of their own, such as a test's second part.
+    const StandInProgram& standIns = standInProgram(QString::fromUtf8(p.program));
+    for (const auto* rules : {&standIns.startOver, &standIns.carryOn})
+        for (const auto& rule : *rules)
+            for (const char* page : rule.pages)
+                addOnce(page);
     return out;
 }
 

@@ -263,7 +263,7 @@ TEST(PictureWindows, CaptionsOfEveryProgram) {
     EXPECT_EQ(durel.program().form("Tabelle").clientHeight(), 8640);
 }
 
-// The quit frames of later pages write from the program's writer table; a page stands in here.
+// The quit frames of later pages write their pages' further lines; a page stands in here.
 TEST(QuitFrames, WritersStoreTheProgramsFurtherLinesAndTheNextStartResumes) {
     struct Case {
         const char* program;
@@ -298,9 +298,9 @@ TEST(QuitFrames, WritersStoreTheProgramsFurtherLinesAndTheNextStartResumes) {
         v.SeitenAnz = c.seitenAnz;
         h.program().run([&] {
             if (c.startOver)
-                h.program().quitStartOver(c.page);
+                h.program().quitStartOver(support::standIn(h, c.page));
             else
-                h.program().quitCarryOn(c.page);
+                h.program().quitCarryOn(support::standIn(h, c.page));
         });
         EXPECT_TRUE(h.ended());
         EXPECT_EQ(h.fileBytes(catalog::paramsFor(c.program).startFileName), c.bytes);

@@ -258,7 +258,7 @@ TEST(StartScreens, LowerCaseStartFileNamesAreReadAndWrittenAlike) {
             h.program().form("Start").unload();
         });
         h.vars().Seite = std::int16_t(QString(p.resume[1].value).toInt());
-        h.program().run([&] { h.program().quitCarryOn(p.resume[1].form); });
+        h.program().run([&] { h.program().quitCarryOn(support::standIn(h, p.resume[1].form)); });
         EXPECT_TRUE(h.ended());
         EXPECT_TRUE(h.fileExists(p.startFileName));
         EXPECT_TRUE(QFileInfo(h.path(p.startFileName)).fileName().at(0).isLower());

@@ -1,0 +1,42 @@
+#include "course.h"
+
+#include "crossword.h"
+#include "exam_choice.h"
+#include "exam_typed.h"
+#include "matching.h"
+#include "task_page.h"
+
+namespace kinds {
+
+namespace {
+shell::CourseProgram& course(forms::Program& p) {
+    return static_cast<shell::CourseProgram&>(p);
+}
+} // namespace
+
+void registerCourse(shell::CourseProgram& program, const CourseContent& c) {
+    const CourseChrome* chrome = c.chrome;
+    if (const TaskPageSet* set = c.taskPages)
+        for (const TaskPageRow& row : set->rows) {
+            const TaskPageRow* r = &row;
+            program.registerForm(set->windowName(row.page), [set, r, chrome](forms::Program& p) {
+                return std::make_unique<TaskPage>(course(p), *set, *r, *chrome);
+            });
+        }
+    if (const FinalTestContent* test = c.finalTest) {
+        program.registerForm(test->typedForm, [test, chrome](forms::Program& p) {
+            return std::make_unique<TypedTest>(course(p), *test, *chrome);
+        });
+        program.registerForm(test->choiceForm, [test, chrome](forms::Program& p) {
+            return std::make_unique<ChoiceTest>(course(p), *test, *chrome);
+        });
+    }
+    for (const CrosswordSpec* def : c.crosswords)
+        program.registerForm(
+            def->form, [def](forms::Program& p) { return std::make_unique<Crossword>(course(p), *def); });
+    for (const MatchingSpec* def : c.matchings)
+        program.registerForm(
+            def->form, [def](forms::Program& p) { return std::make_unique<Matching>(course(p), *def); });
+}
+
+} // namespace kinds

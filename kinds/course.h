@@ -1,0 +1,29 @@
+#pragma once
+
+#include "chrome_rows.h"
+#include "crossword_row.h"
+#include "exam_rows.h"
+#include "matching_row.h"
+#include "task_page_row.h"
+
+#include <vector>
+
+namespace shell {
+class CourseProgram;
+}
+
+namespace kinds {
+
+// Everything a course builds from the kinds: its pages and the windows its menus open.
+struct CourseContent {
+    const CourseChrome* chrome;
+    const TaskPageSet* taskPages = nullptr;
+    std::vector<const CrosswordSpec*> crosswords{};
+    std::vector<const MatchingSpec*> matchings{};
+    const FinalTestContent* finalTest = nullptr;
+};
+
+// Registers every page and window of the course with the program.
+void registerCourse(shell::CourseProgram& program, const CourseContent& course);
+
+} // namespace kinds

@@ -1,0 +1,101 @@
+#include "fake_course.h"
+
+#include "kinds/crossword.h"
+
+#include <gtest/gtest.h>
+
+using support::Harness;
+using support::startAt;
+
+namespace {
+
+constexpr std::uint32_t kGreen = 0x0000FF00;
+constexpr std::uint32_t kRed = 0x000000FF;
+constexpr std::uint32_t kSolutionBack = 0x0080FFFF;
+constexpr std::uint32_t kCellBack = 0x00C0C0C0;
+
+// NEBEL (cells 0 to 4), WIND (5 to 8), SONNE (9 to 13); the down word EIS in cells 1, 6, 9.
+const char* const kSolution = "NEBELWINDSONNE";
+const int kSolutionCells[] = {1, 6, 9};
+
+QString cell(int i) {
+    return QString("Wolk1.Text1(%1)").arg(i);
+}
+
+void open(Harness& h) {
+    startAt(h, 2);
+    h.menu("Wolke_2.mnuKreuz");
+    ASSERT_EQ(h.activeForm(), "Wolk1");
+}
+
+bool inSolution(int i) {
+    return std::find(std::begin(kSolutionCells), std::end(kSolutionCells), i) != std::end(kSolutionCells);
+}
+
+TEST(Crossword, GridFollowsTheRows) {
+    Harness h = support::tulmo();
+    open(h);
+    EXPECT_EQ(h.caption("Wolk1"), "Wetterrätsel");
+    EXPECT_EQ(h.program().form("Wolk1").find("Text1", 14), nullptr);
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(h.backColor(cell(i)), inSolution(i) ? kSolutionBack : kCellBack) << i;
+    // Cells of a row stand side by side from the row's first column; the solution column lines up.
+    EXPECT_EQ(h.control(cell(0)).rect().left, 3960 + 240);
+    EXPECT_EQ(h.control(cell(9)).rect().left, 3960 + 2 * 240);
+    EXPECT_EQ(h.control(cell(6)).rect().left, h.control(cell(1)).rect().left);
+    EXPECT_EQ(h.control(cell(5)).rect().top, 2445);
+    EXPECT_EQ(h.caption("Wolk1.Label3(0)"), "Sie scheint am Tag");
+    EXPECT_EQ(h.caption("Wolk1.Label23"), "Gefrorenes Wasser");
+}
+
+// Lower-case letters come out as capitals, each moves the cursor on; the last cell's key runs
+// the check and goes to the close button.
+TEST(Crossword, SolvedEveryCellTurnsGreen) {
+    Harness h = support::tulmo();
+    open(h);
+    h.keys(cell(0), "nebelwindsonne");
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(h.text(cell(i)), QString(kSolution[i])) << i;
+        EXPECT_EQ(h.backColor(cell(i)), kGreen) << i;
+    }
+    EXPECT_EQ(h.focus(), "Wolk1.Command3");
+    EXPECT_EQ(h.vars().FeldNr, 13);
+}
+
+TEST(Crossword, CheckColoursWrongRedAndLeavesEmptyCells) {
+    Harness h = support::tulmo();
+    open(h);
+    h.keys(cell(5), "wund");
+    h.click(cell(2)); // the last cell used: the check goes on from the cell after it
+    h.click("Wolk1.Command1");
+    for (int i = 0; i < 14; ++i) {
+        std::uint32_t want = inSolution(i) ? kSolutionBack : kCellBack;
+        if (i >= 5 && i <= 8) want = i == 6 ? kRed : kGreen;
+        EXPECT_EQ(h.backColor(cell(i)), want) << i;
+    }
+    EXPECT_EQ(h.focus(), cell(3));
+    // Backspace empties the cell before and goes back to it.
+    h.keys(cell(0), "ne");
+    h.key(cell(2), Qt::Key_Backspace);
+    EXPECT_EQ(h.text(cell(1)), "");
+    EXPECT_EQ(h.text(cell(0)), "N");
+    EXPECT_EQ(h.focus(), cell(1));
+}
+
+// The named check procedure of a course: acts on the open window only.
+TEST(Crossword, CheckOfAClosedWindowDoesNothing) {
+    Harness h = support::tulmo();
+    startAt(h, 2);
+    const kinds::CrosswordSpec spec{.form = "Wolk1",
+                                    .caption = "",
+                                    .x0 = 0,
+                                    .solutionColumn = 0,
+                                    .rows = {},
+                                    .downClue = "",
+                                    .darkCells = {}};
+    h.program().run([&] { kinds::Crossword::compareIfOpen(h.program(), spec); });
+    EXPECT_FALSE(h.isLoaded("Wolk1"));
+    EXPECT_EQ(h.activeForm(), "Wolke_2");
+}
+
+} // namespace

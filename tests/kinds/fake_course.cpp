@@ -1,0 +1,186 @@
+#include "fake_course.h"
+
+#include "kinds/course.h"
+#include "kinds/exam.h"
+
+namespace support {
+
+namespace {
+
+using kinds::Overlay;
+using kinds::TaskPageRow;
+using shell::StartLine;
+
+const shell::ProgramParams& tulmoParams() {
+    static const shell::ProgramParams p = [] {
+        shell::ProgramParams p{};
+        p.program = "Tulmo";
+        p.assetFolder = "tulmo";
+        p.title = "Wetterkunde";
+        p.subtitle = "Ein kleines Lernprogramm über das Wetter";
+        p.startFileName = "StartTulmo.txt";
+        p.firstPage = "Wolke_2";
+        p.closingPage = "Wolke_50";
+        p.backTarget = "Wolke_5";
+        p.resume = {{"2", "Wolke_2"}, {"3", "Wolke_3"}, {"4", "Wolke_4"}, {"5", "Wolke_5"}};
+        p.chapters = {{0, "Luftdruck", "- Seite 2", "Wolke_2"},
+                      {1, "Wind", "- Seite 4", "Wolke_4"},
+                      {2, "Abschlusstest", "- Seite 5", "Wolke_5"}};
+        p.controlCentreBlanks = 30;
+        p.pictureWindows = {
+            {"ArbWei", "Arbeitsweise", nullptr, 10, {600, 480, 9000, 6000}},
+            {"Autor", "Autor und Version", nullptr, 10, {600, 480, 7000, 4000}},
+            {"Voraus", "Voraussetzungen und Besonderheiten", nullptr, 10, {600, 480, 9000, 6000}}};
+        return p;
+    }();
+    return p;
+}
+
+const kinds::CourseChrome& chrome() {
+    static const kinds::CourseChrome c{
+        .tree = {.nodes = {{"W", "Wetterkunde", nullptr, "Wolke_2"},
+                           {"Luft", "Luftdruck (S. 2 / 3)", "W", "Wolke_2"},
+                           {"Wind", "Wind (S. 4)", "W", "Wolke_4"},
+                           {"AT", "Abschlusstest (S. 5)", "W", "Wolke_5"}},
+                 .nodeForKapitel = {2, 3, 4},
+                 .expandKey = "W"},
+        .taskPageMenus = {{"mnuRaetsel",
+                           "&Rätsel",
+                           {{"mnuKreuz", "&Kreuzworträtsel", "Wolk1"},
+                            {"mnuZuord", "&Zuordnung", "Zuord1"}}}},
+    };
+    return c;
+}
+
+std::vector<TaskPageRow> rows() {
+    TaskPageRow p2{.page = 2, .kapitel = 0, .image1 = {360, 360, 9075, 3000}};
+    p2.solutions[0] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
+    p2.solutions[1] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
+    p2.solutions[2] =
+        Overlay{.image = {840, 3600, 9075, 1500}, .shape = {600, 3480, 4000, 1600}, .alsoReveals = 1};
+    p2.tips[0] = Overlay{{840, 3600, 9075, 1200}, {600, 3480, 4000, 1300}};
+    p2.laws = Overlay{{840, 3600, 9075, 2000}, {600, 3480, 7000, 2100}};
+    p2.firstPage = true;
+    p2.placeholderWorkedItems = {{"mnuVora", "a)"}, {"mnuVorb", "b)"}};
+
+    TaskPageRow p3{.page = 3, .kapitel = 0, .image1 = {360, 360, 9075, 3000}};
+    p3.solutions[0] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
+    p3.solutions[1] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
+    p3.solutions[2] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
+    p3.tips[1] = Overlay{{840, 3600, 9075, 1200}, {600, 3480, 4000, 1300}};
+    p3.worked[2] = Overlay{{840, 3600, 9075, 2500}, {600, 3480, 6000, 2600}};
+    p3.missingItems = kinds::MissingItem::Disabled;
+    p3.disabledItems = {"mnuZuord"};
+    p3.startLines = {.startOver = {StartLine::Zero}, .carryOn = {StartLine::AufgNr, StartLine::AbbrAufg}};
+
+    TaskPageRow p4{.page = 4, .kapitel = 1, .image1 = {360, 360, 9075, 3000}};
+    p4.solutions[0] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
+    p4.whereAmICaption = "Wo bin ich?";
+    return {p2, p3, p4};
+}
+
+const kinds::TaskPageSet& taskPages() {
+    static const kinds::TaskPageSet set{
+        .windowPrefix = "Wolke_", .firstPrev = "Steuerzentrum", .captionBlanks = 20, .rows = rows()};
+    return set;
+}
+
+const kinds::CrosswordSpec& crossword() {
+    static const kinds::CrosswordSpec def{
+        .form = "Wolk1",
+        .caption = "Wetterrätsel",
+        .x0 = 3960,
+        .solutionColumn = 2,
+        .rows = {{2160, 1, "NEBEL", "Wolke am Boden", "Label1", -1, 2160},
+                 {2445, 1, "WIND", "Bewegte Luft", "Label2", -1, 2460},
+                 {2730, 2, "SONNE", "Sie scheint am Tag", "Label3", 0, 2745}},
+        .downClue = "Gefrorenes Wasser",
+        .darkCells = {3},
+    };
+    return def;
+}
+
+const kinds::MatchingSpec& matching() {
+    static const kinds::MatchingSpec def{
+        .form = "Zuord1",
+        .caption = "Wetter und Messgeräte",
+        .backColor = 0x00C0FFC0,
+        .clientWidth = 11880,
+        .clientHeight = 8595,
+        .textPicture = {3330, 330, 8175, 4200},
+        .blanks = {{3510, 1560, 1335, 270}, {3510, 1875, 1335, 270}, {3510, 2190, 1335, 270}},
+        .tileLeft = 360,
+        .tileWidth = 2415,
+        .tileHeight = 270,
+        .words = {{0, "Barometer", 1080, 1}, {1, "Thermometer", 1440, 0}, {2, "Hygrometer", 1800, 2}},
+        .font = {"Arial", 11.25},
+        .notice = "Das passt hier nicht!",
+        .noticeRect = {7680, 5520, 3855, 855},
+        .instruction = "Klicke das Wort für das Feld mit dem Cursor.",
+        .instructionRect = {7680, 6480, 3855, 855},
+        .restartButton = {9960, 7560, 735, 375},
+        .closeButton = {10800, 7560, 735, 375},
+    };
+    return def;
+}
+
+const kinds::FinalTestContent& finalTest() {
+    static const kinds::FinalTestContent t = [] {
+        kinds::FinalTestContent t;
+        t.typedForm = "Wolke_5";
+        t.choiceForm = "Wolke_5A";
+        t.title = "Wetterkunde: Abschlusstest";
+        t.captionBlanks = 10;
+        t.page = 5;
+        t.kapitel = 2;
+        t.prevPage = "Wolke_4";
+        t.closingPage = "Wolke_50";
+        t.gradingPage = "WolkeZens";
+        t.gradeFile = "ZensurWetter.txt";
+        t.gradeTitle = "Programm Wetterkunde:";
+        t.protocolFile = "TestergebnisWetter.doc";
+        t.protocolTitle = "Test Wetterkunde";
+        t.typedTasks = {
+            {"Aufgabe 1", "Bei wie viel Grad Celsius gefriert Wasser?", " 0 °C", true, {" 0°C", " 0Grad"}},
+            {"Aufgabe 2", "Wie viele Stunden hat ein Tag?", " 24 h", false, {" 24h", " 24Stunden"}},
+        };
+        t.choiceTasks = {
+            {"Aufgabe 3", "Was misst ein Barometer?", {"Wind", "Luftdruck", "Regen", "Wärme"}, 1},
+            {"Aufgabe 4", "Woraus besteht Hagel?", {"Eis", "Sand", "Staub", "Dampf"}, 0},
+        };
+        t.diagramTask = 1;
+        t.choiceLines.startOver = {StartLine::Zero};
+        return t;
+    }();
+    return t;
+}
+
+class Tulmo : public shell::CourseProgram {
+  public:
+    Tulmo(const QString& folder, forms::Services services)
+        : CourseProgram(tulmoParams(), folder, std::move(services)) {}
+    void Zensieren() override { kinds::zensieren(*this, finalTest()); }
+};
+
+} // namespace
+
+Harness tulmo() {
+    return Harness(
+        [](const QString& folder, forms::Services services) -> std::unique_ptr<shell::CourseProgram> {
+            auto p = std::make_unique<Tulmo>(folder, std::move(services));
+            shell::registerShellForms(*p);
+            kinds::registerCourse(*p, {.chrome = &chrome(),
+                                       .taskPages = &taskPages(),
+                                       .crosswords = {&crossword()},
+                                       .matchings = {&matching()},
+                                       .finalTest = &finalTest()});
+            return p;
+        });
+}
+
+void startAt(Harness& h, int page) {
+    h.writeFile("StartTulmo.txt", startFileBytes(QString::number(page)));
+    h.start();
+}
+
+} // namespace support
