@@ -38,7 +38,11 @@ Text lines:
 
 Figures are inlined as <g> groups (QtSvg draws no nested <svg>): their ids are prefixed with the
 picture's name and the figure's number so two figures never clash, and each group carries
-data-box="x y w h", its place on the picture. Their SVG must be up to date (tools/figures.py).
+data-box="x y w h" (its place on the picture), data-figure (the file) and data-sha256 (the hash of
+the figure's SVG it was copied from). Their SVG must be up to date (tools/figures.py).
+
+Every picture records the SHA-256 of its text source in a comment, <!-- source-sha256: ... -->;
+the tests compare it, so run the tool after every change of a source and commit both.
 
 Run from the repository root: tools/text_pictures.py [Window...]
 """
@@ -242,13 +246,14 @@ def figure(entry_name, index, fig, course_dir):
     m = HASH_LINE.search(text)
     if not tex.exists() or not m or m.group(1) != hashlib.sha256(tex.read_bytes()).hexdigest():
         problems.append(f"{path}: out of date with its source; run tools/figures.py")
+    figure_hash = hashlib.sha256(path.read_bytes()).hexdigest()
     root = ET.fromstring(text)
     vx, vy, vw, vh = (float(v) for v in root.get("viewBox").split())
     scale = fig["width"] / vw if "width" in fig else fig["height"] / vh
     if "height" in fig:
         scale = min(scale, fig["height"] / vh)
     x, y = fig["at"]
-    prefix = f"{entry_name}-f{index}-"
+    prefix = entry_name.replace("/", "-") + f"-f{index}-"
     href = "{%s}href" % XLINK_NS
     for el in root.iter():
         if el.get("id"):
@@ -269,12 +274,13 @@ def figure(entry_name, index, fig, course_dir):
         inner.append(s)
     w, h = vw * scale, vh * scale
     group = (f'<g id="{prefix[:-1]}" data-box="{x:.1f} {y:.1f} {w:.1f} {h:.1f}" '
+             f'data-figure="{fig["file"]}" data-sha256="{figure_hash}" '
              f'transform="translate({x:.3f},{y:.3f}) scale({scale:.5f}) translate({-vx:.4f},{-vy:.4f})">\n'
              + "\n".join(inner) + "\n</g>")
     return group, (x, y, w, h)
 
 
-def svg(window, name, entry, course_dir):
+def svg(window, name, entry, course_dir, source_hash):
     box = entry["box"]
     where = f"{window}/{name}"
     solution = name.startswith("Image2")
@@ -283,7 +289,8 @@ def svg(window, name, entry, course_dir):
     parts = [
         f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
         f'width="{box[0]}" height="{box[1]}" viewBox="0 0 {box[0]} {box[1]}" '
-        f'font-family="Liberation Sans">'
+        f'font-family="Liberation Sans">',
+        f'<!-- source-sha256: {source_hash} -->',
     ]
     parts += entry.get("draw", [])
     figure_boxes = []
@@ -319,10 +326,11 @@ def main():
         if wanted and window not in wanted:
             continue
         course_dir = source.parent.parent
+        source_hash = hashlib.sha256(source.read_bytes()).hexdigest()
         target = course_dir / window
         target.mkdir(exist_ok=True)
         for name, entry in json.loads(source.read_text(encoding="utf-8")).items():
-            text, line_boxes, figure_boxes = svg(window, name, entry, course_dir)
+            text, line_boxes, figure_boxes = svg(window, name, entry, course_dir, source_hash)
             (target / f"{name}.svg").write_text(text, encoding="utf-8")
             if report:
                 bottom = max([y + h for _, y, _, h, _ in line_boxes] + [y + h for _, y, _, h in figure_boxes]
