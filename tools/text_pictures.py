@@ -9,8 +9,9 @@ becomes assets/<course>/<Window>/<Picture>.svg. A picture entry:
       "lines": ["# Aufgabe ...", "..."], one text block at (8, 8), as wide as the box less margins
       "blocks": [                        or several blocks at explicit places (both may be given)
         {"at": [8, 8], "width": 360, "lines": [...]},
-        {"at": [380, 150], "lines": [...], "align": "center"}
-      ],
+        {"at": [380, 150], "lines": [...], "align": "center"},
+        {"at": [8, 8], "lines": ["Titel"], "size": 26, "bold": true, "colour": "#c00000"}
+      ],                                 (size, bold and colour only for titles and tables)
       "figures": [                       figures drawn from assets/<course>/figures/<file>.svg
         {"file": "Dalo_27_circuit", "at": [400, 8], "width": 200}
       ],
@@ -191,10 +192,10 @@ def wrap(line, size, bold, width, where):
 # ---------------------------------------------------------------------------------------------
 # SVG output
 
-def baseline_offset(size, bold):
+def baseline_offset(size, bold, step=LINE_STEP):
     f = face(bold)
     ink = (f.ascent + f.descent) * size
-    return round((LINE_STEP - ink) / 2 + f.ascent * size, 1)
+    return round((step - ink) / 2 + f.ascent * size, 1)
 
 
 def text_elements(text, x, y, size, bold, fill):
@@ -224,13 +225,16 @@ def block(entry_name, b, box, colour, accent, boxes):
         heading = line.startswith("# ")
         text = line[2:] if heading else line
         size = b.get("size", HEADING_SIZE if heading else BODY_SIZE)
-        for row in wrap(text, size, heading, width, entry_name):
-            w = measure(row, size, heading)
+        bold = heading or b.get("bold", False)
+        step = LINE_STEP if size <= HEADING_SIZE else round(size * LINE_STEP / BODY_SIZE)
+        fill = b.get("colour", accent if heading else colour)
+        for row in wrap(text, size, bold, width, entry_name):
+            w = measure(row, size, bold)
             left = x + (width - w) / 2 if align == "center" else x
-            base = y + baseline_offset(size, heading)
-            parts += text_elements(row, left, base, size, heading, accent if heading else colour)
-            boxes.append((left, y, w, LINE_STEP, row))
-            y += LINE_STEP
+            base = y + baseline_offset(size, bold, step)
+            parts += text_elements(row, left, base, size, bold, fill)
+            boxes.append((left, y, w, step, row))
+            y += step
     if x < MARGIN or top < MARGIN or x + width > box[0] - MARGIN + 0.01:
         problems.append(f"{entry_name}: block at {b['at']} width {width} leaves the margins")
     if y - (LINE_STEP - baseline_offset(BODY_SIZE, False) - face(False).descent * BODY_SIZE) > box[1] - MARGIN:
