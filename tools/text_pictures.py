@@ -16,7 +16,8 @@ becomes assets/<course>/<Window>/<Picture>.svg. A picture entry:
         {"file": "Dalo_27_circuit", "at": [400, 8], "width": 200}
       ],
       "draw": ["<line x1='0' y1='30' x2='200' y2='30' stroke='#000'/>"],  raw SVG drawn first
-      "colour": "#000000"                text colour (default: white on solutions, else black)
+      "colour": "#000000",               text colour (default: white on solutions, Image2..., else black)
+      "accent": "#800000"                heading colour (default: light yellow on solutions, else dark red)
     }
 
 All places are in px from the picture's top left corner. A block's "width" defaults to the room
@@ -26,7 +27,9 @@ up to the right margin; "at" is the top of its first line. A figure's height fol
 Text lines:
 - "# Heading" is a heading (bold, one step larger); "" leaves a gap of half a line.
 - Lines are wrapped to the block width with the real advance widths (and kerning) of Liberation
-  Sans, the face the programs draw SVG text in. Every course uses one body size (BODY_SIZE px).
+  Sans, the face the programs draw SVG text in. Every course uses one body size: 13 px body text,
+  14 px bold headings, 9 px sub- and superscripts, 17 px from line to line (BODY_SIZE and the
+  constants beside it). Every picture keeps 8 px free at its edges (MARGIN).
 - No-break: a U+00A0 (no-break space) never breaks ("4,5\u00a0V"); a space next to an operator
   (= ≈ · / − + × < > ≤ ≥ → ⇒ ~) never breaks, so a formula such as "R = U / I" stays on one line;
   "{{...}}" keeps its content on one line ({{ and }} are not drawn).
@@ -45,7 +48,13 @@ the figure's SVG it was copied from). Their SVG must be up to date (tools/figure
 Every picture records the SHA-256 of its text source in a comment, <!-- source-sha256: ... -->;
 the tests compare it, so run the tool after every change of a source and commit both.
 
-Run from the repository root: tools/text_pictures.py [Window...]
+Run from the repository root:
+    tools/text_pictures.py [Window...]           write the pictures of these windows (default: all)
+    tools/text_pictures.py --report [Window...]  also print each picture's lowest edge
+    tools/text_pictures.py --check [Window...]   write nothing; list pictures that differ from
+                                                 what the sources make now (exit status 1)
+Where a task page's overlays lie (in Image1's pixels, and the room of each overlay's picture):
+    build/tests/electricity_tests --gtest_also_run_disabled_tests --gtest_filter='*OverlayPlaces'
 """
 import hashlib
 import html
@@ -324,6 +333,8 @@ def svg(window, name, entry, course_dir, source_hash):
 def main():
     wanted = set(a for a in sys.argv[1:] if not a.startswith("-"))
     report = "--report" in sys.argv
+    check = "--check" in sys.argv
+    differing = []
     root = pathlib.Path("assets")
     for source in sorted(root.glob("*/texts/*.json")):
         window = source.stem
@@ -332,10 +343,16 @@ def main():
         course_dir = source.parent.parent
         source_hash = hashlib.sha256(source.read_bytes()).hexdigest()
         target = course_dir / window
-        target.mkdir(exist_ok=True)
+        if not check:
+            target.mkdir(exist_ok=True)
         for name, entry in json.loads(source.read_text(encoding="utf-8")).items():
             text, line_boxes, figure_boxes = svg(window, name, entry, course_dir, source_hash)
-            (target / f"{name}.svg").write_text(text, encoding="utf-8")
+            out = target / f"{name}.svg"
+            if check:
+                if not out.exists() or out.read_text(encoding="utf-8") != text:
+                    differing.append(str(out))
+            else:
+                out.write_text(text, encoding="utf-8")
             if report:
                 bottom = max([y + h for _, y, _, h, _ in line_boxes] + [y + h for _, y, _, h in figure_boxes]
                              + [0])
@@ -343,6 +360,10 @@ def main():
                       f"of {entry['box'][1]} px")
     for p in problems:
         print(p, file=sys.stderr)
+    if check:
+        print("\n".join(f"{d}: differs from what its source makes" for d in differing)
+              or "every picture is up to date")
+        sys.exit(1 if differing else 0)
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ using support::content::Course;
 // Their faults are tolerated here, and each must still have one: take a window out of this list
 // in the commit that lays it out.
 const QStringList kWindowsStillBeingLaidOut = {
-    "Dalo_22", "Dalo_23", "Dalo_24", "Dalo_25", "Dalo_27", "Dalo_30", "Dalo_31", "Dalo_32", "Dalo_33",
+    "Dalo_23", "Dalo_24", "Dalo_25", "Dalo_27", "Dalo_30", "Dalo_31", "Dalo_32", "Dalo_33",
 };
 
 Course amvicContent() {
@@ -67,6 +67,14 @@ TEST(AmvicContent, PicturesFitAndNoOverlayCutsATaskLine) {
             << window.toStdString() << " has no fault left: take it out of kWindowsStillBeingLaidOut";
 }
 
+// Not a check: prints where each page's overlays lie, for laying out its pictures. Run with
+// --gtest_also_run_disabled_tests --gtest_filter='*OverlayPlaces'.
+TEST(AmvicContent, DISABLED_OverlayPlaces) {
+    const Course course = amvicContent();
+    for (const auto& row : *course.taskPages)
+        std::printf("%s\n", qPrintable(support::content::overlayPlaces(course, row).join('\n')));
+}
+
 // The check itself, on a made-up page: a task picture with lines at chosen heights and one tip
 // whose backdrop spans rows 100 to 200 px.
 class OverlayCheck : public ::testing::Test {
@@ -107,13 +115,13 @@ TEST_F(OverlayCheck, FindsLinesAndFiguresCutByAnOverlayEdgeOrUnderTheButtons) {
         {"<text x='20' y='40' font-size='13'>ganz oben</text>", ""},
         {"<text x='120' y='140' font-size='13'>ganz unter dem Tipp</text>", ""},
         {"<text x='20' y='140' font-size='13'>links am Tipp vorbei</text>", "„links am Tipp vorbei“"},
-        {"<text x='120' y='95' font-size='13'>halb verdeckt</text>", "„halb verdeckt“ (130, 93"},
+        {"<text x='120' y='95' font-size='13'>halb verdeckt</text>", "„halb verdeckt“ (120, 83"},
         {"<text x='120' y='190' font-size='13'>unten halb</text>", "„unten halb“"},
         // A subscript that reaches over the edge takes its line with it.
         {"<text x='120' y='85' font-size='13'>U</text><text x='129.4' y='92' font-size='9'>LED</text>",
          "„ULED“"},
         {"<g data-box='300 60 100 60' data-figure='Bild'></g>", "figure Bild"},
-        {"<text x='20' y='472' font-size='13'>Rechnung</text>", "under the button row at 480 px"},
+        {"<text x='20' y='472' font-size='13'>Rechnung</text>", "under the button row at 470"},
         {"<text x='20' y='497' font-size='13'>aus dem Bild</text>", "not 8 px inside the picture's place"},
     };
     for (const Case& c : cases) {
@@ -132,7 +140,7 @@ TEST_F(OverlayCheck, FindsOverlayTextTooNearItsBackdropEdge) {
                       "<text x='3' y='21' font-size='13'>Tipp</text></svg>");
     const QStringList faults = faultsWith("");
     ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
-    EXPECT_TRUE(faults[0].startsWith(QString::fromUtf8("Page Image3_0: line „Tipp“ (103, 109")))
+    EXPECT_TRUE(faults[0].startsWith(QString::fromUtf8("Page Image3_0: line „Tipp“ (3, 9")))
         << faults[0].toStdString();
 }
 

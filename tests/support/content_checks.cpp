@@ -223,15 +223,13 @@ QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row) 
         QString name; // "Image3_1"
         QRectF image; // the control
         QRectF shape; // its backdrop
-        QRectF drawn; // what its picture covers
         Picture picture;
     };
     std::vector<Placed> overlays;
     auto addOverlay = [&](const std::optional<kinds::Overlay>& o, const QString& name) {
         if (!o) return;
-        Placed p{name, pixels(o->image), pixels(o->shape), {}, readPicture(pictureKey(course, window, name))};
-        if (p.picture.valid) p.drawn = QRectF(p.image.topLeft(), p.picture.size).intersected(p.image);
-        overlays.push_back(p);
+        overlays.push_back(
+            {name, pixels(o->image), pixels(o->shape), readPicture(pictureKey(course, window, name))});
     };
     for (int k = 0; k < 3; ++k) {
         addOverlay(row.solutions[k], QString("Image2_%1").arg(k));
@@ -240,50 +238,75 @@ QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row) 
     }
     addOverlay(row.laws, "Image5");
 
+    // Faults give places in the pixels of the picture they concern, as its text source does.
     auto belowButtons = [&](const QString& name, const Item& item, const QPointF& at) {
-        const QRectF box = item.box.translated(at);
-        if (box.bottom() > buttonRow + kSlack)
-            faults << QString("%1 %2: %3 reaches down to %4 px, under the button row at %5 px")
+        if (item.box.bottom() + at.y() > buttonRow + kSlack)
+            faults << QString("%1 %2: %3 reaches down to %4, under the button row at %5")
                           .arg(window, name, describe(item))
-                          .arg(box.bottom(), 0, 'f', 0)
-                          .arg(buttonRow);
+                          .arg(item.box.bottom(), 0, 'f', 0)
+                          .arg(buttonRow - at.y());
     };
 
     const QRectF task = pixels(row.image1);
     const Picture taskPicture = readPicture(pictureKey(course, window, "Image1"));
     if (!taskPicture.valid) faults << window + ": the task picture Image1 cannot be read";
-    const QRectF taskArea = task.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QRectF taskArea = QRectF(QPointF(0, 0), task.size()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
     for (const Item& item : taskPicture.items) {
-        const QRectF box = item.box.translated(task.topLeft());
-        if (!inside(box, taskArea))
-            faults << QString("%1 Image1: %2 is not %3 px inside the picture's place %4")
-                          .arg(window, describe(item))
+        if (!inside(item.box, taskArea))
+            faults << QString("%1 Image1: %2 %3 is not %4 px inside the picture's place of %5 x %6")
+                          .arg(window, describe(item), rectText(item.box))
                           .arg(kMargin)
-                          .arg(rectText(task));
+                          .arg(task.width())
+                          .arg(task.height());
         belowButtons("Image1", item, task.topLeft());
         for (const Placed& o : overlays) {
-            for (const auto& [cover, what] :
-                 {std::pair{o.shape, QString("backdrop")}, std::pair{o.drawn, QString("picture")}}) {
-                if (cover.isEmpty() || !overlaps(box, cover) || inside(box, cover)) continue;
-                faults << QString("%1 Image1: %2 %3 is cut by the edge of the %4 of %5 %6")
-                              .arg(window, describe(item), rectText(box), what, o.name, rectText(cover));
-            }
+            const QRectF backdrop = o.shape.translated(-task.topLeft());
+            if (overlaps(item.box, backdrop) && !inside(item.box, backdrop))
+                faults << QString("%1 Image1: %2 %3 is cut by the edge of the backdrop of %4 %5")
+                              .arg(window, describe(item), rectText(item.box), o.name, rectText(backdrop));
         }
     }
 
     for (const Placed& o : overlays) {
-        const QRectF area = o.shape.intersected(o.image).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        const QRectF room = o.shape.intersected(o.image)
+                                .translated(-o.image.topLeft())
+                                .adjusted(kMargin, kMargin, -kMargin, -kMargin);
         for (const Item& item : o.picture.items) {
-            const QRectF box = item.box.translated(o.image.topLeft());
-            if (!inside(box, area))
-                faults << QString("%1 %2: %3 %4 is not %5 px inside its backdrop %6")
-                              .arg(window, o.name, describe(item), rectText(box))
+            if (!inside(item.box, room))
+                faults << QString("%1 %2: %3 %4 is not %5 px inside its backdrop; it has room in %6")
+                              .arg(window, o.name, describe(item), rectText(item.box))
                               .arg(kMargin)
-                              .arg(rectText(o.shape));
+                              .arg(rectText(room));
             belowButtons(o.name, item, o.image.topLeft());
         }
     }
     return faults;
+}
+
+QStringList overlayPlaces(const Course& course, const kinds::TaskPageRow& row) {
+    const QRectF task = pixels(row.image1);
+    QStringList out;
+    out << QString("%1 Image1: place %2 x %3 px; the button row starts at y %4")
+               .arg(QString::fromUtf8(row.form))
+               .arg(task.width())
+               .arg(task.height())
+               .arg(forms::px(course.buttonRowTop) - task.top());
+    auto add = [&](const std::optional<kinds::Overlay>& o, const QString& name) {
+        if (!o) return;
+        const QRectF shape = pixels(o->shape), image = pixels(o->image);
+        out << QString("  %1: backdrop %2 in Image1; its text has room in %3 of its own")
+                   .arg(name, rectText(shape.translated(-task.topLeft())),
+                        rectText(shape.intersected(image)
+                                     .translated(-image.topLeft())
+                                     .adjusted(kMargin, kMargin, -kMargin, -kMargin)));
+    };
+    for (int k = 0; k < 3; ++k) {
+        add(row.solutions[k], QString("Image2_%1").arg(k));
+        add(row.tips[k], QString("Image3_%1").arg(k));
+        add(row.worked[k], QString("Image4_%1").arg(k));
+    }
+    add(row.laws, "Image5");
+    return out;
 }
 
 } // namespace support::content

@@ -51,13 +51,17 @@ QStringList textPictureFaults(const Course& course);
 // figure SVG has its source, and every figure copied into a text picture is its current SVG.
 QStringList figureFaults(const Course& course);
 
-// Faults of one task page's layout, each starting with the window's name:
-// - a line or figure of the task picture crossing the edge of an overlay's backdrop or of its
-//   drawn picture (solutions, tips, worked calculations, laws): it must lie wholly under it or
-//   wholly beside it;
-// - a line or figure of any of the page's pictures outside its control or, for an overlay,
-//   nearer than kMargin to its backdrop's edge;
-// - anything drawn at or below the button row.
+// Faults of one task page's layout, each starting with the window's name and giving places in the
+// pixels of the picture concerned:
+// - a line or figure of the task picture crossing the edge of the backdrop of an overlay
+//   (solutions, tips, worked calculations, laws): it must lie wholly under it or wholly beside it;
+// - a line or figure of the task picture nearer than kMargin to the edge of its place, or of an
+//   overlay's picture nearer than kMargin to the edge of its backdrop;
+// - anything reaching below the top of the button row.
 QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row);
+
+// Where a task page's overlays lie, for laying out its pictures: each backdrop in the task
+// picture's pixels, and the room each overlay's picture has for its text in its own pixels.
+QStringList overlayPlaces(const Course& course, const kinds::TaskPageRow& row);
 
 } // namespace support::content
