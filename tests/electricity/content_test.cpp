@@ -181,4 +181,35 @@ TEST(SourceCheck, FindsPicturesAndFiguresNotMadeFromTheirSourcesAsTheyStand) {
                            "W/Image2: no picture made from the text source"}));
 }
 
+// A picture made from its source as it stands, with a line over its figure and one in the margin.
+TEST(SourceCheck, FindsLinesOverAFigureOrInTheMargin) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("texts");
+    QDir(dir.path()).mkpath("V");
+    QFile source(dir.path() + "/texts/V.json");
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("{\"Image1\": {}}");
+    source.close();
+    QFile picture(dir.path() + "/V/Image1.svg");
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("<svg xmlns='http://www.w3.org/2000/svg' width='300' height='100'>"
+                  "<!-- source-sha256: 92b225079817c3eff5dcb7ff5f96aeb8d425ffd417082cf40c08eb9620d3affb -->"
+                  "<g data-box='200 8 92 84' data-figure='Bild'></g>"
+                  "<text x='8' y='30' font-size='13'>frei</text>"
+                  "<text x='190' y='60' font-size='13'>im Bild</text>"
+                  "<text x='8' y='96' font-size='13'>am Rand</text></svg>");
+    picture.close();
+    const Course course{.pictures = dir.path(), .sourceFolder = dir.path(), .taskPages = nullptr};
+
+    const QStringList faults = support::content::textPictureFaults(course);
+    ASSERT_EQ(faults.size(), 2) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith(QString::fromUtf8("V/Image1: line „im Bild“ (190, 48, ")))
+        << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].endsWith("lies over figure Bild (200, 8, 92 x 84)")) << faults[0].toStdString();
+    EXPECT_TRUE(faults[1].startsWith(QString::fromUtf8("V/Image1: line „am Rand“ (8, 84, ")) &&
+                faults[1].endsWith("is not 8 px inside the picture of 300 x 100"))
+        << faults[1].toStdString();
+}
+
 } // namespace

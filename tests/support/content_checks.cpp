@@ -145,6 +145,7 @@ Picture readPicture(const QString& path) {
             afterText = false;
         } else if (xml.name() == QLatin1String("text")) {
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (text.trimmed().isEmpty()) continue; // draws nothing
             const QRectF box = textBox(a, text);
             // A piece that starts where the previous one ends, on the same line, continues it.
             Item* last = pic.items.empty() ? nullptr : &pic.items.back();
@@ -180,13 +181,19 @@ QStringList textPictureFaults(const Course& course) {
                 faults << where + ": made from an older text source (run tools/text_pictures.py)";
             const QRectF area =
                 QRectF(QPointF(0, 0), pic.size).adjusted(kMargin, kMargin, -kMargin, -kMargin);
-            for (const Item& item : pic.items)
+            for (const Item& item : pic.items) {
+                for (const Item& figure : pic.items)
+                    if (figure.figure && &figure != &item && overlaps(item.box, figure.box))
+                        faults << QString("%1: %2 %3 lies over %4 %5")
+                                      .arg(where, describe(item), rectText(item.box), figure.text,
+                                           rectText(figure.box));
                 if (!inside(item.box, area))
                     faults << QString("%1: %2 %3 is not %4 px inside the picture of %5 x %6")
                                   .arg(where, describe(item), rectText(item.box))
                                   .arg(kMargin)
                                   .arg(pic.size.width())
                                   .arg(pic.size.height());
+            }
         }
     }
     return faults;

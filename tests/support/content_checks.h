@@ -44,7 +44,8 @@ struct Course {
 };
 
 // Every picture of every text source (texts/<Window>.json) is there, made from the source as it
-// stands (its recorded hash), with every line and figure at least kMargin inside its edges.
+// stands (its recorded hash), with every line and figure at least kMargin inside its edges and
+// no line or figure over a figure.
 QStringList textPictureFaults(const Course& course);
 
 // Every figure source (figures/*.tex) has its SVG made from it (the hash the SVG records), every
