@@ -24,7 +24,8 @@ Course amvicContent() {
     return Course{.pictures = ":/assets/electricity",
                   .sourceFolder = LP_SOURCE_DIR "/assets/electricity",
                   .taskPages = &electricity::taskPages(),
-                  .buttonRowTop = 7200};
+                  .buttonRowTop = 7200,
+                  .textSizes = {9, 13, 14}};
 }
 
 QString windowOf(const QString& fault) {
@@ -86,8 +87,11 @@ class OverlayCheck : public ::testing::Test {
         row.form = "Page";
         row.image1 = {150, 150, 9000, 7500}; // (10, 10), 600 x 500 px
         row.tips[0] = kinds::Overlay{{1500, 1500, 6000, 1500}, {1500, 1500, 6000, 1500}}; // y 100..200
-        course = Course{
-            .pictures = dir.path(), .sourceFolder = dir.path(), .taskPages = nullptr, .buttonRowTop = 7200};
+        course = Course{.pictures = dir.path(),
+                        .sourceFolder = dir.path(),
+                        .taskPages = nullptr,
+                        .buttonRowTop = 7200,
+                        .textSizes = {9, 13}};
         write("Image3_0", "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='100'>"
                           "<text x='8' y='21' font-size='13'>Tipp</text></svg>");
     }
@@ -124,6 +128,7 @@ TEST_F(OverlayCheck, FindsLinesAndFiguresCutByAnOverlayEdgeOrUnderTheButtons) {
         {"<g data-box='300 60 100 60' data-figure='Bild'></g>", "figure Bild"},
         {"<text x='20' y='472' font-size='13'>Rechnung</text>", "under the button row at 470"},
         {"<text x='20' y='497' font-size='13'>aus dem Bild</text>", "not 8 px inside the picture's place"},
+        {"<text x='20' y='40' font-size='11'>klein</text>", "„klein“ is set in 11 px"},
     };
     for (const Case& c : cases) {
         const QStringList faults = faultsWith(c.content);

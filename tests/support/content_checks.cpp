@@ -73,6 +73,13 @@ QString rectText(const QRectF& r) {
         .arg(r.height(), 0, 'f', 0);
 }
 
+QString sizesText(const QList<double>& sizes) {
+    QStringList out;
+    for (double s : sizes)
+        out << QString::number(s);
+    return out.join(", ");
+}
+
 QRectF pixels(const forms::Rect& r) {
     return QRectF(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height));
 }
@@ -153,8 +160,9 @@ Picture readPicture(const QString& path) {
                 box.top() < lastText.bottom() && lastText.top() < box.bottom()) {
                 last->box = last->box.united(box);
                 last->text += text;
+                last->sizes << a.value("font-size").toDouble();
             } else {
-                pic.items.push_back({box, text, false});
+                pic.items.push_back({box, text, false, {a.value("font-size").toDouble()}});
             }
             lastText = box;
             afterText = true;
@@ -254,6 +262,15 @@ QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row) 
                           .arg(buttonRow - at.y());
     };
 
+    auto wrongSize = [&](const QString& name, const Item& item) {
+        for (double size : item.sizes)
+            if (!course.textSizes.contains(size))
+                faults << QString("%1 %2: %3 is set in %4 px; text on a task page has one of the sizes %5")
+                              .arg(window, name, describe(item))
+                              .arg(size)
+                              .arg(sizesText(course.textSizes));
+    };
+
     const QRectF task = pixels(row.image1);
     const Picture taskPicture = readPicture(pictureKey(course, window, "Image1"));
     if (!taskPicture.valid) faults << window + ": the task picture Image1 cannot be read";
@@ -266,6 +283,7 @@ QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row) 
                           .arg(task.width())
                           .arg(task.height());
         belowButtons("Image1", item, task.topLeft());
+        wrongSize("Image1", item);
         for (const Placed& o : overlays) {
             const QRectF backdrop = o.shape.translated(-task.topLeft());
             if (overlaps(item.box, backdrop) && !inside(item.box, backdrop))
@@ -285,6 +303,7 @@ QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row) 
                               .arg(kMargin)
                               .arg(rectText(room));
             belowButtons(o.name, item, o.image.topLeft());
+            wrongSize(o.name, item);
         }
     }
     return faults;
