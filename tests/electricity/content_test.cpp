@@ -216,6 +216,7 @@ TEST(SourceCheck, FindsPicturesAndFiguresNotMadeFromTheirSourcesAsTheyStand) {
     write("figures/Orphan.svg", svg(hashOfX));
     write("texts/W.json", "{\"Image1\": {}, \"Image2\": {}}");
     write("W/Image1.svg", svg(hashOfX)); // made from an earlier W.json
+    write("texts/Broken.json", "{\"Image1\": {\"box\": [1, 2]");
     const Course course{.pictures = dir.path(), .sourceFolder = dir.path(), .taskPages = nullptr};
 
     EXPECT_EQ(support::content::figureFaults(course),
@@ -223,7 +224,8 @@ TEST(SourceCheck, FindsPicturesAndFiguresNotMadeFromTheirSourcesAsTheyStand) {
                            "Unmade.tex: no SVG made from it (run tools/figures.py)",
                            "Orphan.svg: no figure source beside it"}));
     EXPECT_EQ(support::content::textPictureFaults(course),
-              QStringList({"W/Image1: made from an older text source (run tools/text_pictures.py)",
+              QStringList({"texts/Broken.json: not a JSON object",
+                           "W/Image1: made from an older text source (run tools/text_pictures.py)",
                            "W/Image2: no picture made from the text source"}));
 }
 

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -103,6 +102,7 @@ struct TextSource {
     QString window;
     QString hash;
     QStringList pictures;
+    bool readable = false; // a JSON object
 };
 
 std::vector<TextSource> textSources(const Course& course) {
@@ -112,8 +112,8 @@ std::vector<TextSource> textSources(const Course& course) {
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = f.readAll();
-        TextSource s{QFileInfo(name).completeBaseName(), sha256(bytes), {}};
-        s.pictures = QJsonDocument::fromJson(bytes).object().keys();
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        TextSource s{QFileInfo(name).completeBaseName(), sha256(bytes), doc.object().keys(), doc.isObject()};
         out.push_back(s);
     }
     return out;
@@ -178,6 +178,7 @@ QStringList textPictureFaults(const Course& course) {
     if (info.family() != QLatin1String("Liberation Sans"))
         faults << "Liberation Sans is not installed; text is measured in " + info.family();
     for (const TextSource& source : textSources(course)) {
+        if (!source.readable) faults << "texts/" + source.window + ".json: not a JSON object";
         for (const QString& name : source.pictures) {
             const QString where = source.window + "/" + name;
             const Picture pic = readPicture(pictureKey(course, source.window, name));
