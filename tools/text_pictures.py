@@ -10,6 +10,7 @@ becomes assets/<course>/<Window>/<Picture>.svg. A picture entry:
       "blocks": [                        or several blocks at explicit places (both may be given)
         {"at": [8, 8], "width": 360, "lines": [...]},
         {"at": [380, 150], "lines": [...], "align": "center"},
+        {"at": [28], "gap": 8, "lines": [...]},    no y: below the block before, "gap" px lower
         {"at": [8, 8], "lines": ["Titel"], "size": 26, "bold": true, "colour": "#c00000"}
       ],                                 (size, bold and colour only for titles and tables)
       "figures": [                       figures drawn from assets/<course>/figures/<file>.svg
@@ -142,7 +143,9 @@ def runs(text):
 
 
 def run_size(kind, size):
-    return size if not kind else round(size * SUB_SIZE / BODY_SIZE)
+    if not kind:
+        return size
+    return SUB_SIZE if size <= HEADING_SIZE else round(size * SUB_SIZE / BODY_SIZE)
 
 
 def measure(text, size, bold):
@@ -192,6 +195,7 @@ def wrap(line, size, bold, width, where):
             current = candidate
         pending = space
     rows.append(current)
+    rows = [r.rstrip(" ") for r in rows]
     for r in rows:
         if measure(r, size, bold) > width + 0.01:
             problems.append(f"{where}: too wide for {width:.0f} px: {r!r}")
@@ -220,9 +224,11 @@ def text_elements(text, x, y, size, bold, fill):
     return parts
 
 
-def block(entry_name, b, box, colour, accent, boxes):
-    """Lays out one block; returns its SVG parts and appends its line boxes to `boxes`."""
-    x, top = b["at"]
+def block(entry_name, b, box, colour, accent, boxes, below):
+    """Lays out one block; returns its SVG parts and where it ends, and appends its line boxes to
+    `boxes`. A block whose "at" has no y starts `below` (where the previous one ended) + "gap"."""
+    x = b["at"][0]
+    top = b["at"][1] if len(b["at"]) > 1 else below + b.get("gap", 0)
     width = b.get("width", box[0] - MARGIN - x)
     align = b.get("align", "left")
     parts = []
@@ -245,10 +251,10 @@ def block(entry_name, b, box, colour, accent, boxes):
             boxes.append((left, y, w, step, row))
             y += step
     if x < MARGIN or top < MARGIN or x + width > box[0] - MARGIN + 0.01:
-        problems.append(f"{entry_name}: block at {b['at']} width {width} leaves the margins")
+        problems.append(f"{entry_name}: block at ({x}, {top}) width {width} leaves the margins")
     if y - (LINE_STEP - baseline_offset(BODY_SIZE, False) - face(False).descent * BODY_SIZE) > box[1] - MARGIN:
         problems.append(f"{entry_name}: text runs {y - box[1] + MARGIN:.0f} px past the bottom margin")
-    return parts
+    return parts, y
 
 
 def figure(entry_name, index, fig, course_dir):
@@ -320,8 +326,10 @@ def svg(window, name, entry, course_dir, source_hash):
     if "lines" in entry:
         blocks.insert(0, {"at": [MARGIN, MARGIN], "lines": entry["lines"]})
     line_boxes = []
+    below = MARGIN
     for b in blocks:
-        parts += block(where, b, box, colour, accent, line_boxes)
+        block_parts, below = block(where, b, box, colour, accent, line_boxes, below)
+        parts += block_parts
     for lx, ly, lw, lh, row in line_boxes:
         for fx, fy, fw, fh in figure_boxes:
             if lx < fx + fw and fx < lx + lw and ly < fy + fh and fy < ly + lh:
