@@ -1,82 +1,377 @@
-#!/usr/bin/env python3
-"""Writes the text pictures of the task pages from their text sources.
+#!/usr/bin/python3
+"""Writes the text pictures of the courses from their text sources.
 
-Each source (assets/<course>/texts/<Window>.json) names the window's pictures with the box their
-text must fit (in pixels, from the picture's top left corner) and the text lines:
+Each source, assets/<course>/texts/<Window>.json, names pictures of the window; every picture
+becomes assets/<course>/<Window>/<Picture>.svg. A picture entry:
 
-    {"Image2_0": {"box": [209, 81], "lines": ["a) R = 46 Ω"]}}
+    "Image1": {
+      "box": [620, 300],                 picture size in px (the SVG's width and height)
+      "lines": ["# Aufgabe ...", "..."], one text block at (8, 8), as wide as the box less margins
+      "blocks": [                        or several blocks at explicit places (both may be given)
+        {"at": [8, 8], "width": 360, "lines": [...]},
+        {"at": [380, 150], "lines": [...], "align": "center"},
+        {"at": [28], "gap": 8, "lines": [...]},    no y: below the block before, "gap" px lower
+        {"at": [8, 8], "lines": ["Titel"], "size": 26, "bold": true, "colour": "#c00000"}
+      ],                                 (size, bold and colour only for titles and tables)
+      "figures": [                       figures drawn from assets/<course>/figures/<file>.svg
+        {"file": "Dalo_27_circuit", "at": [400, 8], "width": 200}
+      ],
+      "draw": ["<line x1='0' y1='30' x2='200' y2='30' stroke='#000'/>"],  raw SVG drawn first
+      "colour": "#000000",               text colour (default: white on solutions, Image2..., else black)
+      "accent": "#800000"                heading colour (default: light yellow on solutions, else dark red)
+    }
 
-An empty line leaves a gap; a line starting with "# " is a heading. The text is wrapped to the
-box width and set in the largest size from 15 down to 9 points that fits; solutions (Image2) are
-light text for their dark backdrop. Run from the repository root: tools/text_pictures.py
+All places are in px from the picture's top left corner. A block's "width" defaults to the room
+up to the right margin; "at" is the top of its first line. A figure's height follows its aspect
+(give "height" instead of, or as well as, "width" to fit it into that height).
+
+Text lines:
+- "# Heading" is a heading (bold, one step larger); "" leaves a gap of half a line.
+- Lines are wrapped to the block width with the real advance widths (and kerning) of Liberation
+  Sans, the face the programs draw SVG text in. Every course uses one body size: 13 px body text,
+  14 px bold headings, 9 px sub- and superscripts, 17 px from line to line (BODY_SIZE and the
+  constants beside it). Every picture keeps 8 px free at its edges (MARGIN).
+- No-break: a U+00A0 (no-break space) never breaks ("4,5\u00a0V"); a space next to an operator
+  (= ≈ · / − + × < > ≤ ≥ → ⇒ ~) never breaks, so a formula such as "R = U / I" stays on one line;
+  "{{...}}" keeps its content on one line ({{ and }} are not drawn).
+- Subscripts: "R_1", "U_LED", "CuSO_4" (an underscore followed by letters and digits) or "U_{ges}"
+  (any text in braces) are set smaller and lower; "mm^2" or "10^{-3}" likewise raised. QtSvg draws
+  neither baseline-shift nor dy of a tspan, so every such piece is its own <text> element placed
+  by the measured width of what precedes it.
+- A line wider than its block, a block running past the bottom margin or a line over a figure is
+  reported on standard error (the picture is still written); the tests check the same.
+
+Figures are inlined as <g> groups (QtSvg draws no nested <svg>): their ids are prefixed with the
+picture's name and the figure's number so two figures never clash, and each group carries
+data-box="x y w h" (its place on the picture), data-figure (the file) and data-sha256 (the hash of
+the figure's SVG it was copied from). Their SVG must be up to date (tools/figures.py).
+
+Every picture records the SHA-256 of its text source in a comment, <!-- source-sha256: ... -->;
+the tests compare it, so run the tool after every change of a source and commit both.
+
+Run from the repository root:
+    tools/text_pictures.py [Window...]           write the pictures of these windows (default: all)
+    tools/text_pictures.py --report [Window...]  also print each picture's lowest edge
+    tools/text_pictures.py --check [Window...]   write nothing; list pictures that differ from
+                                                 what the sources make now (exit status 1)
+Where a task page's overlays lie (in Image1's pixels, and the room of each overlay's picture):
+    build/tests/electricity_tests --gtest_also_run_disabled_tests --gtest_filter='*OverlayPlaces'
 """
+import hashlib
 import html
 import json
 import pathlib
+import re
 import sys
+import xml.etree.ElementTree as ET
 
-CHAR_WIDTH = 0.53  # mean advance of Liberation Sans per point of size
-LINE_HEIGHT = 1.32
+if "/usr/lib/python3/dist-packages" not in sys.path:
+    sys.path.append("/usr/lib/python3/dist-packages")
+from fontTools.ttLib import TTFont  # noqa: E402  (Debian package python3-fonttools)
+
+BODY_SIZE = 13      # px, body text of every picture of a course
+HEADING_SIZE = 14   # px, bold
+SUB_SIZE = 9        # px, subscripts and superscripts of body text
+SUB_DROP = 3.5      # px, a subscript's baseline below the line's
+SUP_RISE = 5.0      # px, a superscript's baseline above the line's
+LINE_STEP = 17      # px from one line's top to the next
+MARGIN = 8          # px, free edge inside every picture
+FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation")
+OPERATORS = set("=≈·/−+×<>≤≥→⇒~")
+SVG_NS = "http://www.w3.org/2000/svg"
+XLINK_NS = "http://www.w3.org/1999/xlink"
+HASH_LINE = re.compile(r"<!-- source-sha256: ([0-9a-f]{64}) -->")
+
+problems = []
 
 
-def wrap(line, size, width):
-    words = line.split(" ")
-    out, current = [], ""
-    limit = max(8, int(width / (size * CHAR_WIDTH)))
-    for w in words:
-        candidate = w if not current else current + " " + w
-        if len(candidate) <= limit or not current:
-            current = candidate
-        else:
-            out.append(current)
-            current = w
-    out.append(current)
+class Face:
+    """Advance widths and kerning of one TrueType face."""
+
+    def __init__(self, path):
+        font = TTFont(path)
+        self.units = font["head"].unitsPerEm
+        self.cmap = font.getBestCmap()
+        self.advance = {g: m[0] for g, m in font["hmtx"].metrics.items()}
+        self.kern = {}
+        if "kern" in font:
+            for table in font["kern"].kernTables:
+                self.kern.update(table.kernTable)
+        self.ascent = font["hhea"].ascent / self.units
+        self.descent = -font["hhea"].descent / self.units
+        self.fallback = self.advance[self.cmap[ord("n")]]
+
+    def width(self, text, size):
+        glyphs = [self.cmap.get(ord(c)) for c in text]
+        total = 0
+        for i, g in enumerate(glyphs):
+            total += self.advance[g] if g else self.fallback
+            if g and i + 1 < len(glyphs) and glyphs[i + 1]:
+                total += self.kern.get((g, glyphs[i + 1]), 0)
+        return total * size / self.units
+
+
+FACES = {}
+
+
+def face(bold):
+    if bold not in FACES:
+        FACES[bold] = Face(FONT_DIR / ("LiberationSans-Bold.ttf" if bold else "LiberationSans-Regular.ttf"))
+    return FACES[bold]
+
+
+# ---------------------------------------------------------------------------------------------
+# Runs: a line is cut into pieces set at the base line, lowered (subscript) or raised.
+
+SCRIPT = re.compile(r"([_^])(\{[^}]*\}|[0-9A-Za-zÄÖÜäöüß]+)")
+
+
+def runs(text):
+    """[(text, kind)] with kind "", "sub" or "sup"."""
+    out, pos = [], 0
+    for m in SCRIPT.finditer(text):
+        if m.start() > pos:
+            out.append((text[pos:m.start()], ""))
+        body = m.group(2)
+        if body.startswith("{"):
+            body = body[1:-1]
+        out.append((body, "sub" if m.group(1) == "_" else "sup"))
+        pos = m.end()
+    if pos < len(text):
+        out.append((text[pos:], ""))
     return out
 
 
-def layout(lines, box):
-    width, height = box
-    for size in range(15, 8, -1):
-        rows = []
-        for line in lines:
-            heading = line.startswith("# ")
-            text = line[2:] if heading else line
-            for r in wrap(text, size, width - 8) if text else [""]:
-                rows.append((r, heading))
-        if len(rows) * size * LINE_HEIGHT + 6 <= height:
-            return size, rows
-    return 9, rows
+def run_size(kind, size):
+    if not kind:
+        return size
+    return SUB_SIZE if size <= HEADING_SIZE else round(size * SUB_SIZE / BODY_SIZE)
 
 
-def svg(name, entry):
+def measure(text, size, bold):
+    f = face(bold)
+    return sum(f.width(t, run_size(k, size)) for t, k in runs(text))
+
+
+# ---------------------------------------------------------------------------------------------
+# Wrapping
+
+def units(line):
+    """Cuts a line into unbreakable units and the breakable spaces after them: [(unit, space)]."""
+    # Hide the content of {{...}} so that its spaces do not break.
+    protected = re.sub(r"\{\{(.*?)\}\}", lambda m: m.group(1).replace(" ", "\u0001"), line)
+    parts = re.split(r"( +)", protected)
+    tokens = parts[0::2]
+    spaces = parts[1::2] + [""]
+
+    def operator(token):
+        return token != "" and all(c in OPERATORS for c in token)
+
+    out = []
+    current = tokens[0]
+    for i in range(len(spaces)):
+        space = spaces[i]
+        nxt = tokens[i + 1] if i + 1 < len(tokens) else None
+        if nxt is None:
+            out.append((current, ""))
+            break
+        if operator(tokens[i]) or operator(nxt) or current == "":
+            current += space + nxt
+        else:
+            out.append((current, space))
+            current = nxt
+    return [(u.replace("\u0001", " "), s) for u, s in out]
+
+
+def wrap(line, size, bold, width, where):
+    rows, current = [], ""
+    pending = ""
+    for unit, space in units(line):
+        candidate = current + pending + unit if current else unit
+        if current and measure(candidate, size, bold) > width:
+            rows.append(current)
+            current = unit
+        else:
+            current = candidate
+        pending = space
+    rows.append(current)
+    rows = [r.rstrip(" ") for r in rows]
+    for r in rows:
+        if measure(r, size, bold) > width + 0.01:
+            problems.append(f"{where}: too wide for {width:.0f} px: {r!r}")
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# SVG output
+
+def baseline_offset(size, bold, step=LINE_STEP):
+    f = face(bold)
+    ink = (f.ascent + f.descent) * size
+    return round((step - ink) / 2 + f.ascent * size, 1)
+
+
+def text_elements(text, x, y, size, bold, fill):
+    parts = []
+    weight = ' font-weight="bold"' if bold else ""
+    for t, kind in runs(text):
+        s = run_size(kind, size)
+        dy = SUB_DROP if kind == "sub" else -SUP_RISE if kind == "sup" else 0
+        if t:
+            parts.append(f'<text x="{x:.1f}" y="{y + dy:.1f}" font-size="{s}" fill="{fill}"{weight} '
+                         f'xml:space="preserve">{html.escape(t, quote=False)}</text>')
+        x += face(bold).width(t, s)
+    return parts
+
+
+def block(entry_name, b, box, colour, accent, boxes, below):
+    """Lays out one block; returns its SVG parts and where it ends, and appends its line boxes to
+    `boxes`. A block whose "at" has no y starts `below` (where the previous one ended) + "gap"."""
+    x = b["at"][0]
+    top = b["at"][1] if len(b["at"]) > 1 else below + b.get("gap", 0)
+    width = b.get("width", box[0] - MARGIN - x)
+    align = b.get("align", "left")
+    parts = []
+    y = top
+    for line in b["lines"]:
+        if line == "":
+            y += LINE_STEP / 2
+            continue
+        heading = line.startswith("# ")
+        text = line[2:] if heading else line
+        size = b.get("size", HEADING_SIZE if heading else BODY_SIZE)
+        bold = heading or b.get("bold", False)
+        step = LINE_STEP if size <= HEADING_SIZE else round(size * LINE_STEP / BODY_SIZE)
+        fill = b.get("colour", accent if heading else colour)
+        for row in wrap(text, size, bold, width, entry_name):
+            w = measure(row, size, bold)
+            left = x + (width - w) / 2 if align == "center" else x
+            base = y + baseline_offset(size, bold, step)
+            parts += text_elements(row, left, base, size, bold, fill)
+            boxes.append((left, y, w, step, row))
+            y += step
+    if x < MARGIN or top < MARGIN or x + width > box[0] - MARGIN + 0.01:
+        problems.append(f"{entry_name}: block at ({x}, {top}) width {width} leaves the margins")
+    if y - (LINE_STEP - baseline_offset(BODY_SIZE, False) - face(False).descent * BODY_SIZE) > box[1] - MARGIN:
+        problems.append(f"{entry_name}: text runs {y - box[1] + MARGIN:.0f} px past the bottom margin")
+    return parts, y
+
+
+def figure(entry_name, index, fig, course_dir):
+    """Returns the SVG group drawing one figure and its place (x, y, w, h)."""
+    path = course_dir / "figures" / f"{fig['file']}.svg"
+    text = path.read_text(encoding="utf-8")
+    tex = path.with_suffix(".tex")
+    m = HASH_LINE.search(text)
+    if not tex.exists() or not m or m.group(1) != hashlib.sha256(tex.read_bytes()).hexdigest():
+        problems.append(f"{path}: out of date with its source; run tools/figures.py")
+    figure_hash = hashlib.sha256(path.read_bytes()).hexdigest()
+    root = ET.fromstring(text)
+    vx, vy, vw, vh = (float(v) for v in root.get("viewBox").split())
+    scale = fig["width"] / vw if "width" in fig else fig["height"] / vh
+    if "height" in fig:
+        scale = min(scale, fig["height"] / vh)
+    x, y = fig["at"]
+    prefix = entry_name.replace("/", "-") + f"-f{index}-"
+    href = "{%s}href" % XLINK_NS
+    for el in root.iter():
+        if el.get("id"):
+            el.set("id", prefix + el.get("id"))
+        for attr in (href, "href"):
+            if el.get(attr, "").startswith("#"):
+                el.set(attr, "#" + prefix + el.get(attr)[1:])
+        for attr, value in list(el.attrib.items()):
+            if "url(#" in value:
+                el.set(attr, value.replace("url(#", "url(#" + prefix))
+    ET.register_namespace("", SVG_NS)
+    ET.register_namespace("xlink", XLINK_NS)
+    inner = []
+    for child in root:
+        s = ET.tostring(child, encoding="unicode", short_empty_elements=True)
+        s = s.replace(f' xmlns="{SVG_NS}"', "").replace(f' xmlns:xlink="{XLINK_NS}"', "")
+        s = s.replace("<ns0:", "<").replace("</ns0:", "</")
+        inner.append(s)
+    w, h = vw * scale, vh * scale
+    group = (f'<g id="{prefix[:-1]}" data-box="{x:.1f} {y:.1f} {w:.1f} {h:.1f}" '
+             f'data-figure="{fig["file"]}" data-sha256="{figure_hash}" '
+             f'transform="translate({x:.3f},{y:.3f}) scale({scale:.5f}) translate({-vx:.4f},{-vy:.4f})">\n'
+             + "\n".join(inner) + "\n</g>")
+    return group, (x, y, w, h)
+
+
+def svg(window, name, entry, course_dir, source_hash):
     box = entry["box"]
-    size, rows = layout(entry["lines"], box)
-    colour = "#ffffff" if name.startswith("Image2") else "#000000"
-    accent = "#ffff80" if name.startswith("Image2") else "#800000"
+    where = f"{window}/{name}"
+    solution = name.startswith("Image2")
+    colour = entry.get("colour", "#ffffff" if solution else "#000000")
+    accent = entry.get("accent", "#ffff80" if solution else "#800000")
     parts = [
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{box[0]}" height="{box[1]}" '
-        f'viewBox="0 0 {box[0]} {box[1]}" font-family="Liberation Sans">'
+        f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        f'width="{box[0]}" height="{box[1]}" viewBox="0 0 {box[0]} {box[1]}" '
+        f'font-family="Liberation Sans">',
+        f'<!-- source-sha256: {source_hash} -->',
     ]
-    y = 4 + size
-    for text, heading in rows:
-        if text:
-            weight = ' font-weight="bold"' if heading else ""
-            fill = accent if heading else colour
-            parts.append(f'<text x="4" y="{y:.1f}" font-size="{size}" fill="{fill}"{weight} '
-                         f'xml:space="preserve">{html.escape(text)}</text>')
-        y += size * LINE_HEIGHT
+    parts += entry.get("draw", [])
+    figure_boxes = []
+    for i, fig in enumerate(entry.get("figures", [])):
+        group, place = figure(where, i, fig, course_dir)
+        parts.append(group)
+        figure_boxes.append(place)
+        fx, fy, fw, fh = place
+        if fx < MARGIN - 0.01 or fy < MARGIN - 0.01 or fx + fw > box[0] - MARGIN + 0.01 \
+                or fy + fh > box[1] - MARGIN + 0.01:
+            problems.append(f"{where}: figure {fig['file']} leaves the margins "
+                            f"({fx:.0f}, {fy:.0f}, {fw:.0f} x {fh:.0f})")
+    blocks = list(entry.get("blocks", []))
+    if "lines" in entry:
+        blocks.insert(0, {"at": [MARGIN, MARGIN], "lines": entry["lines"]})
+    line_boxes = []
+    below = MARGIN
+    for b in blocks:
+        block_parts, below = block(where, b, box, colour, accent, line_boxes, below)
+        parts += block_parts
+    for lx, ly, lw, lh, row in line_boxes:
+        for fx, fy, fw, fh in figure_boxes:
+            if lx < fx + fw and fx < lx + lw and ly < fy + fh and fy < ly + lh:
+                problems.append(f"{where}: line {row!r} lies over a figure")
     parts.append("</svg>")
-    return "\n".join(parts) + "\n"
+    return "\n".join(parts) + "\n", line_boxes, figure_boxes
 
 
 def main():
-    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path("assets")
+    wanted = set(a for a in sys.argv[1:] if not a.startswith("-"))
+    report = "--report" in sys.argv
+    check = "--check" in sys.argv
+    differing = []
+    root = pathlib.Path("assets")
     for source in sorted(root.glob("*/texts/*.json")):
         window = source.stem
-        target = source.parent.parent / window
-        target.mkdir(exist_ok=True)
+        if wanted and window not in wanted:
+            continue
+        course_dir = source.parent.parent
+        source_hash = hashlib.sha256(source.read_bytes()).hexdigest()
+        target = course_dir / window
+        if not check:
+            target.mkdir(exist_ok=True)
         for name, entry in json.loads(source.read_text(encoding="utf-8")).items():
-            (target / f"{name}.svg").write_text(svg(name, entry), encoding="utf-8")
+            text, line_boxes, figure_boxes = svg(window, name, entry, course_dir, source_hash)
+            out = target / f"{name}.svg"
+            if check:
+                if not out.exists() or out.read_text(encoding="utf-8") != text:
+                    differing.append(str(out))
+            else:
+                out.write_text(text, encoding="utf-8")
+            if report:
+                bottom = max([y + h for _, y, _, h, _ in line_boxes] + [y + h for _, y, _, h in figure_boxes]
+                             + [0])
+                print(f"{window}/{name}: {len(line_boxes)} lines, lowest edge at {bottom:.0f} "
+                      f"of {entry['box'][1]} px")
+    for p in problems:
+        print(p, file=sys.stderr)
+    if check:
+        print("\n".join(f"{d}: differs from what its source makes" for d in differing)
+              or "every picture is up to date")
+        sys.exit(1 if differing else 0)
 
 
 if __name__ == "__main__":
