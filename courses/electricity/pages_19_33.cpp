@@ -12,6 +12,9 @@ using kinds::TaskPageRow;
 // Every page from 19 on has the same caption layout: title, 134 blanks, "Seite n".
 constexpr int kBlanks = 134;
 
+// The task picture's place keeps its corner; its size is that of the picture, which is laid out
+// around the page's overlays so that none of them cuts a text line or the figure.
+
 } // namespace
 
 void appendPages19To33(std::vector<TaskPageRow>& pages) {
@@ -23,7 +26,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_20",
                     .prev = "Dalo_18",
                     .reset = SeiteLeeren19,
-                    .image1 = {360, 120, 9075, 3090}};
+                    .image1 = {360, 120, 11130, 3600}};
     p19.solutions[0] = Overlay{{840, 3960, 9075, 2850}, {600, 3840, 7695, 2895}};
     p19.solutions[1] = Overlay{{840, 3960, 9075, 2280}, {600, 3840, 7575, 2295}};
     p19.solutions[2] = Overlay{{840, 3960, 9075, 2070}, {600, 3840, 6855, 2175}};
@@ -39,7 +42,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_21",
                     .prev = "Dalo_19",
                     .reset = SeiteLeeren20,
-                    .image1 = {105, 360, 9300, 3315}};
+                    .image1 = {105, 360, 11430, 3480}};
     p20.solutions[0] = Overlay{{600, 4020, 9255, 2175}, {600, 3840, 2895, 2415}};
     p20.solutions[1] = Overlay{{630, 3960, 9255, 2205}, {600, 3840, 6135, 2415}};
     p20.solutions[2] = Overlay{{840, 3960, 9075, 1815}, {600, 3840, 6735, 1815}};
@@ -51,7 +54,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     pages.push_back(p20);
 
     // Page 21: tips a) and c), worked calculation c); the missing items are left out. The task
-    // picture covers the top edge of the backdrop of solution a).
+    // picture lies in front of the backdrop of solution a).
     TaskPageRow p21{.page = 21,
                     .form = "Dalo_21",
                     .captionBlanks = kBlanks,
@@ -59,7 +62,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_22",
                     .prev = "Dalo_20",
                     .reset = SeiteLeeren21,
-                    .image1 = {360, 120, 9075, 3540}};
+                    .image1 = {360, 120, 10590, 3360}};
     p21.solutions[0] = Overlay{{600, 3600, 9255, 3810}, {600, 3480, 6375, 3855}};
     p21.solutions[1] = Overlay{{840, 3960, 9075, 2085}, {600, 3840, 6735, 2175}};
     p21.solutions[2] = Overlay{{840, 3960, 9075, 1005}, {600, 3840, 3015, 1095}};
@@ -79,7 +82,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_23",
                     .prev = "Dalo_21",
                     .reset = SeiteLeeren22,
-                    .image1 = {240, 300, 8205, 4470}};
+                    .image1 = {240, 300, 11580, 4140}};
     p22.solutions[0] = Overlay{{840, 4560, 9075, 1770}, {600, 4440, 7455, 1815}};
     p22.solutions[1] = Overlay{{840, 4560, 9075, 1305}, {600, 4440, 3855, 1335}};
     p22.solutions[2] = Overlay{{840, 4560, 9075, 1785}, {600, 4440, 6495, 1815}};
@@ -100,7 +103,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_24",
                     .prev = "Dalo_22",
                     .reset = SeiteLeeren23,
-                    .image1 = {360, 360, 9075, 5610}};
+                    .image1 = {360, 360, 11460, 6060}};
     p23.solutions[0] = Overlay{{8400, 1080, 9075, 1260}, {8160, 960, 3495, 1335}};
     p23.solutions[1] = Overlay{{8400, 1080, 9075, 2775}, {8160, 960, 3495, 2895}};
     p23.solutions[2] = Overlay{{8400, 1080, 9075, 1515}, {8160, 960, 3375, 1575}};
@@ -121,7 +124,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_25",
                     .prev = "Dalo_23",
                     .reset = SeiteLeeren24,
-                    .image1 = {240, 360, 8685, 4635}};
+                    .image1 = {240, 360, 8400, 3960}};
     p24.solutions[0] = Overlay{{840, 5160, 9075, 1305}, {600, 5040, 3015, 1335}};
     p24.solutions[1] = Overlay{{840, 5160, 9075, 1770}, {600, 5040, 5775, 1815}};
     p24.solutions[2] = Overlay{{840, 5160, 9075, 1260}, {600, 5040, 3015, 1335}};
@@ -141,7 +144,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_26",
                     .prev = "Dalo_24",
                     .reset = SeiteLeeren25,
-                    .image1 = {360, 360, 9075, 6435}};
+                    .image1 = {360, 360, 8220, 6000}};
     p25.solutions[0] = Overlay{{8880, 960, 9075, 2025}, {8640, 840, 3135, 2055}};
     p25.solutions[1] = Overlay{{8760, 960, 9075, 2535}, {8640, 840, 3135, 2535}};
     p25.solutions[2] = Overlay{{9000, 960, 9075, 4800}, {8760, 840, 3015, 4815}};
@@ -160,7 +163,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_27",
                     .prev = "Dalo_25",
                     .reset = SeiteLeeren26,
-                    .image1 = {180, 360, 9255, 4365}};
+                    .image1 = {180, 360, 11160, 2280}};
     p26.solutions[0] = Overlay{{480, 2760, 9255, 4710}, {360, 2640, 5535, 4815}};
     p26.solutions[1] = Overlay{{840, 4920, 9075, 1305}, {600, 4800, 4575, 1335}};
     p26.solutions[2] = Overlay{{840, 4920, 9075, 2025}, {600, 4800, 5775, 2055}};
@@ -180,7 +183,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_28",
                     .prev = "Dalo_26",
                     .reset = SeiteLeeren27,
-                    .image1 = {180, 360, 9300, 5595}};
+                    .image1 = {180, 360, 7500, 6000}};
     p27.solutions[0] = Overlay{{7080, 4320, 9075, 1035}, {6840, 4200, 3015, 1095}};
     p27.solutions[1] = Overlay{{6960, 4320, 9075, 2025}, {6720, 4200, 4935, 2175}};
     p27.solutions[2] = Overlay{{6960, 4320, 9075, 1005}, {6720, 4200, 3975, 1095}};
@@ -201,7 +204,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_29",
                     .prev = "Dalo_27",
                     .reset = SeiteLeeren28,
-                    .image1 = {360, 120, 9075, 2910}};
+                    .image1 = {360, 120, 10770, 3120}};
     p28.solutions[0] = Overlay{{720, 3360, 8640, 2610}, {600, 3240, 9015, 2775}};
     p28.solutions[1] = Overlay{{720, 3360, 9210, 2595}, {600, 3240, 8415, 2295}};
     p28.solutions[2] = Overlay{{840, 3360, 9075, 1260}, {600, 3240, 5775, 1335}};
@@ -216,7 +219,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_30",
                     .prev = "Dalo_28",
                     .reset = SeiteLeeren29,
-                    .image1 = {360, 120, 9075, 2280}};
+                    .image1 = {360, 120, 11460, 2400}};
     p29.solutions[0] = Overlay{{780, 2640, 9255, 2415}, {720, 2520, 5775, 2535}};
     p29.solutions[1] = Overlay{{960, 2640, 9075, 1545}, {720, 2520, 3015, 1575}};
     p29.solutions[2] = Overlay{{960, 2640, 9075, 2280}, {720, 2520, 7095, 2295}};
@@ -232,7 +235,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_31",
                     .prev = "Dalo_29",
                     .reset = SeiteLeeren30,
-                    .image1 = {180, 360, 9255, 4290}};
+                    .image1 = {180, 360, 11580, 6360}};
     p30.solutions[0] = Overlay{{7320, 960, 9255, 3960}, {7320, 840, 3855, 3975}};
     p30.solutions[1] = Overlay{{7560, 960, 9075, 1545}, {7320, 840, 3855, 1575}};
     p30.solutions[2] = Overlay{{7320, 960, 9075, 3030}, {7080, 840, 4455, 3015}};
@@ -252,7 +255,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_32",
                     .prev = "Dalo_30",
                     .reset = SeiteLeeren31,
-                    .image1 = {360, 360, 9075, 4635}};
+                    .image1 = {360, 360, 7260, 4560}};
     p31.solutions[0] = Overlay{{7800, 1020, 9255, 2430}, {7800, 840, 3015, 2655}};
     p31.solutions[1] = Overlay{{7680, 480, 9225, 4665}, {7680, 360, 3975, 4575}};
     p31.solutions[2] =
@@ -265,7 +268,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     p31.missingItems = MissingItem::Disabled;
     pages.push_back(p31);
 
-    // Page 32: every kind of help; the task picture covers the top of the backdrop of solution a).
+    // Page 32: every kind of help; the task picture lies in front of the backdrop of solution a).
     TaskPageRow p32{.page = 32,
                     .form = "Dalo_32",
                     .captionBlanks = kBlanks,
@@ -273,7 +276,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_33",
                     .prev = "Dalo_31",
                     .reset = SeiteLeeren32,
-                    .image1 = {360, 120, 9075, 4560}};
+                    .image1 = {360, 120, 11250, 4080}};
     p32.solutions[0] = Overlay{{840, 4680, 9075, 1005}, {600, 4560, 4695, 1095}};
     p32.solutions[1] = Overlay{{840, 4680, 9075, 1005}, {600, 4560, 3015, 1095}};
     p32.solutions[2] = Overlay{{840, 4680, 9075, 1770}, {600, 4560, 4215, 1815}};
@@ -295,7 +298,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
                     .next = "Dalo_34",
                     .prev = "Dalo_32",
                     .reset = SeiteLeeren33,
-                    .image1 = {360, 390, 9075, 4365}};
+                    .image1 = {360, 390, 10200, 4560}};
     p33.solutions[0] = Overlay{{840, 5040, 9075, 1035}, {600, 4920, 3015, 1095}};
     p33.solutions[1] = Overlay{{660, 5040, 9240, 1935}, {600, 4920, 3015, 2055}};
     p33.solutions[2] = Overlay{{840, 5040, 9075, 1005}, {600, 4920, 3015, 1095}};
