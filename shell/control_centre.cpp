@@ -69,7 +69,7 @@ void ControlCentre::design() {
 
     auto& i1 = add<Image>("Image1", {1680, 1320, 9075, 765});
     i1.picture = QString::fromUtf8(pp.assetFolder) + "/Steuerzentrum/Image1";
-    i1.role = "Hinweis: mit \"Lernprogramm-Start\" am Anfang beginnen oder ein Thema anklicken";
+    i1.role = "Hinweis: mit „Lernprogramm-Start“ am Anfang beginnen oder ein Thema anklicken";
 
     // The backdrop grows with the chapter frame but stops above "Lernprogramm-Start".
     const int backdropHeight = std::min(std::max(3975, frameHeight + 1320), start.rect().top - 120 - 1200);

@@ -90,7 +90,8 @@ def make(tex):
     svg = tex.with_suffix(".svg")
     source = tex.read_text(encoding="utf-8")
     if "sansmath" in source and "EULERGREEK" not in source and GREEK.search(source):
-        return "Greek letters need \\usepackage[EULERGREEK]{sansmath}: Helvetica draws them as black boxes"
+        print(f"{tex}: warning: Helvetica has no Greek letters and draws them as black boxes; use "
+              "\\usepackage[EULERGREEK]{sansmath} or take them from another face", file=sys.stderr)
     with tempfile.TemporaryDirectory() as tmp:
         shutil.copy(tex, pathlib.Path(tmp) / tex.name)
         run = subprocess.run(["latex", "-interaction=nonstopmode", "-halt-on-error", tex.name],

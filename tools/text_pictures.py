@@ -9,13 +9,16 @@ becomes assets/<course>/<Window>/<Picture>.svg. A picture entry:
       "lines": ["# Aufgabe ...", "..."], one text block at (8, 8), as wide as the box less margins
       "blocks": [                        or several blocks at explicit places (both may be given)
         {"at": [8, 8], "width": 360, "lines": [...]},
-        {"at": [380, 150], "lines": [...], "align": "center"}
-      ],
+        {"at": [380, 150], "lines": [...], "align": "center"},
+        {"at": [28], "gap": 8, "lines": [...]},    no y: below the block before, "gap" px lower
+        {"at": [8, 8], "lines": ["Titel"], "size": 26, "bold": true, "colour": "#c00000"}
+      ],                                 (size, bold and colour only for titles and tables)
       "figures": [                       figures drawn from assets/<course>/figures/<file>.svg
         {"file": "Dalo_27_circuit", "at": [400, 8], "width": 200}
       ],
       "draw": ["<line x1='0' y1='30' x2='200' y2='30' stroke='#000'/>"],  raw SVG drawn first
-      "colour": "#000000"                text colour (default: white on solutions, else black)
+      "colour": "#000000",               text colour (default: white on solutions, Image2..., else black)
+      "accent": "#800000"                heading colour (default: light yellow on solutions, else dark red)
     }
 
 All places are in px from the picture's top left corner. A block's "width" defaults to the room
@@ -25,7 +28,9 @@ up to the right margin; "at" is the top of its first line. A figure's height fol
 Text lines:
 - "# Heading" is a heading (bold, one step larger); "" leaves a gap of half a line.
 - Lines are wrapped to the block width with the real advance widths (and kerning) of Liberation
-  Sans, the face the programs draw SVG text in. Every course uses one body size (BODY_SIZE px).
+  Sans, the face the programs draw SVG text in. Every course uses one body size: 13 px body text,
+  14 px bold headings, 9 px sub- and superscripts, 17 px from line to line (BODY_SIZE and the
+  constants beside it). Every picture keeps 8 px free at its edges (MARGIN).
 - No-break: a U+00A0 (no-break space) never breaks ("4,5\u00a0V"); a space next to an operator
   (= ≈ · / − + × < > ≤ ≥ → ⇒ ~) never breaks, so a formula such as "R = U / I" stays on one line;
   "{{...}}" keeps its content on one line ({{ and }} are not drawn).
@@ -44,7 +49,13 @@ the figure's SVG it was copied from). Their SVG must be up to date (tools/figure
 Every picture records the SHA-256 of its text source in a comment, <!-- source-sha256: ... -->;
 the tests compare it, so run the tool after every change of a source and commit both.
 
-Run from the repository root: tools/text_pictures.py [Window...]
+Run from the repository root:
+    tools/text_pictures.py [Window...]           write the pictures of these windows (default: all)
+    tools/text_pictures.py --report [Window...]  also print each picture's lowest edge
+    tools/text_pictures.py --check [Window...]   write nothing; list pictures that differ from
+                                                 what the sources make now (exit status 1)
+Where a task page's overlays lie (in Image1's pixels, and the room of each overlay's picture):
+    build/tests/electricity_tests --gtest_also_run_disabled_tests --gtest_filter='*OverlayPlaces'
 """
 import hashlib
 import html
@@ -191,10 +202,10 @@ def wrap(line, size, bold, width, where):
 # ---------------------------------------------------------------------------------------------
 # SVG output
 
-def baseline_offset(size, bold):
+def baseline_offset(size, bold, step=LINE_STEP):
     f = face(bold)
     ink = (f.ascent + f.descent) * size
-    return round((LINE_STEP - ink) / 2 + f.ascent * size, 1)
+    return round((step - ink) / 2 + f.ascent * size, 1)
 
 
 def text_elements(text, x, y, size, bold, fill):
@@ -210,9 +221,11 @@ def text_elements(text, x, y, size, bold, fill):
     return parts
 
 
-def block(entry_name, b, box, colour, accent, boxes):
-    """Lays out one block; returns its SVG parts and appends its line boxes to `boxes`."""
-    x, top = b["at"]
+def block(entry_name, b, box, colour, accent, boxes, below):
+    """Lays out one block; returns its SVG parts and where it ends, and appends its line boxes to
+    `boxes`. A block whose "at" has no y starts `below` (where the previous one ended) + "gap"."""
+    x = b["at"][0]
+    top = b["at"][1] if len(b["at"]) > 1 else below + b.get("gap", 0)
     width = b.get("width", box[0] - MARGIN - x)
     align = b.get("align", "left")
     parts = []
@@ -224,18 +237,21 @@ def block(entry_name, b, box, colour, accent, boxes):
         heading = line.startswith("# ")
         text = line[2:] if heading else line
         size = b.get("size", HEADING_SIZE if heading else BODY_SIZE)
-        for row in wrap(text, size, heading, width, entry_name):
-            w = measure(row, size, heading)
+        bold = heading or b.get("bold", False)
+        step = LINE_STEP if size <= HEADING_SIZE else round(size * LINE_STEP / BODY_SIZE)
+        fill = b.get("colour", accent if heading else colour)
+        for row in wrap(text, size, bold, width, entry_name):
+            w = measure(row, size, bold)
             left = x + (width - w) / 2 if align == "center" else x
-            base = y + baseline_offset(size, heading)
-            parts += text_elements(row, left, base, size, heading, accent if heading else colour)
-            boxes.append((left, y, w, LINE_STEP, row))
-            y += LINE_STEP
+            base = y + baseline_offset(size, bold, step)
+            parts += text_elements(row, left, base, size, bold, fill)
+            boxes.append((left, y, w, step, row))
+            y += step
     if x < MARGIN or top < MARGIN or x + width > box[0] - MARGIN + 0.01:
-        problems.append(f"{entry_name}: block at {b['at']} width {width} leaves the margins")
+        problems.append(f"{entry_name}: block at ({x}, {top}) width {width} leaves the margins")
     if y - (LINE_STEP - baseline_offset(BODY_SIZE, False) - face(False).descent * BODY_SIZE) > box[1] - MARGIN:
         problems.append(f"{entry_name}: text runs {y - box[1] + MARGIN:.0f} px past the bottom margin")
-    return parts
+    return parts, y
 
 
 def figure(entry_name, index, fig, course_dir):
@@ -307,8 +323,10 @@ def svg(window, name, entry, course_dir, source_hash):
     if "lines" in entry:
         blocks.insert(0, {"at": [MARGIN, MARGIN], "lines": entry["lines"]})
     line_boxes = []
+    below = MARGIN
     for b in blocks:
-        parts += block(where, b, box, colour, accent, line_boxes)
+        block_parts, below = block(where, b, box, colour, accent, line_boxes, below)
+        parts += block_parts
     for lx, ly, lw, lh, row in line_boxes:
         for fx, fy, fw, fh in figure_boxes:
             if lx < fx + fw and fx < lx + lw and ly < fy + fh and fy < ly + lh:
@@ -320,6 +338,8 @@ def svg(window, name, entry, course_dir, source_hash):
 def main():
     wanted = set(a for a in sys.argv[1:] if not a.startswith("-"))
     report = "--report" in sys.argv
+    check = "--check" in sys.argv
+    differing = []
     root = pathlib.Path("assets")
     for source in sorted(root.glob("*/texts/*.json")):
         window = source.stem
@@ -328,10 +348,16 @@ def main():
         course_dir = source.parent.parent
         source_hash = hashlib.sha256(source.read_bytes()).hexdigest()
         target = course_dir / window
-        target.mkdir(exist_ok=True)
+        if not check:
+            target.mkdir(exist_ok=True)
         for name, entry in json.loads(source.read_text(encoding="utf-8")).items():
             text, line_boxes, figure_boxes = svg(window, name, entry, course_dir, source_hash)
-            (target / f"{name}.svg").write_text(text, encoding="utf-8")
+            out = target / f"{name}.svg"
+            if check:
+                if not out.exists() or out.read_text(encoding="utf-8") != text:
+                    differing.append(str(out))
+            else:
+                out.write_text(text, encoding="utf-8")
             if report:
                 bottom = max([y + h for _, y, _, h, _ in line_boxes] + [y + h for _, y, _, h in figure_boxes]
                              + [0])
@@ -339,6 +365,10 @@ def main():
                       f"of {entry['box'][1]} px")
     for p in problems:
         print(p, file=sys.stderr)
+    if check:
+        print("\n".join(f"{d}: differs from what its source makes" for d in differing)
+              or "every picture is up to date")
+        sys.exit(1 if differing else 0)
 
 
 if __name__ == "__main__":

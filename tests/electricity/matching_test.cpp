@@ -1,6 +1,10 @@
 #include "amvic_harness.h"
 #include "courses/electricity/matching_ge1.h"
+#include "forms/pictures.h"
 #include "kinds/matching.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +202,35 @@ TEST(Matching, KeepsItsStateWhileThePagesMoveOn) {
     h.menu("Dalo_10.mnuÜb");
     EXPECT_EQ(h.text(blank(0)), "");
     EXPECT_EQ(ge1(h).Luecke, 0);
+}
+
+// The table picture draws no line and no text where a blank lies: each blank sits inside its cell.
+TEST(Matching, TheTablePictureLeavesEveryBlankFree) {
+    const auto& spec = electricity::ge1();
+    const QSize size = forms::pictures::naturalSize("electricity/GE1/Image1");
+    ASSERT_TRUE(size.isValid());
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        forms::pictures::draw(p, QRect(QPoint(0, 0), size), "electricity/GE1/Image1", "");
+    }
+    for (std::size_t k = 0; k < spec.blanks.size(); ++k) {
+        const forms::Rect& b = spec.blanks[k];
+        // The blank in the picture's pixels with the pixel around its border; only the picture's
+        // red marking of the blank may be drawn there.
+        const QRect area(forms::px(b.left - spec.textPicture.left) - 1,
+                         forms::px(b.top - spec.textPicture.top) - 1, forms::px(b.width) + 2,
+                         forms::px(b.height) + 2);
+        int drawn = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb c = picture.pixel(x, y);
+                const bool marking = qRed(c) > qGreen(c) + 60;
+                if (qAlpha(c) > 64 && qGray(c) < 200 && !marking) ++drawn;
+            }
+        EXPECT_EQ(drawn, 0) << "blank " << k << " at " << area.x() << ", " << area.y();
+    }
 }
 
 } // namespace

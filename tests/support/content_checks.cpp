@@ -1,0 +1,312 @@
+#include "content_checks.h"
+
+#include "forms/types.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <optional>
+
+namespace support::content {
+
+namespace {
+
+const QRegularExpression kHashComment("source-sha256: ([0-9a-f]{64})");
+
+QFont face(int pixelSize, bool bold) {
+    QFont f("Liberation Sans");
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+// The box of one <text> element: its advance from x, its ascent above and descent below y.
+QRectF textBox(const QXmlStreamAttributes& a, const QString& text) {
+    const double size = a.value("font-size").toDouble();
+    const bool bold = a.value("font-weight") == QLatin1String("bold");
+    const QFontMetricsF fm(face(qRound(size > 0 ? size : 12), bold));
+    const double width = fm.horizontalAdvance(text);
+    double x = a.value("x").toDouble();
+    const double y = a.value("y").toDouble();
+    if (a.value("text-anchor") == QLatin1String("middle")) x -= width / 2;
+    if (a.value("text-anchor") == QLatin1String("end")) x -= width;
+    return QRectF(x, y - fm.ascent(), width, fm.ascent() + fm.descent());
+}
+
+QString sha256(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QString fileHash(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? sha256(f.readAll()) : QString();
+}
+
+QString recordedHash(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const auto m = kHashComment.match(QString::fromUtf8(f.read(4000)));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString quoted(const QString& s) {
+    return QString::fromUtf8("„%1“").arg(s);
+}
+
+QString describe(const Item& item) {
+    return item.figure ? item.text : "line " + quoted(item.text);
+}
+
+QString rectText(const QRectF& r) {
+    return QString("(%1, %2, %3 x %4)")
+        .arg(r.left(), 0, 'f', 0)
+        .arg(r.top(), 0, 'f', 0)
+        .arg(r.width(), 0, 'f', 0)
+        .arg(r.height(), 0, 'f', 0);
+}
+
+QRectF pixels(const forms::Rect& r) {
+    return QRectF(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height));
+}
+
+// Half a pixel of slack: the tool places pieces by its own reading of the same face.
+constexpr double kSlack = 0.5;
+
+bool inside(const QRectF& box, const QRectF& area) {
+    return area.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(box);
+}
+
+bool overlaps(const QRectF& box, const QRectF& area) {
+    return box.adjusted(kSlack, kSlack, -kSlack, -kSlack).intersects(area);
+}
+
+QString pictureKey(const Course& course, const QString& window, const QString& picture) {
+    return QString("%1/%2/%3.svg").arg(course.pictures, window, picture);
+}
+
+struct TextSource {
+    QString window;
+    QString hash;
+    QStringList pictures;
+};
+
+std::vector<TextSource> textSources(const Course& course) {
+    std::vector<TextSource> out;
+    const QDir dir(course.sourceFolder + "/texts");
+    for (const QString& name : dir.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = f.readAll();
+        TextSource s{QFileInfo(name).completeBaseName(), sha256(bytes), {}};
+        s.pictures = QJsonDocument::fromJson(bytes).object().keys();
+        out.push_back(s);
+    }
+    return out;
+}
+
+} // namespace
+
+Picture readPicture(const QString& path) {
+    Picture pic;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return pic;
+    QXmlStreamReader xml(&f);
+    bool afterText = false; // the previous element was a piece of text
+    QRectF lastText;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isComment() && pic.sourceHash.isEmpty()) {
+            const auto m = kHashComment.match(xml.text().toString());
+            if (m.hasMatch()) pic.sourceHash = m.captured(1);
+        }
+        if (!xml.isStartElement()) continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("svg") && !pic.valid) {
+            pic.valid = true;
+            pic.size = QSizeF(a.value("width").toDouble(), a.value("height").toDouble());
+        } else if (xml.name() == QLatin1String("g") && a.hasAttribute("data-box")) {
+            const auto v = a.value("data-box").toString().split(' ', Qt::SkipEmptyParts);
+            if (v.size() == 4) {
+                const QString file = a.value("data-figure").toString();
+                pic.items.push_back(
+                    {QRectF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble()),
+                     "figure " + file, true});
+                pic.figureHashes.push_back({file, a.value("data-sha256").toString()});
+            }
+            xml.skipCurrentElement();
+            afterText = false;
+        } else if (xml.name() == QLatin1String("text")) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            const QRectF box = textBox(a, text);
+            // A piece that starts where the previous one ends, on the same line, continues it.
+            Item* last = pic.items.empty() ? nullptr : &pic.items.back();
+            if (afterText && last && qAbs(box.left() - lastText.right()) <= 1.5 &&
+                box.top() < lastText.bottom() && lastText.top() < box.bottom()) {
+                last->box = last->box.united(box);
+                last->text += text;
+            } else {
+                pic.items.push_back({box, text, false});
+            }
+            lastText = box;
+            afterText = true;
+        }
+    }
+    if (xml.hasError()) pic.valid = false;
+    return pic;
+}
+
+QStringList textPictureFaults(const Course& course) {
+    QStringList faults;
+    const QFontInfo info(face(13, false));
+    if (info.family() != QLatin1String("Liberation Sans"))
+        faults << "Liberation Sans is not installed; text is measured in " + info.family();
+    for (const TextSource& source : textSources(course)) {
+        for (const QString& name : source.pictures) {
+            const QString where = source.window + "/" + name;
+            const Picture pic = readPicture(pictureKey(course, source.window, name));
+            if (!pic.valid) {
+                faults << where + ": no picture made from the text source";
+                continue;
+            }
+            if (pic.sourceHash != source.hash)
+                faults << where + ": made from an older text source (run tools/text_pictures.py)";
+            const QRectF area =
+                QRectF(QPointF(0, 0), pic.size).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+            for (const Item& item : pic.items)
+                if (!inside(item.box, area))
+                    faults << QString("%1: %2 %3 is not %4 px inside the picture of %5 x %6")
+                                  .arg(where, describe(item), rectText(item.box))
+                                  .arg(kMargin)
+                                  .arg(pic.size.width())
+                                  .arg(pic.size.height());
+        }
+    }
+    return faults;
+}
+
+QStringList figureFaults(const Course& course) {
+    QStringList faults;
+    const QDir dir(course.sourceFolder + "/figures");
+    for (const QString& tex : dir.entryList({"*.tex"}, QDir::Files, QDir::Name)) {
+        const QString svg = dir.filePath(QFileInfo(tex).completeBaseName() + ".svg");
+        if (!QFile::exists(svg))
+            faults << tex + ": no SVG made from it (run tools/figures.py)";
+        else if (recordedHash(svg) != fileHash(dir.filePath(tex)))
+            faults << tex + ": its SVG was made from another version (run tools/figures.py)";
+    }
+    for (const QString& svg : dir.entryList({"*.svg"}, QDir::Files, QDir::Name))
+        if (!QFile::exists(dir.filePath(QFileInfo(svg).completeBaseName() + ".tex")))
+            faults << svg + ": no figure source beside it";
+    for (const TextSource& source : textSources(course))
+        for (const QString& name : source.pictures)
+            for (const auto& [file, hash] : readPicture(pictureKey(course, source.window, name)).figureHashes)
+                if (hash != fileHash(dir.filePath(file + ".svg")))
+                    faults << QString("%1/%2: figure %3 is not its current SVG (run tools/text_pictures.py)")
+                                  .arg(source.window, name, file);
+    return faults;
+}
+
+QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row) {
+    QStringList faults;
+    const QString window = QString::fromUtf8(row.form);
+    const double buttonRow = forms::px(course.buttonRowTop);
+
+    struct Placed {
+        QString name; // "Image3_1"
+        QRectF image; // the control
+        QRectF shape; // its backdrop
+        Picture picture;
+    };
+    std::vector<Placed> overlays;
+    auto addOverlay = [&](const std::optional<kinds::Overlay>& o, const QString& name) {
+        if (!o) return;
+        overlays.push_back(
+            {name, pixels(o->image), pixels(o->shape), readPicture(pictureKey(course, window, name))});
+    };
+    for (int k = 0; k < 3; ++k) {
+        addOverlay(row.solutions[k], QString("Image2_%1").arg(k));
+        addOverlay(row.tips[k], QString("Image3_%1").arg(k));
+        addOverlay(row.worked[k], QString("Image4_%1").arg(k));
+    }
+    addOverlay(row.laws, "Image5");
+
+    // Faults give places in the pixels of the picture they concern, as its text source does.
+    auto belowButtons = [&](const QString& name, const Item& item, const QPointF& at) {
+        if (item.box.bottom() + at.y() > buttonRow + kSlack)
+            faults << QString("%1 %2: %3 reaches down to %4, under the button row at %5")
+                          .arg(window, name, describe(item))
+                          .arg(item.box.bottom(), 0, 'f', 0)
+                          .arg(buttonRow - at.y());
+    };
+
+    const QRectF task = pixels(row.image1);
+    const Picture taskPicture = readPicture(pictureKey(course, window, "Image1"));
+    if (!taskPicture.valid) faults << window + ": the task picture Image1 cannot be read";
+    const QRectF taskArea = QRectF(QPointF(0, 0), task.size()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    for (const Item& item : taskPicture.items) {
+        if (!inside(item.box, taskArea))
+            faults << QString("%1 Image1: %2 %3 is not %4 px inside the picture's place of %5 x %6")
+                          .arg(window, describe(item), rectText(item.box))
+                          .arg(kMargin)
+                          .arg(task.width())
+                          .arg(task.height());
+        belowButtons("Image1", item, task.topLeft());
+        for (const Placed& o : overlays) {
+            const QRectF backdrop = o.shape.translated(-task.topLeft());
+            if (overlaps(item.box, backdrop) && !inside(item.box, backdrop))
+                faults << QString("%1 Image1: %2 %3 is cut by the edge of the backdrop of %4 %5")
+                              .arg(window, describe(item), rectText(item.box), o.name, rectText(backdrop));
+        }
+    }
+
+    for (const Placed& o : overlays) {
+        const QRectF room = o.shape.intersected(o.image)
+                                .translated(-o.image.topLeft())
+                                .adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        for (const Item& item : o.picture.items) {
+            if (!inside(item.box, room))
+                faults << QString("%1 %2: %3 %4 is not %5 px inside its backdrop; it has room in %6")
+                              .arg(window, o.name, describe(item), rectText(item.box))
+                              .arg(kMargin)
+                              .arg(rectText(room));
+            belowButtons(o.name, item, o.image.topLeft());
+        }
+    }
+    return faults;
+}
+
+QStringList overlayPlaces(const Course& course, const kinds::TaskPageRow& row) {
+    const QRectF task = pixels(row.image1);
+    QStringList out;
+    out << QString("%1 Image1: place %2 x %3 px; the button row starts at y %4")
+               .arg(QString::fromUtf8(row.form))
+               .arg(task.width())
+               .arg(task.height())
+               .arg(forms::px(course.buttonRowTop) - task.top());
+    auto add = [&](const std::optional<kinds::Overlay>& o, const QString& name) {
+        if (!o) return;
+        const QRectF shape = pixels(o->shape), image = pixels(o->image);
+        out << QString("  %1: backdrop %2 in Image1; its text has room in %3 of its own")
+                   .arg(name, rectText(shape.translated(-task.topLeft())),
+                        rectText(shape.intersected(image)
+                                     .translated(-image.topLeft())
+                                     .adjusted(kMargin, kMargin, -kMargin, -kMargin)));
+    };
+    for (int k = 0; k < 3; ++k) {
+        add(row.solutions[k], QString("Image2_%1").arg(k));
+        add(row.tips[k], QString("Image3_%1").arg(k));
+        add(row.worked[k], QString("Image4_%1").arg(k));
+    }
+    add(row.laws, "Image5");
+    return out;
+}
+
+} // namespace support::content

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "kinds/task_page.h"
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Checks of what a course shows, read from its generated pictures and its page rows: they need
+// neither TeX nor the picture tools, only the committed SVGs and their sources.
+namespace support::content {
+
+constexpr double kMargin = 8; // px of free edge inside every picture and backdrop
+
+// A line of text or a figure on a picture, in the picture's pixels.
+struct Item {
+    QRectF box;
+    QString text; // the line, or "figure <file>"
+    bool figure = false;
+};
+
+// A picture made by the picture tool: its size, its lines (pieces set next to each other, such
+// as a subscript and the text around it, make one line; each measured in Liberation Sans at its
+// size) and its figures (their recorded places).
+struct Picture {
+    bool valid = false;
+    QSizeF size;
+    QString sourceHash; // SHA-256 of the text source it was made from
+    std::vector<Item> items;
+    // Inlined figures: file name and the hash of the figure SVG they were copied from.
+    std::vector<std::pair<QString, QString>> figureHashes;
+};
+
+// Reads a picture from a file or resource path (":/assets/electricity/Dalo_3/Image1.svg").
+Picture readPicture(const QString& path);
+
+struct Course {
+    QString pictures;     // where the window folders of pictures are: ":/assets/electricity"
+    QString sourceFolder; // the course's asset folder in the sources: texts/ and figures/
+    const std::vector<kinds::TaskPageRow>* taskPages = nullptr;
+    int buttonRowTop = 0; // twips; nothing of a task page is drawn from there down
+};
+
+// Every picture of every text source (texts/<Window>.json) is there, made from the source as it
+// stands (its recorded hash), with every line and figure at least kMargin inside its edges.
+QStringList textPictureFaults(const Course& course);
+
+// Every figure source (figures/*.tex) has its SVG made from it (the hash the SVG records), every
+// figure SVG has its source, and every figure copied into a text picture is its current SVG.
+QStringList figureFaults(const Course& course);
+
+// Faults of one task page's layout, each starting with the window's name and giving places in the
+// pixels of the picture concerned:
+// - a line or figure of the task picture crossing the edge of the backdrop of an overlay
+//   (solutions, tips, worked calculations, laws): it must lie wholly under it or wholly beside it;
+// - a line or figure of the task picture nearer than kMargin to the edge of its place, or of an
+//   overlay's picture nearer than kMargin to the edge of its backdrop;
+// - anything reaching below the top of the button row.
+QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row);
+
+// Where a task page's overlays lie, for laying out its pictures: each backdrop in the task
+// picture's pixels, and the room each overlay's picture has for its text in its own pixels.
+QStringList overlayPlaces(const Course& course, const kinds::TaskPageRow& row);
+
+} // namespace support::content
