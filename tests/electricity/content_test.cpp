@@ -16,8 +16,9 @@ using support::content::Course;
 // Their faults are tolerated here, and each must still have one: take a window out of this list
 // in the commit that lays it out.
 const QStringList kWindowsStillBeingLaidOut = {
-    "Dalo_5",  "Dalo_12", "Dalo_17", "Dalo_23", "Dalo_24", "Dalo_25",
-    "Dalo_27", "Dalo_30", "Dalo_31", "Dalo_32", "Dalo_33",
+    "Dalo_5",
+    "Dalo_12",
+    "Dalo_17",
 };
 
 Course amvicContent() {
