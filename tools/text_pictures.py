@@ -143,7 +143,9 @@ def runs(text):
 
 
 def run_size(kind, size):
-    return size if not kind else round(size * SUB_SIZE / BODY_SIZE)
+    if not kind:
+        return size
+    return SUB_SIZE if size <= HEADING_SIZE else round(size * SUB_SIZE / BODY_SIZE)
 
 
 def measure(text, size, bold):
@@ -193,6 +195,7 @@ def wrap(line, size, bold, width, where):
             current = candidate
         pending = space
     rows.append(current)
+    rows = [r.rstrip(" ") for r in rows]
     for r in rows:
         if measure(r, size, bold) > width + 0.01:
             problems.append(f"{where}: too wide for {width:.0f} px: {r!r}")

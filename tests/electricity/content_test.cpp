@@ -1,8 +1,11 @@
+#include "amvic_harness.h"
 #include "courses/electricity/pages.h"
 #include "support/content_checks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -25,7 +28,8 @@ Course amvicContent() {
     return Course{.pictures = ":/assets/electricity",
                   .sourceFolder = LP_SOURCE_DIR "/assets/electricity",
                   .taskPages = &electricity::taskPages(),
-                  .buttonRowTop = 7200};
+                  .buttonRowTop = 7200,
+                  .textSizes = {9, 13, 14}};
 }
 
 QString windowOf(const QString& fault) {
@@ -77,6 +81,44 @@ TEST(AmvicContent, DISABLED_OverlayPlaces) {
         std::printf("%s\n", qPrintable(support::content::overlayPlaces(course, row).join('\n')));
 }
 
+// Not a check: saves a picture of every task page as it opens and with each overlay shown, for
+// looking at them (the folder in LP_SHOTS, /tmp/amvic-pages by default). Run with
+// --gtest_also_run_disabled_tests --gtest_filter='*PageShots'.
+TEST(AmvicContent, DISABLED_PageShots) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/amvic-pages");
+    QDir().mkpath(folder);
+    support::Harness h = support::amvic();
+    h.start();
+    for (const auto& row : electricity::taskPages()) {
+        forms::Form& page = h.program().form(row.form);
+        h.program().run([&] { page.show(); });
+        auto save = [&](const QString& name) {
+            QCoreApplication::processEvents();
+            page.window()->grab().save(QString("%1/%2%3.png").arg(folder, row.form, name));
+        };
+        save("");
+        auto shot = [&](const std::optional<kinds::Overlay>& o, const char* image, const char* shape, int k) {
+            if (!o) return;
+            auto show = [&](bool on) {
+                h.program().run([&] {
+                    page.ctl<forms::Shape>(shape, k).setVisible(on);
+                    page.ctl<forms::Image>(image, k).setVisible(on);
+                });
+            };
+            show(true);
+            save(k >= 0 ? QString("_%1_%2").arg(image).arg(k) : QString("_") + image);
+            show(false);
+        };
+        for (int k = 0; k < 3; ++k) {
+            shot(row.solutions[k], "Image2", "Shape2", k);
+            shot(row.tips[k], "Image3", "Shape3", k);
+            shot(row.worked[k], "Image4", "Shape4", k);
+        }
+        shot(row.laws, "Image5", "Shape5", -1);
+        h.program().run([&] { page.unload(); });
+    }
+}
+
 // The check itself, on a made-up page: a task picture with lines at chosen heights and one tip
 // whose backdrop spans rows 100 to 200 px.
 class OverlayCheck : public ::testing::Test {
@@ -87,8 +129,11 @@ class OverlayCheck : public ::testing::Test {
         row.form = "Page";
         row.image1 = {150, 150, 9000, 7500}; // (10, 10), 600 x 500 px
         row.tips[0] = kinds::Overlay{{1500, 1500, 6000, 1500}, {1500, 1500, 6000, 1500}}; // y 100..200
-        course = Course{
-            .pictures = dir.path(), .sourceFolder = dir.path(), .taskPages = nullptr, .buttonRowTop = 7200};
+        course = Course{.pictures = dir.path(),
+                        .sourceFolder = dir.path(),
+                        .taskPages = nullptr,
+                        .buttonRowTop = 7200,
+                        .textSizes = {9, 13}};
         write("Image3_0", "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='100'>"
                           "<text x='8' y='21' font-size='13'>Tipp</text></svg>");
     }
@@ -125,6 +170,7 @@ TEST_F(OverlayCheck, FindsLinesAndFiguresCutByAnOverlayEdgeOrUnderTheButtons) {
         {"<g data-box='300 60 100 60' data-figure='Bild'></g>", "figure Bild"},
         {"<text x='20' y='472' font-size='13'>Rechnung</text>", "under the button row at 470"},
         {"<text x='20' y='497' font-size='13'>aus dem Bild</text>", "not 8 px inside the picture's place"},
+        {"<text x='20' y='40' font-size='11'>klein</text>", "„klein“ is set in 11 px"},
     };
     for (const Case& c : cases) {
         const QStringList faults = faultsWith(c.content);
@@ -171,6 +217,7 @@ TEST(SourceCheck, FindsPicturesAndFiguresNotMadeFromTheirSourcesAsTheyStand) {
     write("figures/Orphan.svg", svg(hashOfX));
     write("texts/W.json", "{\"Image1\": {}, \"Image2\": {}}");
     write("W/Image1.svg", svg(hashOfX)); // made from an earlier W.json
+    write("texts/Broken.json", "{\"Image1\": {\"box\": [1, 2]");
     const Course course{.pictures = dir.path(), .sourceFolder = dir.path(), .taskPages = nullptr};
 
     EXPECT_EQ(support::content::figureFaults(course),
@@ -178,8 +225,40 @@ TEST(SourceCheck, FindsPicturesAndFiguresNotMadeFromTheirSourcesAsTheyStand) {
                            "Unmade.tex: no SVG made from it (run tools/figures.py)",
                            "Orphan.svg: no figure source beside it"}));
     EXPECT_EQ(support::content::textPictureFaults(course),
-              QStringList({"W/Image1: made from an older text source (run tools/text_pictures.py)",
+              QStringList({"texts/Broken.json: not a JSON object",
+                           "W/Image1: made from an older text source (run tools/text_pictures.py)",
                            "W/Image2: no picture made from the text source"}));
+}
+
+// A picture made from its source as it stands, with a line over its figure and one in the margin.
+TEST(SourceCheck, FindsLinesOverAFigureOrInTheMargin) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("texts");
+    QDir(dir.path()).mkpath("V");
+    QFile source(dir.path() + "/texts/V.json");
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("{\"Image1\": {}}");
+    source.close();
+    QFile picture(dir.path() + "/V/Image1.svg");
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("<svg xmlns='http://www.w3.org/2000/svg' width='300' height='100'>"
+                  "<!-- source-sha256: 92b225079817c3eff5dcb7ff5f96aeb8d425ffd417082cf40c08eb9620d3affb -->"
+                  "<g data-box='200 8 92 84' data-figure='Bild'></g>"
+                  "<text x='8' y='30' font-size='13'>frei</text>"
+                  "<text x='190' y='60' font-size='13'>im Bild</text>"
+                  "<text x='8' y='96' font-size='13'>am Rand</text></svg>");
+    picture.close();
+    const Course course{.pictures = dir.path(), .sourceFolder = dir.path(), .taskPages = nullptr};
+
+    const QStringList faults = support::content::textPictureFaults(course);
+    ASSERT_EQ(faults.size(), 2) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith(QString::fromUtf8("V/Image1: line „im Bild“ (190, 48, ")))
+        << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].endsWith("lies over figure Bild (200, 8, 92 x 84)")) << faults[0].toStdString();
+    EXPECT_TRUE(faults[1].startsWith(QString::fromUtf8("V/Image1: line „am Rand“ (8, 84, ")) &&
+                faults[1].endsWith("is not 8 px inside the picture of 300 x 100"))
+        << faults[1].toStdString();
 }
 
 } // namespace

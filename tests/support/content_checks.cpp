@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -73,6 +72,13 @@ QString rectText(const QRectF& r) {
         .arg(r.height(), 0, 'f', 0);
 }
 
+QString sizesText(const QList<double>& sizes) {
+    QStringList out;
+    for (double s : sizes)
+        out << QString::number(s);
+    return out.join(", ");
+}
+
 QRectF pixels(const forms::Rect& r) {
     return QRectF(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height));
 }
@@ -96,6 +102,7 @@ struct TextSource {
     QString window;
     QString hash;
     QStringList pictures;
+    bool readable = false; // a JSON object
 };
 
 std::vector<TextSource> textSources(const Course& course) {
@@ -105,8 +112,8 @@ std::vector<TextSource> textSources(const Course& course) {
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = f.readAll();
-        TextSource s{QFileInfo(name).completeBaseName(), sha256(bytes), {}};
-        s.pictures = QJsonDocument::fromJson(bytes).object().keys();
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        TextSource s{QFileInfo(name).completeBaseName(), sha256(bytes), doc.object().keys(), doc.isObject()};
         out.push_back(s);
     }
     return out;
@@ -145,6 +152,7 @@ Picture readPicture(const QString& path) {
             afterText = false;
         } else if (xml.name() == QLatin1String("text")) {
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (text.trimmed().isEmpty()) continue; // draws nothing
             const QRectF box = textBox(a, text);
             // A piece that starts where the previous one ends, on the same line, continues it.
             Item* last = pic.items.empty() ? nullptr : &pic.items.back();
@@ -152,8 +160,9 @@ Picture readPicture(const QString& path) {
                 box.top() < lastText.bottom() && lastText.top() < box.bottom()) {
                 last->box = last->box.united(box);
                 last->text += text;
+                last->sizes << a.value("font-size").toDouble();
             } else {
-                pic.items.push_back({box, text, false});
+                pic.items.push_back({box, text, false, {a.value("font-size").toDouble()}});
             }
             lastText = box;
             afterText = true;
@@ -169,6 +178,7 @@ QStringList textPictureFaults(const Course& course) {
     if (info.family() != QLatin1String("Liberation Sans"))
         faults << "Liberation Sans is not installed; text is measured in " + info.family();
     for (const TextSource& source : textSources(course)) {
+        if (!source.readable) faults << "texts/" + source.window + ".json: not a JSON object";
         for (const QString& name : source.pictures) {
             const QString where = source.window + "/" + name;
             const Picture pic = readPicture(pictureKey(course, source.window, name));
@@ -180,13 +190,19 @@ QStringList textPictureFaults(const Course& course) {
                 faults << where + ": made from an older text source (run tools/text_pictures.py)";
             const QRectF area =
                 QRectF(QPointF(0, 0), pic.size).adjusted(kMargin, kMargin, -kMargin, -kMargin);
-            for (const Item& item : pic.items)
+            for (const Item& item : pic.items) {
+                for (const Item& figure : pic.items)
+                    if (figure.figure && &figure != &item && overlaps(item.box, figure.box))
+                        faults << QString("%1: %2 %3 lies over %4 %5")
+                                      .arg(where, describe(item), rectText(item.box), figure.text,
+                                           rectText(figure.box));
                 if (!inside(item.box, area))
                     faults << QString("%1: %2 %3 is not %4 px inside the picture of %5 x %6")
                                   .arg(where, describe(item), rectText(item.box))
                                   .arg(kMargin)
                                   .arg(pic.size.width())
                                   .arg(pic.size.height());
+            }
         }
     }
     return faults;
@@ -247,6 +263,15 @@ QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row) 
                           .arg(buttonRow - at.y());
     };
 
+    auto wrongSize = [&](const QString& name, const Item& item) {
+        for (double size : item.sizes)
+            if (!course.textSizes.contains(size))
+                faults << QString("%1 %2: %3 is set in %4 px; text on a task page has one of the sizes %5")
+                              .arg(window, name, describe(item))
+                              .arg(size)
+                              .arg(sizesText(course.textSizes));
+    };
+
     const QRectF task = pixels(row.image1);
     const Picture taskPicture = readPicture(pictureKey(course, window, "Image1"));
     if (!taskPicture.valid) faults << window + ": the task picture Image1 cannot be read";
@@ -259,6 +284,7 @@ QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row) 
                           .arg(task.width())
                           .arg(task.height());
         belowButtons("Image1", item, task.topLeft());
+        wrongSize("Image1", item);
         for (const Placed& o : overlays) {
             const QRectF backdrop = o.shape.translated(-task.topLeft());
             if (overlaps(item.box, backdrop) && !inside(item.box, backdrop))
@@ -278,6 +304,7 @@ QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row) 
                               .arg(kMargin)
                               .arg(rectText(room));
             belowButtons(o.name, item, o.image.topLeft());
+            wrongSize(o.name, item);
         }
     }
     return faults;

@@ -2,6 +2,7 @@
 
 #include "kinds/task_page.h"
 
+#include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -19,6 +20,7 @@ struct Item {
     QRectF box;
     QString text; // the line, or "figure <file>"
     bool figure = false;
+    QList<double> sizes; // font sizes of its pieces, px
 };
 
 // A picture made by the picture tool: its size, its lines (pieces set next to each other, such
@@ -40,11 +42,13 @@ struct Course {
     QString pictures;     // where the window folders of pictures are: ":/assets/electricity"
     QString sourceFolder; // the course's asset folder in the sources: texts/ and figures/
     const std::vector<kinds::TaskPageRow>* taskPages = nullptr;
-    int buttonRowTop = 0; // twips; nothing of a task page is drawn from there down
+    int buttonRowTop = 0;    // twips; nothing of a task page is drawn from there down
+    QList<double> textSizes; // px: the only sizes text on a task page may have
 };
 
 // Every picture of every text source (texts/<Window>.json) is there, made from the source as it
-// stands (its recorded hash), with every line and figure at least kMargin inside its edges.
+// stands (its recorded hash), with every line and figure at least kMargin inside its edges and
+// no line or figure over a figure.
 QStringList textPictureFaults(const Course& course);
 
 // Every figure source (figures/*.tex) has its SVG made from it (the hash the SVG records), every
@@ -57,7 +61,8 @@ QStringList figureFaults(const Course& course);
 //   (solutions, tips, worked calculations, laws): it must lie wholly under it or wholly beside it;
 // - a line or figure of the task picture nearer than kMargin to the edge of its place, or of an
 //   overlay's picture nearer than kMargin to the edge of its backdrop;
-// - anything reaching below the top of the button row.
+// - anything reaching below the top of the button row;
+// - text in a size other than the course's textSizes.
 QStringList taskPageFaults(const Course& course, const kinds::TaskPageRow& row);
 
 // Where a task page's overlays lie, for laying out its pictures: each backdrop in the task
