@@ -15,35 +15,12 @@ namespace {
 
 using support::content::Course;
 
-// Windows whose pictures are still being laid out for their overlays and the common font size.
-// Their faults are tolerated here, and each must still have one: take a window out of this list
-// in the commit that lays it out.
-const QStringList kWindowsStillBeingLaidOut = {
-    "Dalo_23", "Dalo_24", "Dalo_25", "Dalo_27", "Dalo_30", "Dalo_31", "Dalo_32", "Dalo_33",
-};
-
 Course amvicContent() {
     return Course{.pictures = ":/assets/electricity",
                   .sourceFolder = LP_SOURCE_DIR "/assets/electricity",
                   .taskPages = &electricity::taskPages(),
                   .buttonRowTop = 7200,
                   .textSizes = {9, 13, 14}};
-}
-
-QString windowOf(const QString& fault) {
-    return fault.section(QRegularExpression("[ /]"), 0, 0);
-}
-
-// Splits faults into those of windows still being laid out and the rest.
-QStringList outsideTheList(const QStringList& faults, QSet<QString>* windowsWithFaults) {
-    QStringList out;
-    for (const QString& f : faults) {
-        if (kWindowsStillBeingLaidOut.contains(windowOf(f)))
-            windowsWithFaults->insert(windowOf(f));
-        else
-            out << f;
-    }
-    return out;
 }
 
 QStringList allTaskPageFaults() {
@@ -62,13 +39,8 @@ TEST(AmvicContent, FiguresAreMadeFromTheirSources) {
 // Every text picture is made from its source as it stands and keeps its lines 8 px inside; no line
 // or figure of a task picture is cut by the edge of an overlay; nothing is under the button row.
 TEST(AmvicContent, PicturesFitAndNoOverlayCutsATaskLine) {
-    QSet<QString> listed;
-    const QStringList faults =
-        outsideTheList(support::content::textPictureFaults(amvicContent()) + allTaskPageFaults(), &listed);
+    const QStringList faults = support::content::textPictureFaults(amvicContent()) + allTaskPageFaults();
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-    for (const QString& window : kWindowsStillBeingLaidOut)
-        EXPECT_TRUE(listed.contains(window))
-            << window.toStdString() << " has no fault left: take it out of kWindowsStillBeingLaidOut";
 }
 
 // Not a check: prints where each page's overlays lie, for laying out its pictures. Run with
