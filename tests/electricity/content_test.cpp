@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
-#include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
