@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
@@ -60,6 +61,7 @@ QString fontName(const forms::FontSpec& f) {
 // Lays the text out as the label paints it: word wrap in the box's width, "\n" a line break.
 struct Laid {
     QStringList lines;
+    std::vector<qreal> widths;
     qreal widest = 0;
 };
 
@@ -77,6 +79,7 @@ Laid layOut(const QString& text, const QFont& font, QPaintDevice* device, int wi
         if (!line.isValid()) break;
         line.setLineWidth(width);
         out.lines << t.mid(line.textStart(), line.textLength());
+        out.widths.push_back(line.naturalTextWidth());
         out.widest = std::max(out.widest, line.naturalTextWidth());
     }
     layout.endLayout();
@@ -183,6 +186,12 @@ class Explorer {
         h_.start();
         watch();
         windows_ = h_.program().formTypes();
+        // What a window shows over its page on demand (a tree, a quit frame) may cover texts.
+        for (const QString& w : windows_) {
+            if (!measure_ || !fresh(w)) continue;
+            for (const auto& c : h_.program().form(w).controls())
+                if (c->windowed() && !c->visible()) popUps_[w].insert(c->fullName());
+        }
         for (const QString& w : windows_)
             explore(w);
     }
@@ -309,9 +318,11 @@ class Explorer {
         for (Form* f : h_.program().loadedForms()) {
             for (const auto& c : f->controls()) {
                 QString fault;
-                if (c->kind() == Control::Kind::Label)
+                if (c->kind() == Control::Kind::Label) {
                     fault = labelFitFault(static_cast<forms::Label&>(*c));
-                else if (c->kind() == Control::Kind::OptionButton)
+                    if (fault.isEmpty())
+                        fault = labelCoveredFault(static_cast<forms::Label&>(*c), popUps_[f->name()]);
+                } else if (c->kind() == Control::Kind::OptionButton)
                     fault = optionFitFault(static_cast<forms::OptionButton&>(*c));
                 else
                     continue;
@@ -363,6 +374,7 @@ class Explorer {
     Harness h_;
     bool measure_;
     QStringList windows_;
+    std::map<QString, QSet<QString>> popUps_;
     const Trigger* current_ = nullptr;
 };
 
@@ -386,6 +398,34 @@ QString labelFitFault(const forms::Label& label) {
     QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
     return cachedFit(cacheKey(text, label.font(), box, "label"),
                      [&] { return fitFault(text, label.font(), device, box); });
+}
+
+QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps) {
+    QString text = label.caption();
+    text.remove(QLatin1Char('&'));
+    if (text.trimmed().isEmpty() || !label.shownOnScreen()) return {};
+    QRect box = pxRect(label.rect());
+    if (label.border) box.adjust(2, 1, -2, 0);
+    QWidget* device = label.form().widgetFor(label.container());
+    const QFont font = forms::qtFont(label.font());
+    const QFontMetricsF fm(font, device);
+    const Laid laid = layOut(text, font, device, box.width());
+    // Windowed controls lie in front of every label of their container.
+    for (const auto& c : label.form().controls()) {
+        if (!c->windowed() || c->container() != label.container() || !c->shownOnScreen()) continue;
+        if (popUps.contains(c->fullName())) continue;
+        const QRectF front = pxRect(c->rect());
+        for (int i = 0; i < int(laid.lines.size()); ++i) {
+            const qreal w = laid.widths[i];
+            qreal x = box.left();
+            if (label.alignment == forms::Align::Right) x = box.right() + 1 - w;
+            if (label.alignment == forms::Align::Center) x = box.left() + (box.width() - w) / 2;
+            const QRectF ink(x, box.top() + i * fm.lineSpacing(), w, fm.ascent() + fm.descent());
+            if (w > 0 && ink.intersects(front))
+                return QString("line \"%1\" runs under %2").arg(laid.lines[i].trimmed(), c->fullName());
+        }
+    }
+    return {};
 }
 
 QString optionFitFault(const forms::OptionButton& option) {

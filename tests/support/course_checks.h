@@ -2,6 +2,7 @@
 
 #include "harness.h"
 
+#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,9 @@ QStringList textFitFaults(const ProgramFactory& make);
 // a word wider than the box, more lines than the box holds, or a number whose unit is wrapped
 // onto the next line. Measured with the label's own font on its window, word wrap included.
 QString labelFitFault(const forms::Label& label);
+// A line of a shown label's text that runs under a shown control in front of it (a text box, a
+// button, a frame), which hides it; the named pop-ups (a tree, a quit frame) may cover texts.
+QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps);
 QString optionFitFault(const forms::OptionButton& option);
 
 void expectNoFaults(const QStringList& faults);
