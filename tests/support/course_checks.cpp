@@ -428,6 +428,30 @@ QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps
     return {};
 }
 
+QString captionFitFault(const forms::Control& control) {
+    QWidget* device = control.form().loaded() ? control.form().widgetFor(control.container()) : nullptr;
+    if (control.kind() == Control::Kind::CommandButton) {
+        QString text = static_cast<const forms::CommandButton&>(control).caption();
+        text.remove(QLatin1Char('&'));
+        if (text.trimmed().isEmpty()) return {};
+        const QRect box = pxRect(control.rect()).adjusted(2, 2, -2, -2);
+        return cachedFit(cacheKey(text, control.font(), box, "button"),
+                         [&] { return fitFault(text, control.font(), device, box); });
+    }
+    if (control.kind() != Control::Kind::Frame) return {};
+    QString text = static_cast<const forms::Frame&>(control).caption;
+    text.remove(QLatin1Char('&'));
+    if (text.isEmpty()) return {};
+    // The caption stands on the frame's top edge from 6 px in, with 2 px either side.
+    const QFontMetricsF fm(forms::qtFont(control.font()), device);
+    const qreal width = 6 + fm.horizontalAdvance(text) + 4;
+    if (width <= pxRect(control.rect()).width() + 0.5) return {};
+    return QString("(%1, frame %2 px wide): the caption needs %3 px")
+        .arg(fontName(control.font()))
+        .arg(pxRect(control.rect()).width())
+        .arg(width, 0, 'f', 1);
+}
+
 QString optionFitFault(const forms::OptionButton& option) {
     const QString caption = option.caption;
     if (caption.trimmed().isEmpty() || !option.widget()) return {};

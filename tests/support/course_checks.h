@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace forms {
+class Control;
 class Label;
 class OptionButton;
 } // namespace forms
@@ -42,6 +43,8 @@ QString labelFitFault(const forms::Label& label);
 // button, a frame), which hides it; the named pop-ups (a tree, a quit frame) may cover texts.
 QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps);
 QString optionFitFault(const forms::OptionButton& option);
+// A text button's caption (word wrap in the button) or a frame's caption (one line on its edge).
+QString captionFitFault(const forms::Control& control);
 
 void expectNoFaults(const QStringList& faults);
 
