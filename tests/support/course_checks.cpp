@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace support {
@@ -142,19 +143,28 @@ QString cacheKey(const QString& text, const forms::FontSpec& f, const QRect& box
 
 // ---- Driving the program ---------------------------------------------------
 
-enum class TriggerKind { Control, Menu, Node, Type };
+enum class TriggerKind { Control, Menu, Node, Type, Wait };
 
 struct Trigger {
     TriggerKind kind;
     QString form;
     QString name;
-    int index = -1; // control index, or the node's index
+    int index = -1; // control index, the node's index, or the milliseconds waited
+    // The answer to the question it asks, when not the one the question offers first.
+    std::optional<forms::MsgResult> answer{};
     QString path() const {
         return QString("%1.%2%3").arg(
             form, name, index >= 0 && kind != TriggerKind::Node ? QString("(%1)").arg(index) : QString());
     }
     QString describe() const {
-        switch (kind) {
+        if (answer)
+            return describe(kind) + (*answer == forms::MsgResult::Yes ? " answered Yes" : " answered No");
+        return describe(kind);
+    }
+    QString describe(TriggerKind k) const {
+        switch (k) {
+        case TriggerKind::Wait:
+            return QString("waiting %1 ms for %2.%3").arg(index).arg(form, name);
         case TriggerKind::Menu:
             return "menu " + path();
         case TriggerKind::Node:
@@ -247,8 +257,10 @@ class Explorer {
 
     std::vector<Trigger> available(Form& f) {
         std::vector<Trigger> out;
+        std::optional<int> wait;
+        QString waitFor;
         for (const auto& c : f.controls()) {
-            if (!c->shownOnScreen() || !c->enabledOnScreen()) continue;
+            if (c->kind() != Control::Kind::Timer && (!c->shownOnScreen() || !c->enabledOnScreen())) continue;
             if (c->kind() == Control::Kind::TreeView) {
                 auto& tree = static_cast<forms::TreeView&>(*c);
                 if (!tree.NodeClick) continue;
@@ -265,10 +277,28 @@ class Explorer {
                     out.push_back({TriggerKind::Type, f.name(), c->name(), c->index()});
             }
             if (c->Click) out.push_back({TriggerKind::Control, f.name(), c->name(), c->index()});
+            // The timers that run: waiting for the first of them.
+            if (c->kind() == Control::Kind::Timer) {
+                auto& timer = static_cast<forms::Timer&>(*c);
+                if (timer.timerEnabled() && timer.interval() > 0 && (!wait || timer.interval() < *wait)) {
+                    wait = timer.interval();
+                    waitFor = timer.fullName();
+                }
+            }
         }
         for (const auto& m : f.menus())
             if (m->children().empty() && m->Click && m->available())
                 out.push_back({TriggerKind::Menu, f.name(), m->name(), -1});
+        // A trigger that asked a question is fired once more with the other answer.
+        const size_t plain = out.size();
+        for (size_t i = 0; i < plain; ++i) {
+            auto other = otherAnswer_.find(out[i].id());
+            if (other == otherAnswer_.end()) continue;
+            Trigger t = out[i];
+            t.answer = other->second;
+            out.push_back(t);
+        }
+        if (wait) out.push_back({TriggerKind::Wait, f.name(), waitFor, *wait});
         return out;
     }
 
@@ -283,8 +313,15 @@ class Explorer {
     void fire(const Trigger& t, bool record) {
         const std::set<QString> before = shownWindows();
         current_ = &t;
+        auto& boxes = h_.boxes();
+        const size_t asked = boxes.asked.size();
+        boxes.answers.clear();
+        if (t.answer) boxes.answers.push_back(*t.answer);
         try {
             switch (t.kind) {
+            case TriggerKind::Wait:
+                h_.advance(t.index);
+                break;
             case TriggerKind::Control:
                 h_.click(t.path());
                 break;
@@ -305,6 +342,11 @@ class Explorer {
         }
         settle();
         current_ = nullptr;
+        if (!t.answer && boxes.asked.size() == asked + 1 &&
+            boxes.asked.back().buttons == forms::MsgButtons::YesNo)
+            otherAnswer_[t.id()] =
+                boxes.asked.back().secondIsDefault ? forms::MsgResult::Yes : forms::MsgResult::No;
+        boxes.answers.clear();
         if (!record) return;
         const std::set<QString> after = shownWindows();
         const bool left = !after.count(t.form);
@@ -375,6 +417,7 @@ class Explorer {
     bool measure_;
     QStringList windows_;
     std::map<QString, QSet<QString>> popUps_;
+    std::map<QString, forms::MsgResult> otherAnswer_; // by trigger
     const Trigger* current_ = nullptr;
 };
 
