@@ -87,7 +87,7 @@ Laid layOut(const QString& text, const QFont& font, QPaintDevice* device, int wi
     return out;
 }
 
-// The faults of a text laid out in `box`; `measure` is the name and the text for the message.
+// What is wrong with a text laid out in `box` in the font `spec` on `device`; empty when it fits.
 QString fitFault(const QString& text, const forms::FontSpec& spec, QWidget* device, const QRect& box) {
     const QFont font = forms::qtFont(spec);
     const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
@@ -102,11 +102,11 @@ QString fitFault(const QString& text, const forms::FontSpec& spec, QWidget* devi
     if (faults.isEmpty() && laid.widest > box.width() + 0.5)
         faults << QString("a line is %1 px wide").arg(laid.widest, 0, 'f', 1);
     const int n = int(laid.lines.size());
-    // Every line's letters stand inside the box: the last baseline lies within it.
-    if (n > 1 && (n - 1) * fm.lineSpacing() + fm.ascent() > box.height() + 0.5)
+    // Wrapped text is no taller than the box: the last line stands wholly inside it.
+    if (n > 1 && (n - 1) * fm.lineSpacing() + fm.ascent() + fm.descent() > box.height() + 0.5)
         faults << QString("%1 lines need %2 px in height")
                       .arg(n)
-                      .arg((n - 1) * fm.lineSpacing() + fm.ascent(), 0, 'f', 1);
+                      .arg((n - 1) * fm.lineSpacing() + fm.ascent() + fm.descent(), 0, 'f', 1);
     for (int i = 0; i + 1 < n; ++i) {
         const QString last = lastToken(laid.lines[i]), first = firstToken(laid.lines[i + 1]);
         if (isNumber(last) && units().contains(first))
