@@ -31,8 +31,9 @@ struct PictureCount {
     QStringList missing;
 };
 PictureCount pictureCount(const ProgramFactory& make);
-// Every label's text and every option's caption fits its box in every state that the program's
-// buttons, menu items and typed answers lead to.
+// Every text of a label, an option, a text button and a frame caption fits its box, and no shown
+// label's line runs under a control in front of it, in every state that the program's buttons,
+// menu items, tree nodes, typed answers, running timers and both answers to a question lead to.
 QStringList textFitFaults(const ProgramFactory& make);
 
 // The fault of one label's text in its box as it stands, empty when it fits: wider than its box,
