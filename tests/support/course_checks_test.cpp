@@ -9,21 +9,23 @@
 // pass a sound course and name each fault of a broken one.
 namespace {
 
+shell::ProgramParams makeProbeParams(const char* chapter) {
+    shell::ProgramParams p;
+    p.program = "Probe";
+    p.assetFolder = "probe";
+    p.title = "Probekurs";
+    p.subtitle = "";
+    p.variant = shell::StartVariant::Plain;
+    p.startFileName = "StartProbe.txt";
+    p.firstPage = "Seite1";
+    p.closingPage = "Schluss";
+    p.backTarget = "Seite3";
+    p.chapters = {{0, chapter, "- Seite 1", "Seite1"}};
+    return p;
+}
+
 const shell::ProgramParams& probeParams() {
-    static const shell::ProgramParams params = [] {
-        shell::ProgramParams p;
-        p.program = "Probe";
-        p.assetFolder = "probe";
-        p.title = "Probekurs";
-        p.subtitle = "";
-        p.variant = shell::StartVariant::Plain;
-        p.startFileName = "StartProbe.txt";
-        p.firstPage = "Seite1";
-        p.closingPage = "Schluss";
-        p.backTarget = "Seite3";
-        p.chapters = {{0, "Alles", "- Seite 1", "Seite1"}};
-        return p;
-    }();
+    static const shell::ProgramParams params = makeProbeParams("Alles");
     return params;
 }
 
@@ -66,9 +68,10 @@ class ProbePage : public forms::Form {
     ProbeRow row_;
 };
 
-support::ProgramFactory probeCourse(std::vector<ProbeRow> rows) {
-    return [rows](const QString& folder, forms::Services services) {
-        auto p = std::make_unique<shell::CourseProgram>(probeParams(), folder, std::move(services));
+support::ProgramFactory probeCourse(std::vector<ProbeRow> rows,
+                                    const shell::ProgramParams& params = probeParams()) {
+    return [rows, &params](const QString& folder, forms::Services services) {
+        auto p = std::make_unique<shell::CourseProgram>(params, folder, std::move(services));
         shell::registerShellForms(*p);
         for (const ProbeRow& row : rows)
             p->registerForm(row.form, [row](forms::Program& prog) {
@@ -147,6 +150,14 @@ TEST(CourseChecks, NameEveryTextThatDoesNotFitItsBox) {
     rows[0].textPlace = {360, 360, 1275, 285};
     rows[0].border = true;
     EXPECT_EQ(support::textFitFaults(probeCourse(rows)), QStringList());
+}
+
+TEST(CourseChecks, NameAChapterWhoseCaptionIsWiderThanItsOption) {
+    static const shell::ProgramParams params = makeProbeParams(
+        "Ein Kapitel mit einem Namen, der viel zu lang für die Zeile seiner Option im Steuerzentrum ist");
+    const QStringList faults = support::textFitFaults(probeCourse(soundRows(), params));
+    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("Steuerzentrum.Option1(0) ")) << faults[0].toStdString();
 }
 
 TEST(CourseChecks, NameATextThatRunsUnderAButton) {
