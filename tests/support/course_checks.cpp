@@ -612,15 +612,32 @@ PictureCount pictureCount(const ProgramFactory& make) {
         h.program().run([&] { f.load(); });
         for (const auto& c : f.controls()) {
             QString key;
-            if (c->kind() == Control::Kind::Image)
-                key = static_cast<forms::Image&>(*c).picture;
-            else if (c->kind() == Control::Kind::CommandButton)
+            QSize room = pxRect(c->rect()).size();
+            if (c->kind() == Control::Kind::Image) {
+                const auto& image = static_cast<forms::Image&>(*c);
+                key = image.picture;
+                if (image.stretch) room = {};
+            } else if (c->kind() == Control::Kind::CommandButton) {
                 key = static_cast<forms::CommandButton&>(*c).picture;
-            else if (c->kind() == Control::Kind::PictureBox)
+                room -= QSize(4, 4); // inside the button's edge
+            } else if (c->kind() == Control::Kind::PictureBox) {
                 key = static_cast<forms::PictureBox&>(*c).picture;
+            }
             if (key.isEmpty()) continue;
             ++count.total;
-            if (!forms::pictures::exists(key)) count.missing << name + "." + c->fullName() + ": " + key;
+            const QString where = name + "." + c->fullName() + ": " + key;
+            if (!forms::pictures::exists(key)) {
+                count.missing << where;
+                continue;
+            }
+            const QSize size = forms::pictures::naturalSize(key);
+            if (room.isValid() && (size.width() > room.width() || size.height() > room.height()))
+                count.cut << QString("%1 is %2 x %3 px in %4 x %5")
+                                 .arg(where)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(room.width())
+                                 .arg(room.height());
         }
     }
     return count;

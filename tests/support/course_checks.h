@@ -24,11 +24,12 @@ QStringList pageChainFaults(const ProgramFactory& make);
 // Every window that a button, menu item or tree node opens, and every page the start file can
 // resume, exists in the program.
 QStringList missingWindowFaults(const ProgramFactory& make);
-// The asset keys of every picture, image and picture button of every window, and those of them
-// that are not compiled in.
+// The asset keys of every picture, image and picture button of every window, those of them that
+// are not compiled in, and those larger than their control, which cuts them at its edge.
 struct PictureCount {
     int total = 0;
     QStringList missing;
+    QStringList cut;
 };
 PictureCount pictureCount(const ProgramFactory& make);
 // Every text of a label, an option, a text button and a frame caption fits its box, and no shown
@@ -61,7 +62,9 @@ void expectNoFaults(const QStringList& faults);
     }                                                                                                        \
     TEST(Program##CourseChecks, EveryPictureIsThere) {                                                       \
         const support::PictureCount count = support::pictureCount(factory);                                  \
-        std::printf(#Program ": %d of %d pictures missing\n", int(count.missing.size()), count.total);       \
+        std::printf(#Program ": %d of %d pictures missing; %d larger than their control:\n%s\n",             \
+                    int(count.missing.size()), count.total, int(count.cut.size()),                           \
+                    qPrintable(count.cut.join('\n')));                                                       \
         EXPECT_GT(count.total, 0);                                                                           \
         support::expectNoFaults(count.missing);                                                              \
     }                                                                                                        \
