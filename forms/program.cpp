@@ -27,6 +27,12 @@ void Program::registerForm(const QString& name, FormFactory factory) {
     factories_[name] = std::move(factory);
 }
 
+bool Program::hasFormType(const QString& name) const {
+    if (factories_.count(name) != 0) return true;
+    if (onMissingForm) onMissingForm(name);
+    return false;
+}
+
 QStringList Program::formTypes() const {
     QStringList names;
     for (const auto& [name, f] : factories_)

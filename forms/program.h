@@ -39,7 +39,11 @@ class Program {
     // Window types are registered by name and created on first use.
     using FormFactory = std::function<std::unique_ptr<Form>(Program&)>;
     void registerForm(const QString& name, FormFactory factory);
-    bool hasFormType(const QString& name) const { return factories_.count(name) != 0; }
+    // Whether the program has the window type; a miss is also told to `onMissingForm`.
+    bool hasFormType(const QString& name) const;
+    // Told the name whenever a window the program lacks is asked for, so that a check can list
+    // every control that would open nothing.
+    std::function<void(const QString& name)> onMissingForm;
     QStringList formTypes() const;
     // The one instance of the named window, created (not loaded) if need be.
     Form& form(const QString& name);

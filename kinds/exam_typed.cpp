@@ -27,7 +27,9 @@ void TypedTest::addTask(int k) {
     frame.setBackColor(kPageBack);
     frame.setVisible(k == 0);
 
-    auto& box = add<TextBox>("Text1", {4680, 240, 1215, 285}, k, &frame);
+    // The answer box and the solution below it are one column, wide enough for the longest
+    // solution with its unit ("R = 3,44 Ohm") on one line in this machine's Arial.
+    auto& box = add<TextBox>("Text1", {4680, 240, 1275, 285}, k, &frame);
     box.setFont({"Arial", 9});
     box.alignment = Align::Right;
     box.tabIndex = 1 + k;
@@ -41,7 +43,7 @@ void TypedTest::addTask(int k) {
     auto& text =
         addLabel(*this, "Label2", {120, 240, task.textWidth, 885}, task.text, {"Arial", 9}, k, &frame);
     text.setForeColor(0x00000000);
-    auto& solution = addLabel(*this, "Label19", {4680, 600, 1215, 285}, QString(), {"Arial", 9}, k, &frame);
+    auto& solution = addLabel(*this, "Label19", {4680, 600, 1275, 285}, QString(), {"Arial", 9}, k, &frame);
     solution.setForeColor(kOrange);
     solution.border = true;
     solution.alignment = task.solutionCentred ? Align::Center : Align::Right;

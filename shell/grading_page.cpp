@@ -14,6 +14,8 @@ constexpr std::uint32_t kGrey = 0x00C0C0C0;
 constexpr std::uint32_t kButtonBack = 0x00E0E0E0;
 constexpr std::uint32_t kLightYellow = 0x00C0FFFF;
 
+// The blank runs of the scale's first and last lines put their "Zensur" into the column of the
+// lines between.
 QString explanation(int testPage) {
     return QString("Der Zensierung des Tests auf Seite %1 liegt folgendes Prinzip zugrunde: Für jede "
                    "richtig gelöste Aufgabe gibt es einen Punkt (bei 10 Aufgaben also 10 mögliche "
@@ -27,13 +29,14 @@ QString explanation(int testPage) {
                    "                                                                          "
                    "nach richtiger Lösung: 9 von 11 usw.\n"
                    "Zunächst wurde folgende Zensurenskala festgelegt:\n"
-                   "bis unter 20%:                                         Zensur 6,\n"
+                   "%2\n"
                    "mindestens 20% bis unter 40%:  Zensur 5,\n"
                    "mindestens 40% bis unter 60%:  Zensur 4,\n"
                    "mindestens 60% bis unter 80%:  Zensur 3,\n"
                    "mindestens 80% bis unter 96%:  Zensur 2,\n"
-                   "mindestens 96%:                                       Zensur 1.")
-        .arg(testPage);
+                   "%3")
+        .arg(testPage)
+        .arg(spaced("bis unter 20%:", 30, "Zensur 6,"), spaced("mindestens 96%:", 25, "Zensur 1."));
 }
 
 bool isDigit(QChar c) {

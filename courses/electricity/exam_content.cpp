@@ -32,7 +32,7 @@ kinds::FinalTestContent makeFinalTest() {
          " R = 231 Ohm",
          true,
          {" 231Ohm", " R=231Ohm", " 232Ohm", " R=232Ohm"},
-         4575},
+         4455},
         {"Aufgabe 2",
          "Für welche Leistung muss der Vorwiderstand aus Aufgabe 1 mindestens ausgelegt sein?" + blanks(24) +
              "Runde auf ganze Watt.",

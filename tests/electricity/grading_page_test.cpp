@@ -2,6 +2,7 @@
 
 #include "shell/grading_page.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using support::Harness;
@@ -60,6 +61,28 @@ TEST(GradingPage, OpensWithTheScaleInForce) {
     h.type(field(1), "x");
     EXPECT_EQ(h.text(field(1)), "");
     EXPECT_TRUE(h.visible("ELehreZens.Label3(0)"));
+}
+
+// The scale at the end of the explanation is a two-column list: every "Zensur" starts in one
+// column, measured in the label's own font, to within half a blank.
+TEST(GradingPage, TheScaleInTheExplanationStandsInTwoColumns) {
+    Harness h = support::amvic();
+    openGradingPage(h);
+    auto& label = static_cast<forms::Label&>(h.control("ELehreZens.Label1"));
+    const QFontMetricsF fm(forms::qtFont(label.font()), label.form().window());
+    const QStringList lines = label.caption().split('\n');
+    const QStringList scale =
+        lines.mid(lines.indexOf("Zunächst wurde folgende Zensurenskala festgelegt:") + 1);
+    ASSERT_EQ(scale.size(), 6);
+    EXPECT_TRUE(scale[0].startsWith("bis unter 20%:"));
+    EXPECT_TRUE(scale[5].startsWith("mindestens 96%:"));
+    const qreal column = fm.horizontalAdvance(scale[1].left(scale[1].indexOf("Zensur")));
+    for (const QString& line : scale) {
+        const qreal x = fm.horizontalAdvance(line.left(line.indexOf("Zensur")));
+        EXPECT_NEAR(x, column, fm.horizontalAdvance(QLatin1Char(' ')) / 2) << line.toStdString();
+    }
+    EXPECT_TRUE(scale[0].endsWith("Zensur 6,"));
+    EXPECT_TRUE(scale[5].endsWith("Zensur 1."));
 }
 
 TEST(GradingPage, ChangeTableEmptiesTheFieldsAndSwitchesEditingOn) {

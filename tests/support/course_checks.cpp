@@ -1,0 +1,654 @@
+#include "course_checks.h"
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextLayout>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace support {
+
+namespace {
+
+using forms::Control;
+using forms::Form;
+
+// ---- Measuring texts -------------------------------------------------------
+
+// Units that must stay on the line of their number.
+const QStringList& units() {
+    static const QStringList list = {
+        "V",   "mV",   "kV",   "A",  "mA",   "µA",   "W",    "kW",   "MW",     "mW",          "Wh",     "kWh",
+        "Ohm", "kOhm", "MOhm", "Ω",  "kΩ",   "MΩ",   "J",    "kJ",   "MJ",     "s",           "min",    "h",
+        "m",   "mm",   "cm",   "km", "mm²",  "m²",   "kg",   "g",    "N",      "Hz",          "kHz",    "%",
+        "°C",  "K",    "ct",   "€",  "Cent", "Euro", "Watt", "Volt", "Ampere", "Milliampere", "Kiloohm"};
+    return list;
+}
+
+bool isNumber(const QString& token) {
+    static const QRegularExpression number(R"(^[-+−]?\d+([.,]\d+)*$)");
+    return number.match(token).hasMatch();
+}
+
+QString firstToken(const QString& s) {
+    return s.trimmed().section(QRegularExpression(R"(\s+)"), 0, 0);
+}
+
+QString lastToken(const QString& s) {
+    return s.trimmed().section(QRegularExpression(R"(\s+)"), -1, -1);
+}
+
+QRect pxRect(const forms::Rect& r) {
+    return QRect(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height));
+}
+
+QString fontName(const forms::FontSpec& f) {
+    return QString("%1 %2%3").arg(f.name).arg(f.size).arg(f.bold ? " bold" : "");
+}
+
+// Lays the text out as the label paints it: word wrap in the box's width, "\n" a line break.
+struct Laid {
+    QStringList lines;
+    std::vector<qreal> widths;
+    qreal widest = 0;
+};
+
+Laid layOut(const QString& text, const QFont& font, QPaintDevice* device, int width) {
+    QString t = text;
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(t, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    Laid out;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        out.lines << t.mid(line.textStart(), line.textLength());
+        out.widths.push_back(line.naturalTextWidth());
+        out.widest = std::max(out.widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return out;
+}
+
+// What is wrong with a text laid out in `box` in the font `spec` on `device`; empty when it fits.
+QString fitFault(const QString& text, const forms::FontSpec& spec, QWidget* device, const QRect& box) {
+    const QFont font = forms::qtFont(spec);
+    const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    QStringList faults;
+    const Laid laid = layOut(text, font, device, box.width());
+    for (const QString& word : text.split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts)) {
+        if (fm.horizontalAdvance(word) > box.width() + 0.5)
+            faults << QString("the word \"%1\" is %2 px wide")
+                          .arg(word)
+                          .arg(fm.horizontalAdvance(word), 0, 'f', 1);
+    }
+    if (faults.isEmpty() && laid.widest > box.width() + 0.5)
+        faults << QString("a line is %1 px wide").arg(laid.widest, 0, 'f', 1);
+    const int n = int(laid.lines.size());
+    // Wrapped text is no taller than the box: the last line stands wholly inside it.
+    if (n > 1 && (n - 1) * fm.lineSpacing() + fm.ascent() + fm.descent() > box.height() + 0.5)
+        faults << QString("%1 lines need %2 px in height")
+                      .arg(n)
+                      .arg((n - 1) * fm.lineSpacing() + fm.ascent() + fm.descent(), 0, 'f', 1);
+    for (int i = 0; i + 1 < n; ++i) {
+        const QString last = lastToken(laid.lines[i]), first = firstToken(laid.lines[i + 1]);
+        if (isNumber(last) && units().contains(first))
+            faults << QString("\"%1\" is wrapped away from \"%2\"").arg(first, last);
+    }
+    if (faults.isEmpty()) return {};
+    return QString("(%1, box %2 x %3 px, laid out as \"%4\"): %5")
+        .arg(fontName(spec))
+        .arg(box.width())
+        .arg(box.height())
+        .arg(laid.lines.join(" | ").simplified(), faults.join("; "));
+}
+
+// Measuring the same text in the same box again gives the same answer.
+QString cachedFit(const QString& key, const std::function<QString()>& measure) {
+    static QHash<QString, QString> cache;
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it;
+    const QString result = measure();
+    cache.insert(key, result);
+    return result;
+}
+
+QString cacheKey(const QString& text, const forms::FontSpec& f, const QRect& box, const QString& kind) {
+    return QString("%1|%2|%3|%4|%5|%6x%7|%8")
+        .arg(kind, f.name)
+        .arg(f.size)
+        .arg(f.bold)
+        .arg(f.italic)
+        .arg(box.width())
+        .arg(box.height())
+        .arg(text);
+}
+
+// ---- Driving the program ---------------------------------------------------
+
+enum class TriggerKind { Control, Menu, Node, Type, Wait };
+
+struct Trigger {
+    TriggerKind kind;
+    QString form;
+    QString name;
+    int index = -1; // control index, the node's index, or the milliseconds waited
+    // The answer to the question it asks, when not the one the question offers first.
+    std::optional<forms::MsgResult> answer{};
+    QString path() const {
+        return QString("%1.%2%3").arg(
+            form, name, index >= 0 && kind != TriggerKind::Node ? QString("(%1)").arg(index) : QString());
+    }
+    QString describe() const {
+        if (answer)
+            return describe(kind) + (*answer == forms::MsgResult::Yes ? " answered Yes" : " answered No");
+        return describe(kind);
+    }
+    QString describe(TriggerKind k) const {
+        switch (k) {
+        case TriggerKind::Wait:
+            return QString("waiting %1 ms for %2.%3").arg(index).arg(form, name);
+        case TriggerKind::Menu:
+            return "menu " + path();
+        case TriggerKind::Node:
+            return QString("node %1 of %2").arg(index).arg(path());
+        case TriggerKind::Type:
+            return "typing into " + path();
+        default:
+            return path();
+        }
+    }
+    QString id() const { return QString::number(int(kind)) + describe(); }
+};
+
+// One window that a trigger showed: a move when the window it was fired on closed.
+struct Opening {
+    QString from;
+    Trigger by;
+    QString to;
+    bool left;
+};
+
+// Fires every button, menu item and tree node of every window, one at a time, goes on in the
+// state that each one leaves behind, and starts the window afresh after one that leaves it.
+class Explorer {
+  public:
+    Explorer(const ProgramFactory& make, bool measure) : h_(make), measure_(measure) {}
+
+    void run() {
+        h_.start();
+        watch();
+        windows_ = h_.program().formTypes();
+        // What a window shows over its page on demand (a tree, a quit frame) may cover texts.
+        for (const QString& w : windows_) {
+            if (!measure_ || !fresh(w)) continue;
+            for (const auto& c : h_.program().form(w).controls())
+                if (c->windowed() && !c->visible()) popUps_[w].insert(c->fullName());
+        }
+        for (const QString& w : windows_)
+            explore(w);
+    }
+
+    shell::CourseProgram& program() { return h_.program(); }
+    const QStringList& windows() const { return windows_; }
+    std::vector<Opening> openings;
+    std::map<QString, QString> missing;    // one line per trigger and missing window
+    std::map<QString, QString> textFaults; // one line per control and text
+
+  private:
+    void watch() {
+        h_.program().onMissingForm = [this](const QString& name) {
+            const QString by = current_ ? current_->describe() : QString("starting the program");
+            missing[by + "|" + name] = by + " opens " + name + ", which the program lacks";
+        };
+    }
+
+    static void settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Files left by the run before (a start file, a protocol) would change how windows open.
+    void clearFolder() {
+        QDir dir(h_.folder());
+        for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            dir.remove(f);
+    }
+
+    bool shows(const QString& w) {
+        if (h_.ended()) return false;
+        Form* f = h_.program().existingForm(w);
+        return f && f->visible();
+    }
+
+    // The program with only `w` shown, as it comes from its design.
+    bool fresh(const QString& w) {
+        clearFolder();
+        if (h_.ended()) {
+            h_.restart();
+            watch();
+        }
+        auto& p = h_.program();
+        p.run([&] {
+            for (Form* f : p.loadedForms())
+                f->unload();
+            p.form(w).show();
+        });
+        settle();
+        return shows(w);
+    }
+
+    std::vector<Trigger> available(Form& f) {
+        std::vector<Trigger> out;
+        std::optional<int> wait;
+        QString waitFor;
+        for (const auto& c : f.controls()) {
+            if (c->kind() != Control::Kind::Timer && (!c->shownOnScreen() || !c->enabledOnScreen())) continue;
+            if (c->kind() == Control::Kind::TreeView) {
+                auto& tree = static_cast<forms::TreeView&>(*c);
+                if (!tree.NodeClick) continue;
+                // Before the button that closes the tree.
+                std::vector<Trigger> nodes;
+                for (const auto& node : tree.nodes())
+                    nodes.push_back({TriggerKind::Node, f.name(), c->name(), node.index});
+                out.insert(out.begin(), nodes.begin(), nodes.end());
+                continue;
+            }
+            if (c->kind() == Control::Kind::TextBox) {
+                auto& box = static_cast<forms::TextBox&>(*c);
+                if (box.text().isEmpty() && !box.locked)
+                    out.push_back({TriggerKind::Type, f.name(), c->name(), c->index()});
+            }
+            if (c->Click) out.push_back({TriggerKind::Control, f.name(), c->name(), c->index()});
+            // The timers that run: waiting for the first of them.
+            if (c->kind() == Control::Kind::Timer) {
+                auto& timer = static_cast<forms::Timer&>(*c);
+                if (timer.timerEnabled() && timer.interval() > 0 && (!wait || timer.interval() < *wait)) {
+                    wait = timer.interval();
+                    waitFor = timer.fullName();
+                }
+            }
+        }
+        for (const auto& m : f.menus())
+            if (m->children().empty() && m->Click && m->available())
+                out.push_back({TriggerKind::Menu, f.name(), m->name(), -1});
+        // A trigger that asked a question is fired once more with the other answer.
+        const size_t plain = out.size();
+        for (size_t i = 0; i < plain; ++i) {
+            auto other = otherAnswer_.find(out[i].id());
+            if (other == otherAnswer_.end()) continue;
+            Trigger t = out[i];
+            t.answer = other->second;
+            out.push_back(t);
+        }
+        if (wait) out.push_back({TriggerKind::Wait, f.name(), waitFor, *wait});
+        return out;
+    }
+
+    std::set<QString> shownWindows() {
+        std::set<QString> out;
+        if (h_.ended()) return out;
+        for (Form* f : h_.program().loadedForms())
+            if (f->visible()) out.insert(f->name());
+        return out;
+    }
+
+    void fire(const Trigger& t, bool record) {
+        const std::set<QString> before = shownWindows();
+        current_ = &t;
+        auto& boxes = h_.boxes();
+        const size_t asked = boxes.asked.size();
+        boxes.answers.clear();
+        if (t.answer) boxes.answers.push_back(*t.answer);
+        try {
+            switch (t.kind) {
+            case TriggerKind::Wait:
+                h_.advance(t.index);
+                break;
+            case TriggerKind::Control:
+                h_.click(t.path());
+                break;
+            case TriggerKind::Menu:
+                h_.menu(t.path());
+                break;
+            case TriggerKind::Type:
+                h_.type(t.path(), "1");
+                break;
+            case TriggerKind::Node: {
+                auto& tree = static_cast<forms::TreeView&>(h_.control(t.path()));
+                tree.learnerClickedNode(t.index);
+                break;
+            }
+            }
+        } catch (const std::exception& e) {
+            missing["fault|" + t.describe()] = t.describe() + " failed: " + e.what();
+        }
+        settle();
+        current_ = nullptr;
+        if (!t.answer && boxes.asked.size() == asked + 1 &&
+            boxes.asked.back().buttons == forms::MsgButtons::YesNo)
+            otherAnswer_[t.id()] =
+                boxes.asked.back().secondIsDefault ? forms::MsgResult::Yes : forms::MsgResult::No;
+        boxes.answers.clear();
+        if (!record) return;
+        const std::set<QString> after = shownWindows();
+        const bool left = !after.count(t.form);
+        for (const QString& w : after)
+            if (!before.count(w) && w != t.form) openings.push_back({t.form, t, w, left});
+        if (measure_) measureTexts(t.describe());
+    }
+
+    void measureTexts(const QString& state) {
+        if (h_.ended()) return;
+        for (Form* f : h_.program().loadedForms()) {
+            for (const auto& c : f->controls()) {
+                QString fault;
+                if (c->kind() == Control::Kind::Label) {
+                    fault = labelFitFault(static_cast<forms::Label&>(*c));
+                    if (fault.isEmpty())
+                        fault = labelCoveredFault(static_cast<forms::Label&>(*c), popUps_[f->name()]);
+                } else if (c->kind() == Control::Kind::OptionButton)
+                    fault = optionFitFault(static_cast<forms::OptionButton&>(*c));
+                else
+                    continue;
+                if (fault.isEmpty()) continue;
+                const QString key = f->name() + "." + c->fullName() + "|" + fault;
+                if (!textFaults.count(key))
+                    textFaults[key] =
+                        QString("%1.%2 %3 (after %4)").arg(f->name(), c->fullName(), fault, state);
+            }
+        }
+    }
+
+    void explore(const QString& w) {
+        if (!fresh(w)) return;
+        if (measure_) measureTexts(w + " opened");
+        std::vector<Trigger> prefix;
+        std::set<QString> tried;
+        std::map<QString, int> fired; // a field that empties itself again is filled a few times only
+        for (int step = 0; step < 400; ++step) {
+            const std::vector<Trigger> now = available(h_.program().form(w));
+            // A trigger that went away and came back (a button enabled again) is fired again.
+            std::set<QString> ids;
+            for (const Trigger& t : now)
+                ids.insert(t.id());
+            for (auto it = tried.begin(); it != tried.end();)
+                it = ids.count(*it) ? std::next(it) : tried.erase(it);
+            const Trigger* next = nullptr;
+            for (const Trigger& t : now)
+                if (!tried.count(t.id()) && fired[t.id()] < 4) {
+                    next = &t;
+                    break;
+                }
+            if (!next) break;
+            const Trigger t = *next;
+            tried.insert(t.id());
+            ++fired[t.id()];
+            fire(t, true);
+            if (shows(w)) {
+                prefix.push_back(t);
+                continue;
+            }
+            if (!fresh(w)) return;
+            for (const Trigger& p : prefix)
+                fire(p, false);
+            if (!shows(w)) return;
+        }
+    }
+
+    Harness h_;
+    bool measure_;
+    QStringList windows_;
+    std::map<QString, QSet<QString>> popUps_;
+    std::map<QString, forms::MsgResult> otherAnswer_; // by trigger
+    const Trigger* current_ = nullptr;
+};
+
+QStringList values(const std::map<QString, QString>& m) {
+    QStringList out;
+    for (const auto& [key, line] : m)
+        out << line;
+    return out;
+}
+
+} // namespace
+
+// ---- The checks --------------------------------------------------------------
+
+QString labelFitFault(const forms::Label& label) {
+    QString text = label.caption();
+    text.remove(QLatin1Char('&'));
+    if (text.trimmed().isEmpty()) return {};
+    QRect box = pxRect(label.rect());
+    if (label.border) box.adjust(2, 1, -2, 0);
+    QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
+    return cachedFit(cacheKey(text, label.font(), box, "label"),
+                     [&] { return fitFault(text, label.font(), device, box); });
+}
+
+QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps) {
+    QString text = label.caption();
+    text.remove(QLatin1Char('&'));
+    if (text.trimmed().isEmpty() || !label.shownOnScreen()) return {};
+    QRect box = pxRect(label.rect());
+    if (label.border) box.adjust(2, 1, -2, 0);
+    QWidget* device = label.form().widgetFor(label.container());
+    const QFont font = forms::qtFont(label.font());
+    const QFontMetricsF fm(font, device);
+    const Laid laid = layOut(text, font, device, box.width());
+    // Windowed controls lie in front of every label of their container.
+    for (const auto& c : label.form().controls()) {
+        if (!c->windowed() || c->container() != label.container() || !c->shownOnScreen()) continue;
+        if (popUps.contains(c->fullName())) continue;
+        const QRectF front = pxRect(c->rect());
+        for (int i = 0; i < int(laid.lines.size()); ++i) {
+            const qreal w = laid.widths[i];
+            qreal x = box.left();
+            if (label.alignment == forms::Align::Right) x = box.right() + 1 - w;
+            if (label.alignment == forms::Align::Center) x = box.left() + (box.width() - w) / 2;
+            const QRectF ink(x, box.top() + i * fm.lineSpacing(), w, fm.ascent() + fm.descent());
+            if (w > 0 && ink.intersects(front))
+                return QString("line \"%1\" runs under %2").arg(laid.lines[i].trimmed(), c->fullName());
+        }
+    }
+    return {};
+}
+
+QString captionFitFault(const forms::Control& control) {
+    QWidget* device = control.form().loaded() ? control.form().widgetFor(control.container()) : nullptr;
+    if (control.kind() == Control::Kind::CommandButton) {
+        QString text = static_cast<const forms::CommandButton&>(control).caption();
+        text.remove(QLatin1Char('&'));
+        if (text.trimmed().isEmpty()) return {};
+        const QRect box = pxRect(control.rect()).adjusted(2, 2, -2, -2);
+        return cachedFit(cacheKey(text, control.font(), box, "button"),
+                         [&] { return fitFault(text, control.font(), device, box); });
+    }
+    if (control.kind() != Control::Kind::Frame) return {};
+    QString text = static_cast<const forms::Frame&>(control).caption;
+    text.remove(QLatin1Char('&'));
+    if (text.isEmpty()) return {};
+    // The caption stands on the frame's top edge from 6 px in, with 2 px either side.
+    const QFontMetricsF fm(forms::qtFont(control.font()), device);
+    const qreal width = 6 + fm.horizontalAdvance(text) + 4;
+    if (width <= pxRect(control.rect()).width() + 0.5) return {};
+    return QString("(%1, frame %2 px wide): the caption needs %3 px")
+        .arg(fontName(control.font()))
+        .arg(pxRect(control.rect()).width())
+        .arg(width, 0, 'f', 1);
+}
+
+QString optionFitFault(const forms::OptionButton& option) {
+    const QString caption = option.caption;
+    if (caption.trimmed().isEmpty() || !option.widget()) return {};
+    auto* radio = static_cast<QRadioButton*>(option.widget());
+    QStyleOptionButton opt;
+    opt.initFrom(radio);
+    const QRect indicator = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, radio);
+    const QRect box = pxRect(option.rect()).adjusted(indicator.right() + 5, 0, -2, 0);
+    return cachedFit(cacheKey(caption, option.font(), box, "option"), [&]() -> QString {
+        const QFont font = forms::qtFont(option.font());
+        const QFontMetricsF fm(font, radio);
+        static const QRegularExpression run(" {3,}");
+        const QStringList lines = caption.split('\n');
+        QStringList faults;
+        for (const QString& line : lines) {
+            const auto m = run.match(line);
+            const qreal width = m.hasMatch() ? fm.horizontalAdvance(line.left(m.capturedStart())) +
+                                                   fm.horizontalAdvance(QLatin1Char(' ')) +
+                                                   fm.horizontalAdvance(line.mid(m.capturedEnd()))
+                                             : fm.horizontalAdvance(line);
+            if (width > box.width() + 0.5)
+                faults << QString("\"%1\" is %2 px wide").arg(line.simplified()).arg(width, 0, 'f', 1);
+        }
+        const int n = int(lines.size());
+        if (n > 1 && (n - 1) * fm.height() + fm.ascent() > box.height() + 0.5)
+            faults << QString("%1 lines do not fit the height").arg(n);
+        if (faults.isEmpty()) return {};
+        return QString("(%1, box %2 x %3 px): %4")
+            .arg(fontName(option.font()))
+            .arg(box.width())
+            .arg(box.height())
+            .arg(faults.join("; "));
+    });
+}
+
+QStringList pageChainFaults(const ProgramFactory& make) {
+    Explorer e(make, false);
+    e.run();
+    const auto& params = e.program().params();
+    const QString first = QString::fromUtf8(params.firstPage);
+    const QString closing = QString::fromUtf8(params.closingPage);
+    // The start screen and the control centre lead everywhere; the chain is what the pages'
+    // own buttons make of it.
+    const std::set<QString> hubs = {"Start", "Steuerzentrum"};
+    std::map<QString, std::set<QString>> moves;
+    for (const Opening& o : e.openings)
+        if (o.left && o.by.kind == TriggerKind::Control) moves[o.from].insert(o.to);
+
+    // Pages in the order the buttons reach them from the first page.
+    std::map<QString, int> distance{{first, 0}};
+    std::vector<QString> queue{first};
+    for (size_t i = 0; i < queue.size(); ++i)
+        for (const QString& to : moves[queue[i]])
+            if (!hubs.count(to) && !distance.count(to)) {
+                distance[to] = distance[queue[i]] + 1;
+                queue.push_back(to);
+            }
+
+    QStringList faults;
+    if (!distance.count(closing)) faults << "the pages' buttons never lead from " + first + " to " + closing;
+    for (const QString& page : queue) {
+        // No dead end: the closing page can be reached from every page on the chain.
+        std::set<QString> seen{page};
+        std::vector<QString> todo{page};
+        for (size_t i = 0; i < todo.size(); ++i)
+            for (const QString& to : moves[todo[i]])
+                if (!hubs.count(to) && seen.insert(to).second) todo.push_back(to);
+        // Told where the way on ends: at a page none of whose buttons leads to a page further on.
+        bool further = false;
+        for (const QString& to : moves[page])
+            if (!hubs.count(to) && distance[to] > distance[page]) further = true;
+        if (!seen.count(closing) && !further)
+            faults << page + " is a dead end: no button leads on towards " + closing;
+        // The way back leads to a page before it that leads here.
+        if (page == first) continue;
+        bool back = false;
+        for (const QString& to : moves[page])
+            if (distance.count(to) && distance[to] < distance[page] && moves[to].count(page)) back = true;
+        if (!back) faults << page + ": no button leads back to the page before it";
+    }
+    for (const QString& hub : hubs)
+        for (const QString& to : moves[hub])
+            if (!hubs.count(to) && !distance.count(to))
+                faults << hub + " opens " + to + ", which the pages' buttons never reach from " + first;
+    return faults;
+}
+
+QStringList missingWindowFaults(const ProgramFactory& make) {
+    Explorer e(make, false);
+    e.run();
+    QStringList faults = values(e.missing);
+    auto& p = e.program();
+    const auto& params = p.params();
+    auto need = [&](const char* name, const QString& what) {
+        if (name && !p.hasFormType(QString::fromUtf8(name))) faults << what + " " + name + " is missing";
+    };
+    need(params.firstPage, "the first page");
+    need(params.closingPage, "the closing page");
+    need(params.backTarget, "the closing page's way back");
+    for (const auto& entry : params.resume)
+        need(entry.form, QString("the page that start-file value \"%1\" resumes,").arg(entry.value));
+    for (const auto& chapter : params.chapters)
+        need(chapter.opens, QString("chapter %1's page").arg(chapter.index));
+    return faults;
+}
+
+PictureCount pictureCount(const ProgramFactory& make) {
+    Harness h(make);
+    h.start();
+    PictureCount count;
+    for (const QString& name : h.program().formTypes()) {
+        Form& f = h.program().form(name);
+        h.program().run([&] { f.load(); });
+        for (const auto& c : f.controls()) {
+            QString key;
+            QSize room = pxRect(c->rect()).size();
+            if (c->kind() == Control::Kind::Image) {
+                const auto& image = static_cast<forms::Image&>(*c);
+                key = image.picture;
+                if (image.stretch) room = {};
+            } else if (c->kind() == Control::Kind::CommandButton) {
+                key = static_cast<forms::CommandButton&>(*c).picture;
+                room -= QSize(4, 4); // inside the button's edge
+            } else if (c->kind() == Control::Kind::PictureBox) {
+                key = static_cast<forms::PictureBox&>(*c).picture;
+            }
+            if (key.isEmpty()) continue;
+            ++count.total;
+            const QString where = name + "." + c->fullName() + ": " + key;
+            if (!forms::pictures::exists(key)) {
+                count.missing << where;
+                continue;
+            }
+            const QSize size = forms::pictures::naturalSize(key);
+            if (room.isValid() && (size.width() > room.width() || size.height() > room.height()))
+                count.cut << QString("%1 is %2 x %3 px in %4 x %5")
+                                 .arg(where)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(room.width())
+                                 .arg(room.height());
+        }
+    }
+    return count;
+}
+
+QStringList textFitFaults(const ProgramFactory& make) {
+    Explorer e(make, true);
+    e.run();
+    return values(e.textFaults);
+}
+
+void expectNoFaults(const QStringList& faults) {
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " found:\n" << faults.join("\n").toStdString();
+}
+
+} // namespace support

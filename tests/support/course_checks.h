@@ -1,0 +1,73 @@
+#pragma once
+
+#include "harness.h"
+
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace forms {
+class Control;
+class Label;
+class OptionButton;
+} // namespace forms
+
+// Checks that every course passes, whatever its pages are: the page chain is closed, every window
+// a control opens is there, every picture is there, and every text fits its box in this machine's
+// fonts. Each function drives a fresh copy of the program and returns one line per fault.
+namespace support {
+
+// From the first page, the buttons of the pages lead on to the closing page with no dead end;
+// every page's way back leads to a page before it; every chapter of the control centre lies on
+// that chain.
+QStringList pageChainFaults(const ProgramFactory& make);
+// Every window that a button, menu item or tree node opens, and every page the start file can
+// resume, exists in the program.
+QStringList missingWindowFaults(const ProgramFactory& make);
+// The asset keys of every picture, image and picture button of every window, those of them that
+// are not compiled in, and those larger than their control, which cuts them at its edge.
+struct PictureCount {
+    int total = 0;
+    QStringList missing;
+    QStringList cut;
+};
+PictureCount pictureCount(const ProgramFactory& make);
+// Every text of a label, an option, a text button and a frame caption fits its box, and no shown
+// label's line runs under a control in front of it, in every state that the program's buttons,
+// menu items, tree nodes, typed answers, running timers and both answers to a question lead to.
+QStringList textFitFaults(const ProgramFactory& make);
+
+// The fault of one label's text in its box as it stands, empty when it fits: wider than its box,
+// a word wider than the box, more lines than the box holds, or a number whose unit is wrapped
+// onto the next line. Measured with the label's own font on its window, word wrap included.
+QString labelFitFault(const forms::Label& label);
+// A line of a shown label's text that runs under a shown control in front of it (a text box, a
+// button, a frame), which hides it; the named pop-ups (a tree, a quit frame) may cover texts.
+QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps);
+QString optionFitFault(const forms::OptionButton& option);
+// A text button's caption (word wrap in the button) or a frame's caption (one line on its edge).
+QString captionFitFault(const forms::Control& control);
+
+void expectNoFaults(const QStringList& faults);
+
+} // namespace support
+
+// The generic checks of one course program: `LP_COURSE_CHECKS(Amvic, electricity::makeAmvic)`.
+#define LP_COURSE_CHECKS(Program, factory)                                                                   \
+    TEST(Program##CourseChecks, PageChainIsClosed) {                                                         \
+        support::expectNoFaults(support::pageChainFaults(factory));                                          \
+    }                                                                                                        \
+    TEST(Program##CourseChecks, EveryOpenedWindowExists) {                                                   \
+        support::expectNoFaults(support::missingWindowFaults(factory));                                      \
+    }                                                                                                        \
+    TEST(Program##CourseChecks, EveryPictureIsThere) {                                                       \
+        const support::PictureCount count = support::pictureCount(factory);                                  \
+        std::printf(#Program ": %d of %d pictures missing; %d larger than their control:\n%s\n",             \
+                    int(count.missing.size()), count.total, int(count.cut.size()),                           \
+                    qPrintable(count.cut.join('\n')));                                                       \
+        EXPECT_GT(count.total, 0);                                                                           \
+        support::expectNoFaults(count.missing);                                                              \
+    }                                                                                                        \
+    TEST(Program##CourseChecks, EveryTextFitsItsBox) {                                                       \
+        support::expectNoFaults(support::textFitFaults(factory));                                            \
+    }

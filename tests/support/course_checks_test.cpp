@@ -1,0 +1,172 @@
+#include "support/course_checks.h"
+
+#include "forms/controls.h"
+#include "shell/course_program.h"
+
+#include <gtest/gtest.h>
+
+// The generic course checks on a made-up course of three pages and the shell's windows: they
+// pass a sound course and name each fault of a broken one.
+namespace {
+
+shell::ProgramParams makeProbeParams(const char* chapter) {
+    shell::ProgramParams p;
+    p.program = "Probe";
+    p.assetFolder = "probe";
+    p.title = "Probekurs";
+    p.subtitle = "";
+    p.variant = shell::StartVariant::Page;
+    p.startFileName = "StartProbe.txt";
+    p.firstPage = "Seite1";
+    p.closingPage = "Schluss";
+    p.backTarget = "Seite3";
+    p.chapters = {{0, chapter, "- Seite 1", "Seite1"}};
+    return p;
+}
+
+const shell::ProgramParams& probeParams() {
+    static const shell::ProgramParams params = makeProbeParams("Alles");
+    return params;
+}
+
+struct ProbeRow {
+    const char* form;
+    const char* next;
+    const char* prev;
+    QString text;
+    forms::Rect textPlace{360, 360, 4500, 285};
+    bool border = false;
+};
+
+class ProbePage : public forms::Form {
+  public:
+    ProbePage(shell::CourseProgram& program, ProbeRow row)
+        : Form(program, row.form), p_(program), row_(row) {}
+
+  protected:
+    void design() override {
+        setDesign(row_.form, 0x00FF8080, 11880, 7890);
+        auto& next = add<forms::CommandButton>("Command1", {10920, 7200, 735, 375});
+        next.setCaption(">");
+        next.Click = [this] {
+            if (p_.showForm(row_.next)) unload();
+        };
+        auto& prev = add<forms::CommandButton>("Command2", {10080, 7200, 735, 375});
+        prev.setCaption("<<");
+        prev.Click = [this] {
+            if (p_.showForm(row_.prev)) unload();
+        };
+        auto& text = add<forms::Label>("Label1", row_.textPlace);
+        text.setCaption(row_.text);
+        text.setFont({"Arial", 9});
+        text.border = row_.border;
+        text.alignment = forms::Align::Right;
+    }
+
+  private:
+    shell::CourseProgram& p_;
+    ProbeRow row_;
+};
+
+support::ProgramFactory probeCourse(std::vector<ProbeRow> rows,
+                                    const shell::ProgramParams& params = probeParams()) {
+    return [rows, &params](const QString& folder, forms::Services services) {
+        auto p = std::make_unique<shell::CourseProgram>(params, folder, std::move(services));
+        shell::registerShellForms(*p);
+        for (const ProbeRow& row : rows)
+            p->registerForm(row.form, [row](forms::Program& prog) {
+                return std::make_unique<ProbePage>(static_cast<shell::CourseProgram&>(prog), row);
+            });
+        return p;
+    };
+}
+
+std::vector<ProbeRow> soundRows() {
+    return {{"Seite1", "Seite2", "Steuerzentrum", "Erste Seite"},
+            {"Seite2", "Seite3", "Seite1", "Zweite Seite"},
+            {"Seite3", "Schluss", "Seite2", "Dritte Seite"}};
+}
+
+TEST(CourseChecks, PassASoundCourse) {
+    const auto course = probeCourse(soundRows());
+    EXPECT_EQ(support::pageChainFaults(course), QStringList());
+    EXPECT_EQ(support::missingWindowFaults(course), QStringList());
+    EXPECT_EQ(support::textFitFaults(course), QStringList());
+}
+
+TEST(CourseChecks, NameAMissingNextPageAndTheDeadEndItMakes) {
+    auto rows = soundRows();
+    rows[1].next = "Seite4";
+    const auto course = probeCourse(rows);
+    EXPECT_EQ(support::missingWindowFaults(course),
+              QStringList{"Seite2.Command1 opens Seite4, which the program lacks"});
+    const QStringList chain = support::pageChainFaults(course);
+    EXPECT_TRUE(chain.contains("the pages' buttons never lead from Seite1 to Schluss"))
+        << chain.join('\n').toStdString();
+    EXPECT_TRUE(chain.contains("Seite2 is a dead end: no button leads on towards Schluss"))
+        << chain.join('\n').toStdString();
+}
+
+TEST(CourseChecks, NameAPageWhoseWayBackSkipsThePageBefore) {
+    auto rows = soundRows();
+    rows[2].prev = "Seite1";
+    EXPECT_EQ(support::pageChainFaults(probeCourse(rows)),
+              QStringList{"Seite3: no button leads back to the page before it"});
+}
+
+TEST(CourseChecks, NameAPageThatSkipsOneSoThatItsWayBackFails) {
+    auto rows = soundRows();
+    rows[0].next = "Seite3";
+    const QStringList chain = support::pageChainFaults(probeCourse(rows));
+    EXPECT_TRUE(chain.contains("Seite3: no button leads back to the page before it"))
+        << chain.join('\n').toStdString();
+}
+
+// The texts that do not fit, each in the label's own font (Arial 9 on this machine: 12 px).
+TEST(CourseChecks, NameEveryTextThatDoesNotFitItsBox) {
+    auto rows = soundRows();
+    // A solution whose unit is wrapped onto a second line that the box does not hold.
+    rows[0].text = " R = 3,44 Ohm";
+    rows[0].textPlace = {360, 360, 1215, 285};
+    rows[0].border = true;
+    // A word wider than its box.
+    rows[1].text = "Widerstandsmessung";
+    rows[1].textPlace = {360, 360, 900, 600};
+    // Three lines in a box of one.
+    rows[2].text = "Ein Text, der auf drei Zeilen umbricht, weil er lang ist.";
+    rows[2].textPlace = {360, 360, 2000, 285};
+    const QStringList faults = support::textFitFaults(probeCourse(rows));
+    ASSERT_EQ(faults.size(), 3) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("Seite1.Label1 ")) << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].contains("\"Ohm\" is wrapped away from \"3,44\"")) << faults[0].toStdString();
+    EXPECT_TRUE(faults[1].startsWith("Seite2.Label1 ")) << faults[1].toStdString();
+    EXPECT_TRUE(faults[1].contains("the word \"Widerstandsmessung\"")) << faults[1].toStdString();
+    EXPECT_TRUE(faults[2].startsWith("Seite3.Label1 ")) << faults[2].toStdString();
+    EXPECT_TRUE(faults[2].contains("3 lines")) << faults[2].toStdString();
+
+    // The same solution in a box just wide enough stays on one line.
+    rows = soundRows();
+    rows[0].text = " R = 3,44 Ohm";
+    rows[0].textPlace = {360, 360, 1275, 285};
+    rows[0].border = true;
+    EXPECT_EQ(support::textFitFaults(probeCourse(rows)), QStringList());
+}
+
+TEST(CourseChecks, NameAChapterWhoseCaptionIsWiderThanItsOption) {
+    static const shell::ProgramParams params = makeProbeParams(
+        "Ein Kapitel mit einem Namen, der viel zu lang für die Zeile seiner Option im Steuerzentrum ist");
+    const QStringList faults = support::textFitFaults(probeCourse(soundRows(), params));
+    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("Steuerzentrum.Option1(0) ")) << faults[0].toStdString();
+}
+
+TEST(CourseChecks, NameATextThatRunsUnderAButton) {
+    auto rows = soundRows();
+    rows[1].textPlace = {8000, 7200, 2500, 285}; // right-aligned into "<<"
+    const QStringList faults = support::textFitFaults(probeCourse(rows));
+    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("Seite2.Label1 line \"Zweite Seite\" runs under Command2"))
+        << faults[0].toStdString();
+}
+
+} // namespace
