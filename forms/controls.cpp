@@ -378,7 +378,10 @@ void Label::paint(QPainter& p) const {
 }
 
 void Image::paint(QPainter& p) const {
-    pictures::draw(p, pxRect(rect_), picture, role, stretch);
+    // An image that does not stretch its picture takes the picture's size, so nothing of it is cut.
+    QRect r = pxRect(rect_);
+    if (!stretch) r.setSize(r.size().expandedTo(pictures::naturalSize(picture)));
+    pictures::draw(p, r, picture, role, stretch);
 }
 
 void Shape::paint(QPainter& p) const {

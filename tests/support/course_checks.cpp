@@ -614,7 +614,7 @@ PictureCount pictureCount(const ProgramFactory& make) {
             if (c->kind() == Control::Kind::Image) {
                 const auto& image = static_cast<forms::Image&>(*c);
                 key = image.picture;
-                if (image.stretch) room = {};
+                room = {}; // an image takes its picture's size, or stretches it into its own
             } else if (c->kind() == Control::Kind::CommandButton) {
                 key = static_cast<forms::CommandButton&>(*c).picture;
                 room -= QSize(4, 4); // inside the button's edge

@@ -25,7 +25,8 @@ QStringList pageChainFaults(const ProgramFactory& make);
 // resume, exists in the program.
 QStringList missingWindowFaults(const ProgramFactory& make);
 // The asset keys of every picture, image and picture button of every window, those of them that
-// are not compiled in, and those larger than their control, which cuts them at its edge.
+// are not compiled in, and those larger than the button or picture box that cuts them at its edge
+// (an image takes its picture's size).
 struct PictureCount {
     int total = 0;
     QStringList missing;
@@ -67,6 +68,7 @@ void expectNoFaults(const QStringList& faults);
                     qPrintable(count.cut.join('\n')));                                                       \
         EXPECT_GT(count.total, 0);                                                                           \
         support::expectNoFaults(count.missing);                                                              \
+        support::expectNoFaults(count.cut);                                                                  \
     }                                                                                                        \
     TEST(Program##CourseChecks, EveryTextFitsItsBox) {                                                       \
         support::expectNoFaults(support::textFitFaults(factory));                                            \
