@@ -6,11 +6,9 @@ using kinds::MissingItem;
 using kinds::Overlay;
 using kinds::TaskPageRow;
 
-// The task picture's place keeps its corner; its size is that of the picture, which is laid out
-// around the page's overlays so that none of them cuts a text line or the figure.
 void appendPages19To33(std::vector<TaskPageRow>& pages) {
     // Page 19: solutions only; "Tipps" and "Vorrechnen" greyed.
-    TaskPageRow p19{.page = 19, .kapitel = 2, .image1 = {360, 120, 11130, 3600}};
+    TaskPageRow p19{.page = 19, .kapitel = 2, .image1 = {360, 120, 9075, 3090}};
     p19.solutions[0] = Overlay{{840, 3960, 9075, 2850}, {600, 3840, 7695, 2895}};
     p19.solutions[1] = Overlay{{840, 3960, 9075, 2280}, {600, 3840, 7575, 2295}};
     p19.solutions[2] = Overlay{{840, 3960, 9075, 2070}, {600, 3840, 6855, 2175}};
@@ -19,7 +17,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     pages.push_back(p19);
 
     // Page 20: no worked calculations.
-    TaskPageRow p20{.page = 20, .kapitel = 2, .image1 = {105, 360, 11430, 3480}};
+    TaskPageRow p20{.page = 20, .kapitel = 2, .image1 = {105, 360, 9300, 3315}};
     p20.solutions[0] = Overlay{{600, 4020, 9255, 2175}, {600, 3840, 2895, 2415}};
     p20.solutions[1] = Overlay{{630, 3960, 9255, 2205}, {600, 3840, 6135, 2415}};
     p20.solutions[2] = Overlay{{840, 3960, 9075, 1815}, {600, 3840, 6735, 1815}};
@@ -32,7 +30,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
 
     // Page 21: tips a) and c), worked calculation c); the missing items are left out. The task
     // picture lies in front of the backdrop of solution a).
-    TaskPageRow p21{.page = 21, .kapitel = 2, .image1 = {360, 120, 10590, 3360}};
+    TaskPageRow p21{.page = 21, .kapitel = 2, .image1 = {360, 120, 9075, 3540}};
     p21.solutions[0] = Overlay{{600, 3600, 9255, 3810}, {600, 3480, 6375, 3855}};
     p21.solutions[1] = Overlay{{840, 3960, 9075, 2085}, {600, 3840, 6735, 2175}};
     p21.solutions[2] = Overlay{{840, 3960, 9075, 1005}, {600, 3840, 3015, 1095}};
@@ -45,7 +43,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     pages.push_back(p21);
 
     // Page 22: no worked calculations.
-    TaskPageRow p22{.page = 22, .kapitel = 2, .image1 = {240, 300, 11580, 4140}};
+    TaskPageRow p22{.page = 22, .kapitel = 2, .image1 = {240, 300, 8205, 4470}};
     p22.solutions[0] = Overlay{{840, 4560, 9075, 1770}, {600, 4440, 7455, 1815}};
     p22.solutions[1] = Overlay{{840, 4560, 9075, 1305}, {600, 4440, 3855, 1335}};
     p22.solutions[2] = Overlay{{840, 4560, 9075, 1785}, {600, 4440, 6495, 1815}};
@@ -59,7 +57,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
 
     // Page 23: tips a) and c) (tip b) left out), worked calculation a) with the items for b) and
     // c) shown greyed.
-    TaskPageRow p23{.page = 23, .kapitel = 2, .image1 = {360, 360, 11460, 6060}};
+    TaskPageRow p23{.page = 23, .kapitel = 2, .image1 = {360, 360, 9075, 5610}};
     p23.solutions[0] = Overlay{{8400, 1080, 9075, 1260}, {8160, 960, 3495, 1335}};
     p23.solutions[1] = Overlay{{8400, 1080, 9075, 2775}, {8160, 960, 3495, 2895}};
     p23.solutions[2] = Overlay{{8400, 1080, 9075, 1515}, {8160, 960, 3375, 1575}};
@@ -73,7 +71,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     pages.push_back(p23);
 
     // Page 24: first page of "Elektrische Leitungsvorgänge"; worked calculations a) and c).
-    TaskPageRow p24{.page = 24, .kapitel = 3, .image1 = {240, 360, 8400, 3960}};
+    TaskPageRow p24{.page = 24, .kapitel = 3, .image1 = {240, 360, 8685, 4635}};
     p24.solutions[0] = Overlay{{840, 5160, 9075, 1305}, {600, 5040, 3015, 1335}};
     p24.solutions[1] = Overlay{{840, 5160, 9075, 1770}, {600, 5040, 5775, 1815}};
     p24.solutions[2] = Overlay{{840, 5160, 9075, 1260}, {600, 5040, 3015, 1335}};
@@ -86,7 +84,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     pages.push_back(p24);
 
     // Page 25: no worked calculations.
-    TaskPageRow p25{.page = 25, .kapitel = 3, .image1 = {360, 360, 8220, 6000}};
+    TaskPageRow p25{.page = 25, .kapitel = 3, .image1 = {360, 360, 9075, 6435}};
     p25.solutions[0] = Overlay{{8880, 960, 9075, 2025}, {8640, 840, 3135, 2055}};
     p25.solutions[1] = Overlay{{8760, 960, 9075, 2535}, {8640, 840, 3135, 2535}};
     p25.solutions[2] = Overlay{{9000, 960, 9075, 4800}, {8760, 840, 3015, 4815}};
@@ -98,7 +96,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     pages.push_back(p25);
 
     // Page 26: no worked calculations.
-    TaskPageRow p26{.page = 26, .kapitel = 3, .image1 = {180, 360, 11160, 2280}};
+    TaskPageRow p26{.page = 26, .kapitel = 3, .image1 = {180, 360, 9255, 4365}};
     p26.solutions[0] = Overlay{{480, 2760, 9255, 4710}, {360, 2640, 5535, 4815}};
     p26.solutions[1] = Overlay{{840, 4920, 9075, 1305}, {600, 4800, 4575, 1335}};
     p26.solutions[2] = Overlay{{840, 4920, 9075, 2025}, {600, 4800, 5775, 2055}};
@@ -111,7 +109,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     pages.push_back(p26);
 
     // Page 27: every kind of help for every sub-task.
-    TaskPageRow p27{.page = 27, .kapitel = 3, .image1 = {180, 360, 7500, 6000}};
+    TaskPageRow p27{.page = 27, .kapitel = 3, .image1 = {180, 360, 9300, 5595}};
     p27.solutions[0] = Overlay{{7080, 4320, 9075, 1035}, {6840, 4200, 3015, 1095}};
     p27.solutions[1] = Overlay{{6960, 4320, 9075, 2025}, {6720, 4200, 4935, 2175}};
     p27.solutions[2] = Overlay{{6960, 4320, 9075, 1005}, {6720, 4200, 3975, 1095}};
@@ -125,7 +123,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     pages.push_back(p27);
 
     // Pages 28 and 29: solutions only; "Tipps" and "Vorrechnen" greyed.
-    TaskPageRow p28{.page = 28, .kapitel = 3, .image1 = {360, 120, 10770, 3120}};
+    TaskPageRow p28{.page = 28, .kapitel = 3, .image1 = {360, 120, 9075, 2910}};
     p28.solutions[0] = Overlay{{720, 3360, 8640, 2610}, {600, 3240, 9015, 2775}};
     p28.solutions[1] = Overlay{{720, 3360, 9210, 2595}, {600, 3240, 8415, 2295}};
     p28.solutions[2] = Overlay{{840, 3360, 9075, 1260}, {600, 3240, 5775, 1335}};
@@ -133,7 +131,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     p28.missingItems = MissingItem::Disabled;
     pages.push_back(p28);
 
-    TaskPageRow p29{.page = 29, .kapitel = 3, .image1 = {360, 120, 11460, 2400}};
+    TaskPageRow p29{.page = 29, .kapitel = 3, .image1 = {360, 120, 9075, 2280}};
     p29.solutions[0] = Overlay{{780, 2640, 9255, 2415}, {720, 2520, 5775, 2535}};
     p29.solutions[1] = Overlay{{960, 2640, 9075, 1545}, {720, 2520, 3015, 1575}};
     p29.solutions[2] = Overlay{{960, 2640, 9075, 2280}, {720, 2520, 7095, 2295}};
@@ -142,7 +140,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     pages.push_back(p29);
 
     // Page 30: first page of "Aufgaben aus mehreren Bereichen"; worked calculation b) alone.
-    TaskPageRow p30{.page = 30, .kapitel = 4, .image1 = {180, 360, 11580, 6360}};
+    TaskPageRow p30{.page = 30, .kapitel = 4, .image1 = {180, 360, 9255, 4290}};
     p30.solutions[0] = Overlay{{7320, 960, 9255, 3960}, {7320, 840, 3855, 3975}};
     p30.solutions[1] = Overlay{{7560, 960, 9075, 1545}, {7320, 840, 3855, 1575}};
     p30.solutions[2] = Overlay{{7320, 960, 9075, 3030}, {7080, 840, 4455, 3015}};
@@ -155,7 +153,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
 
     // Page 31: "Lösung von Aufgabe c)" shows the solution of b) with it; the solution of b) lies
     // in front of that of c) where the two meet.
-    TaskPageRow p31{.page = 31, .kapitel = 4, .image1 = {360, 360, 7260, 4560}};
+    TaskPageRow p31{.page = 31, .kapitel = 4, .image1 = {360, 360, 9075, 4635}};
     p31.solutions[0] = Overlay{{7800, 1020, 9255, 2430}, {7800, 840, 3015, 2655}};
     p31.solutions[1] = Overlay{{7680, 480, 9225, 4665}, {7680, 360, 3975, 4575}};
     p31.solutions[2] =
@@ -169,7 +167,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     pages.push_back(p31);
 
     // Page 32: every kind of help; the task picture lies in front of the backdrop of solution a).
-    TaskPageRow p32{.page = 32, .kapitel = 4, .image1 = {360, 120, 11250, 4080}};
+    TaskPageRow p32{.page = 32, .kapitel = 4, .image1 = {360, 120, 9075, 4560}};
     p32.solutions[0] = Overlay{{840, 4680, 9075, 1005}, {600, 4560, 4695, 1095}};
     p32.solutions[1] = Overlay{{840, 4680, 9075, 1005}, {600, 4560, 3015, 1095}};
     p32.solutions[2] = Overlay{{840, 4680, 9075, 1770}, {600, 4560, 4215, 1815}};
@@ -184,7 +182,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     pages.push_back(p32);
 
     // Page 33: the last task page, followed by the final test; worked calculations a) and c).
-    TaskPageRow p33{.page = 33, .kapitel = 4, .image1 = {360, 390, 10200, 4560}};
+    TaskPageRow p33{.page = 33, .kapitel = 4, .image1 = {360, 390, 9075, 4365}};
     p33.solutions[0] = Overlay{{840, 5040, 9075, 1035}, {600, 4920, 3015, 1095}};
     p33.solutions[1] = Overlay{{660, 5040, 9240, 1935}, {600, 4920, 3015, 2055}};
     p33.solutions[2] = Overlay{{840, 5040, 9075, 1005}, {600, 4920, 3015, 1095}};

@@ -230,6 +230,14 @@ QStringList figureFaults(const Course& course) {
     return faults;
 }
 
+namespace {
+// Where an image draws its picture: from its corner, at least its picture's size.
+QRectF drawnPlace(const forms::Rect& control, const Picture& picture) {
+    const QRectF place = pixels(control);
+    return QRectF(place.topLeft(), place.size().expandedTo(picture.valid ? picture.size : QSizeF()));
+}
+} // namespace
+
 QStringList taskPageFaults(const Course& course, const QString& window, const kinds::TaskPageRow& row) {
     QStringList faults;
     const double buttonRow = forms::px(course.buttonRowTop);
@@ -243,8 +251,8 @@ QStringList taskPageFaults(const Course& course, const QString& window, const ki
     std::vector<Placed> overlays;
     auto addOverlay = [&](const std::optional<kinds::Overlay>& o, const QString& name) {
         if (!o) return;
-        overlays.push_back(
-            {name, pixels(o->image), pixels(o->shape), readPicture(pictureKey(course, window, name))});
+        const Picture picture = readPicture(pictureKey(course, window, name));
+        overlays.push_back({name, drawnPlace(o->image, picture), pixels(o->shape), picture});
     };
     for (int k = 0; k < 3; ++k) {
         addOverlay(row.solutions[k], QString("Image2_%1").arg(k));
@@ -271,8 +279,9 @@ QStringList taskPageFaults(const Course& course, const QString& window, const ki
                               .arg(sizesText(course.textSizes));
     };
 
-    const QRectF task = pixels(row.image1);
+    // An image takes its picture's size where the picture is larger than the control.
     const Picture taskPicture = readPicture(pictureKey(course, window, "Image1"));
+    const QRectF task = drawnPlace(row.image1, taskPicture);
     if (!taskPicture.valid) faults << window + ": the task picture Image1 cannot be read";
     const QRectF taskArea = QRectF(QPointF(0, 0), task.size()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
     for (const Item& item : taskPicture.items) {
