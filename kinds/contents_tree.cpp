@@ -1,6 +1,7 @@
 #include "contents_tree.h"
 
 #include "forms/form.h"
+#include "forms/palette.h"
 #include "shell/course_program.h"
 
 using namespace forms;
@@ -11,12 +12,12 @@ void ContentsTree::addCloseAndHint(Form& page, const Rect& closePlace, const Rec
                                    const QString& assetFolder) {
     auto& close = page.add<CommandButton>("Command9", closePlace);
     close.setCaption("Schließen");
-    close.setBackColor(0x00E0E0E0);
+    close.setBackColor(palette::kLightGrey);
     close.setFont({"MS Sans Serif", 9.75});
     close.setVisible(false);
     close.tabIndex = closeTab;
     auto& hint = page.add<PictureBox>("Picture2", hintPlace);
-    hint.setBackColor(0x00C0FFFF);
+    hint.setBackColor(palette::kLightYellow);
     hint.picture = assetFolder + "/Baumhinweis";
     hint.role = "Hinweis: Ein Mausklick springt an eine andere Stelle";
     hint.setVisible(false);

@@ -1,17 +1,13 @@
 #include "crossword.h"
 
 #include "forms/file_channels.h"
+#include "forms/palette.h"
 
 using namespace forms;
 
 namespace kinds {
 
 namespace {
-constexpr std::uint32_t kWindowBack = 0x00808080;
-constexpr std::uint32_t kButtonBack = 0x00E0E0E0;
-constexpr std::uint32_t kYellow = 0x0000FFFF;
-constexpr std::uint32_t kPurple = 0x00C000C0;
-constexpr std::uint32_t kDarkGrey = 0x00404040;
 constexpr int kColumnWidth = 240;
 constexpr int kBackspace = 8;
 } // namespace
@@ -59,19 +55,19 @@ Crossword::Crossword(shell::CourseProgram& program, const CrosswordSpec& def)
     : Form(program, def.form), p_(program), spec_(def) {}
 
 void Crossword::design() {
-    setDesign(QString::fromUtf8(spec_.caption), kWindowBack, 11850, 8595);
+    setDesign(QString::fromUtf8(spec_.caption), palette::kMidGrey, 11850, 8595);
     const int last = spec_.lastCell();
 
     auto& compareButton = add<CommandButton>("Command1", {9120, 7560, 1575, 375});
     compareButton.setCaption("Vergleich");
     compareButton.setFont({"MS Sans Serif", 9.75});
-    compareButton.setBackColor(kButtonBack);
+    compareButton.setBackColor(palette::kLightGrey);
     compareButton.tabIndex = last + 1;
     compareButton.Click = [this] { check(); };
     auto& close = add<CommandButton>("Command3", {10800, 7560, 735, 375});
     close.picture = "common/close";
     close.pictureRole = "Schließen";
-    close.setBackColor(kButtonBack);
+    close.setBackColor(palette::kLightGrey);
     close.tabIndex = last + 2;
     close.Click = [this] { unload(); };
 
@@ -85,7 +81,7 @@ void Crossword::design() {
         const bool dark =
             std::find(spec_.darkCells.begin(), spec_.darkCells.end(), i) != spec_.darkCells.end();
         c.setBackColor(solution ? kSolutionBack : kCellBack);
-        c.setForeColor(solution ? kPurple : dark ? kDarkGrey : kWindowText);
+        c.setForeColor(solution ? palette::kPurple : dark ? palette::kDarkGrey : kWindowText);
         c.tabIndex = i;
         c.KeyPress = [this, i](int& k) { keyPress(i, k); };
         c.KeyUp = [this, i](int, int) { keyUp(i); };
@@ -100,7 +96,7 @@ void Crossword::design() {
         auto& l = add<Label>(name, r, index);
         l.setCaption(caption);
         l.setFont(font);
-        l.setForeColor(kYellow);
+        l.setForeColor(palette::kYellow);
         l.transparent = true;
         return l;
     };
@@ -113,7 +109,7 @@ void Crossword::design() {
         .alignment = Align::Center;
 
     auto& frame = add<Shape>("Shape1", {120, 120, 11655, 8025});
-    frame.borderColor = 0x00FFFFFF;
+    frame.borderColor = palette::kWhite;
 }
 
 // The typed letter replaces what the cell held, in capitals; Backspace empties the cell before.

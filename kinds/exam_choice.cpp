@@ -1,6 +1,7 @@
 #include "exam_choice.h"
 
 #include "exam_look.h"
+#include "forms/palette.h"
 
 using namespace forms;
 
@@ -27,33 +28,33 @@ void ChoiceTest::addTask(int t) {
     auto& frame = add<Frame>("Frame1", {360, kFrameTops[t], 7095, 1275}, t);
     frame.caption = task.frame;
     frame.setFont({"Arial", 11.25});
-    frame.setForeColor(kOrange);
-    frame.setBackColor(kPageBack);
+    frame.setForeColor(palette::kOrange);
+    frame.setBackColor(palette::kMidGrey);
     frame.setVisible(t == 0);
     for (int j = 0; j < 4; ++j) {
         const int i = test_.firstOption + 4 * t + j;
         auto& o = add<OptionButton>("Option1", {3240, 240 + 240 * j, 3105, 255}, i, &frame);
         o.caption = task.options[j];
-        o.setForeColor(0x00FF0000);
-        o.setBackColor(kPageBack);
+        o.setForeColor(palette::kBlue);
+        o.setBackColor(palette::kMidGrey);
         o.tabIndex = 1 + 4 * t + j;
         o.Click = [this, i] { optionClicked(i); };
     }
     auto& text = addLabel(*this, "Label2", {120, 210, task.textWidth, 1035}, task.text, {}, t, &frame);
-    text.setForeColor(0x00000000);
+    text.setForeColor(palette::kBlack);
     for (int j = 0; j < 4; ++j) {
         const int i = test_.firstOption + 4 * t + j;
         const bool right = j == task.right;
         auto& verdict = addLabel(*this, "Label16", {6360, 240 + 240 * j, 615, 255}, right ? kRight : kWrong,
                                  {"Arial", 9, right}, i, &frame);
-        verdict.setForeColor(right ? kLightGreen : kRed);
+        verdict.setForeColor(right ? palette::kPaleGreen : palette::kRed);
         verdict.setVisible(false);
     }
 }
 
 void ChoiceTest::design() {
-    setDesign(spaced(test_.title, test_.captionBlanks, QString("Seite %1").arg(test_.page)), kPageBack, 11895,
-              8175);
+    setDesign(spaced(test_.title, test_.captionBlanks, QString("Seite %1").arg(test_.page)),
+              palette::kMidGrey, 11895, 8175);
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
 
     // Quit frame over its backdrop.
@@ -67,7 +68,7 @@ void ChoiceTest::design() {
     auto& print = add<CommandButton>("Command7", {7560, 6840, 4095, 375});
     print.setCaption("Ausdrucken und Lernprogramm beenden");
     print.setFont({"Arial", 9});
-    print.setBackColor(kButtonBack);
+    print.setBackColor(palette::kLightGrey);
     print.setVisible(false);
     print.tabIndex = 30;
     print.Click = [this] { protocol::printAndEnd(p_); };
@@ -95,7 +96,7 @@ void ChoiceTest::design() {
     };
 
     auto& diagram = add<PictureBox>("Picture1", {360, 4920, 4095, 3015});
-    diagram.setBackColor(0x00003F7F);
+    diagram.setBackColor(palette::kDarkBrown);
     diagram.picture = assets + "/" + test_.choiceForm + "/Picture1";
     diagram.role = "Diagramm zu " + test_.choiceTasks[test_.diagramTask].frame;
     diagram.setVisible(false);
@@ -111,14 +112,14 @@ void ChoiceTest::design() {
     explanation.setVisible(false);
     auto& gradeText =
         addLabel(*this, "Label15", {7800, 6000, 3375, 615}, QString(), {"Arial", 15.75, true, true});
-    gradeText.setForeColor(kRed);
+    gradeText.setForeColor(palette::kRed);
     gradeText.setVisible(false);
     auto& instruction = addLabel(*this, "Label17", {7560, 5880, 4095, 795},
                                  spaced(spaced(" Überlege und klicke dann die richtige", 15, "Lösung an."),
                                         52, "Überlege bei falscher Lösung noch einmal."),
                                  {"Arial", 9.75});
-    instruction.setForeColor(0x00FF0000);
-    instruction.setBackColor(0x00C0E0FF);
+    instruction.setForeColor(palette::kBlue);
+    instruction.setBackColor(palette::kLightOrange);
     instruction.border = true;
     auto& picture = add<Image>("Image2", {9480, 3780, 2205, 795});
     picture.picture = assets + "/" + test_.choiceForm + "/Image2";
@@ -126,19 +127,19 @@ void ChoiceTest::design() {
     for (int r = 0; r < test_.taskCount(); ++r) {
         auto& number = addLabel(*this, "Label13", {7560, 1080 + 360 * r, 375, 255}, QString::number(r + 1),
                                 {"Arial", 12, true}, r);
-        number.setBackColor(kLightYellow);
+        number.setBackColor(palette::kLightYellow);
         number.alignment = Align::Center;
     }
     for (int r = 0; r < int(test_.typedTasks.size()); ++r)
         addLabel(*this, "Label14", {7920, 1080 + 360 * r, 255, 255}, QString(), {}, 4 * r)
-            .setBackColor(0x00FFC0C0);
+            .setBackColor(palette::kPaleBlue);
     for (int t = 0; t <= lastTask(); ++t) {
         for (int j = 0; j < 4; ++j) {
             const int i = test_.firstOption + 4 * t + j;
             auto& square = addLabel(
                 *this, "Label14", {7920 + 240 * j, 1080 + 360 * (int(test_.typedTasks.size()) + t), 255, 255},
                 QString(), {}, i);
-            square.setBackColor(j == test_.choiceTasks[t].right ? kLightGreen : kRed);
+            square.setBackColor(j == test_.choiceTasks[t].right ? palette::kPaleGreen : palette::kRed);
             square.setVisible(false);
         }
     }
@@ -214,7 +215,7 @@ void ChoiceTest::optionClicked(int i) {
     for (const char* name : {"Command1", "Command5", "Command4"}) {
         auto& b = ctl<CommandButton>(name);
         b.setEnabled(true);
-        b.setBackColor(kButtonBack);
+        b.setBackColor(palette::kLightGrey);
     }
     setFocus(ctl<CommandButton>("Command5"));
     ctl<CommandButton>("Command7").setVisible(true);

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "forms/form.h"
+#include "forms/palette.h"
 
 #include <cstdint>
 
 // Colours and places that both parts of the final test share.
 namespace kinds::test_look {
-
-constexpr std::uint32_t kPageBack = 0x00808080;
-constexpr std::uint32_t kOrange = 0x000080FF;
-constexpr std::uint32_t kButtonBack = 0x00E0E0E0;
-constexpr std::uint32_t kLightYellow = 0x00C0FFFF;
-constexpr std::uint32_t kGreen = 0x0000FF00;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kLightGreen = 0x0080FF80;
 constexpr int kFrameTops[5] = {960, 2280, 3600, 4920, 6240};
 
 // A label on the test page's grey.
@@ -23,7 +16,7 @@ inline forms::Label& addLabel(forms::Form& f, const QString& name, const forms::
     auto& l = f.add<forms::Label>(name, r, index, container);
     l.setCaption(caption);
     l.setFont(font);
-    l.setBackColor(kPageBack);
+    l.setBackColor(palette::kMidGrey);
     return l;
 }
 
@@ -33,8 +26,8 @@ inline void addPointsTitleAndBorder(forms::Form& f, int top, int borderHeight) {
     using forms::Align;
     const forms::FontSpec points{"MS Sans Serif", 12};
     const forms::FontSpec pointsBold{"MS Sans Serif", 12, true};
-    addLabel(f, "Label3", {7800, top, 1335, 300}, "Punkte:", pointsBold).setForeColor(kOrange);
-    addLabel(f, "Label4", {9840, top, 1815, 300}, "Gesamtpunkte:", pointsBold).setForeColor(kOrange);
+    addLabel(f, "Label3", {7800, top, 1335, 300}, "Punkte:", pointsBold).setForeColor(palette::kOrange);
+    addLabel(f, "Label4", {9840, top, 1815, 300}, "Gesamtpunkte:", pointsBold).setForeColor(palette::kOrange);
     addLabel(f, "Label5", {7800, top + 360, 960, 300}, "Aufgabe", points);
     addLabel(f, "Label6", {8760, top + 360, 375, 300}, "1", points);
     addLabel(f, "Label7", {9960, top + 360, 435, 300}, "0", pointsBold).alignment = Align::Right;
@@ -45,10 +38,10 @@ inline void addPointsTitleAndBorder(forms::Form& f, int top, int borderHeight) {
     addLabel(f, "Label12", {8520, top + 720, 375, 300}, "0", points);
 
     auto& title = addLabel(f, "Label1", {2400, 360, 6615, 495}, "Abschlusstest", {"Arial", 21.75, true});
-    title.setForeColor(kOrange);
+    title.setForeColor(palette::kOrange);
     title.alignment = Align::Center;
     auto& border = f.add<forms::Shape>("Shape1", {120, 120, 11745, borderHeight});
-    border.borderColor = 0x00FFFFFF;
+    border.borderColor = palette::kWhite;
 }
 
 } // namespace kinds::test_look

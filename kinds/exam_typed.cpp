@@ -1,6 +1,7 @@
 #include "exam_typed.h"
 
 #include "exam_look.h"
+#include "forms/palette.h"
 
 using namespace forms;
 
@@ -23,8 +24,8 @@ void TypedTest::addTask(int k) {
     auto& frame = add<Frame>("Frame1", {360, kFrameTops[k], 6975, 1215}, k);
     frame.caption = task.frame;
     frame.setFont({"Arial", 11.25});
-    frame.setForeColor(kOrange);
-    frame.setBackColor(kPageBack);
+    frame.setForeColor(palette::kOrange);
+    frame.setBackColor(palette::kMidGrey);
     frame.setVisible(k == 0);
 
     // The answer box and the solution below it are one column, wide enough for the longest
@@ -36,15 +37,15 @@ void TypedTest::addTask(int k) {
     box.Change = [this] {
         auto& b = ctl<CommandButton>("Command6");
         b.setEnabled(true);
-        b.setBackColor(kButtonBack);
+        b.setBackColor(palette::kLightGrey);
     };
     box.Click = [this, k] { routeFocus(k); };
 
     auto& text =
         addLabel(*this, "Label2", {120, 240, task.textWidth, 885}, task.text, {"Arial", 9}, k, &frame);
-    text.setForeColor(0x00000000);
+    text.setForeColor(palette::kBlack);
     auto& solution = addLabel(*this, "Label19", {4680, 600, 1275, 285}, QString(), {"Arial", 9}, k, &frame);
-    solution.setForeColor(kOrange);
+    solution.setForeColor(palette::kOrange);
     solution.border = true;
     solution.alignment = task.solutionCentred ? Align::Center : Align::Right;
     solution.setVisible(false);
@@ -52,8 +53,8 @@ void TypedTest::addTask(int k) {
 }
 
 void TypedTest::design() {
-    setDesign(spaced(test_.title, test_.captionBlanks, QString("Seite %1").arg(test_.page)), kPageBack, 11880,
-              8175);
+    setDesign(spaced(test_.title, test_.captionBlanks, QString("Seite %1").arg(test_.page)),
+              palette::kMidGrey, 11880, 8175);
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
 
     chrome_.addQuitFrame(quit_, [this] { setFocus(ctl<TextBox>("Text1", std::min<int>(Fok, lastTask()))); });
@@ -104,15 +105,15 @@ void TypedTest::design() {
     explanation.role = "Erklärung der Steuerbuttons";
     auto& grade =
         addLabel(*this, "Label15", {7800, 5760, 3375, 375}, QString(), {"Arial", 15.75, true, true});
-    grade.setForeColor(kRed);
+    grade.setForeColor(palette::kRed);
     grade.setVisible(false);
     auto& instruction = addLabel(
         *this, "Label17", {7440, 5760, 4335, 765},
         spaced(spaced(" Rechne aus (evtl. auch schriftlich) und gib dann", 4, "die richtige Lösung ein."), 39,
                "Klicke danach den Schaltknopf Eingabe."),
         {"Arial", 9.75});
-    instruction.setForeColor(0x00FF0000);
-    instruction.setBackColor(0x00C0E0FF);
+    instruction.setForeColor(palette::kBlue);
+    instruction.setBackColor(palette::kLightOrange);
     instruction.border = true;
     const int arrow[3][4] = {{10200, 6480, 8280, 7080}, {8520, 6840, 8280, 7080}, {8640, 7080, 8280, 7080}};
     for (int i = 0; i < 3; ++i) {
@@ -121,16 +122,16 @@ void TypedTest::design() {
         l.y1 = arrow[i][1];
         l.x2 = arrow[i][2];
         l.y2 = arrow[i][3];
-        l.borderColor = kRed;
+        l.borderColor = palette::kRed;
         l.borderWidth = 3;
     }
     for (int i = 0; i < test_.taskCount(); ++i) {
         auto& number = addLabel(*this, "Label13", {8640, 1080 + 360 * i, 375, 255}, QString::number(i + 1),
                                 {"Arial", 12, true}, i);
-        number.setBackColor(kLightYellow);
+        number.setBackColor(palette::kLightYellow);
         number.alignment = Align::Center;
         auto& square = addLabel(*this, "Label14", {9000, 1080 + 360 * i, 255, 255}, QString(), {}, i);
-        square.setBackColor(0x00FFC0C0);
+        square.setBackColor(palette::kPaleBlue);
     }
     addPointsTitleAndBorder(*this, 4680, 7725);
 
@@ -210,10 +211,10 @@ void TypedTest::check() {
 
     Form& part2 = p_.form(test_.choiceForm); // loaded, not shown, by the first check
     auto& verdict = ctl<Label>("Label16", k);
-    verdict.setForeColor(right ? kGreen : kRed);
+    verdict.setForeColor(right ? palette::kGreen : palette::kRed);
     verdict.setCaption(right ? kRight : kWrong);
-    ctl<Label>("Label14", k).setBackColor(right ? kGreen : kRed);
-    part2.ctl<Label>("Label14", 4 * k).setBackColor(right ? kLightGreen : kRed);
+    ctl<Label>("Label14", k).setBackColor(right ? palette::kGreen : palette::kRed);
+    part2.ctl<Label>("Label14", 4 * k).setBackColor(right ? palette::kPaleGreen : palette::kRed);
     vPkt = right ? 1 : 0;
     if (k == 0) {
         v.PktRichtig = right ? 1 : 0;
@@ -233,7 +234,7 @@ void TypedTest::check() {
     if (k == lastTask()) {
         auto& toPart2 = ctl<CommandButton>("Command1");
         toPart2.setEnabled(true);
-        toPart2.setBackColor(kButtonBack);
+        toPart2.setBackColor(palette::kLightGrey);
     } else {
         ctl<Frame>("Frame1", k + 1).setVisible(true);
         setFocus(ctl<TextBox>("Text1", k + 1));

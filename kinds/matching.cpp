@@ -1,15 +1,11 @@
 #include "matching.h"
+#include "forms/palette.h"
 
 using namespace forms;
 
 namespace kinds {
 
-namespace {
-constexpr std::uint32_t kButtonBack = 0x00E0E0E0;
-constexpr std::uint32_t kTileBack = 0x0080FFFF;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-} // namespace
+namespace {} // namespace
 
 Matching::Matching(shell::CourseProgram& program, const MatchingSpec& def)
     : Form(program, def.form), p_(program), spec_(def) {}
@@ -22,13 +18,13 @@ void Matching::design() {
     auto& close = add<CommandButton>("Command4", spec_.closeButton);
     close.picture = "common/exit";
     close.pictureRole = "Schließen";
-    close.setBackColor(kButtonBack);
+    close.setBackColor(palette::kLightGrey);
     close.tabIndex = 1;
     close.Click = [this] { unload(); };
     auto& restart = add<CommandButton>("Command1", spec_.restartButton);
     restart.picture = assets + "Command1";
     restart.pictureRole = "Neu beginnen";
-    restart.setBackColor(kButtonBack);
+    restart.setBackColor(palette::kLightGrey);
     restart.tabIndex = 2;
     restart.Click = [this] {
         const QString name = this->name();
@@ -42,8 +38,8 @@ void Matching::design() {
         auto& b = add<TextBox>("Text1", spec_.blanks[k], k);
         b.border = false;
         b.alignment = Align::Center;
-        b.setBackColor(kWhite);
-        b.setForeColor(kRed);
+        b.setBackColor(palette::kWhite);
+        b.setForeColor(palette::kRed);
         b.setFont(spec_.font);
         b.tabIndex = k == 0 ? 0 : 100 + k;
         b.tabStop = k == 0;
@@ -52,20 +48,20 @@ void Matching::design() {
 
     auto& notice = add<Label>("Label2", spec_.noticeRect);
     notice.setCaption(QString::fromUtf8(spec_.notice));
-    notice.setBackColor(0x00FFFFC0);
+    notice.setBackColor(palette::kLightCyan);
     notice.border = true;
     notice.setFont({"Arial", 14.25, true});
     notice.setVisible(false);
     auto& instruction = add<Label>("Label3", spec_.instructionRect);
     instruction.setCaption(QString::fromUtf8(spec_.instruction));
-    instruction.setBackColor(0x00C0E0FF);
+    instruction.setBackColor(palette::kLightOrange);
     instruction.border = true;
     instruction.setFont({"Arial", 12});
 
     for (const MatchingWord& w : spec_.words) {
         auto& tile = add<Label>("Label1", {spec_.tileLeft, w.top, spec_.tileWidth, spec_.tileHeight}, w.tile);
         tile.setCaption(QString::fromUtf8(w.caption));
-        tile.setBackColor(kTileBack);
+        tile.setBackColor(palette::kPaleYellow);
         tile.border = true;
         tile.alignment = Align::Center;
         FontSpec font = spec_.font;
@@ -79,7 +75,7 @@ void Matching::design() {
     text.picture = assets + "Image1";
     text.role = "Text mit Lücken";
     auto& frame = add<Shape>("Shape1", {120, 120, 11655, 8025});
-    frame.borderColor = kRed;
+    frame.borderColor = palette::kRed;
 }
 
 void Matching::Form_Load() {

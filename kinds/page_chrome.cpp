@@ -1,14 +1,13 @@
 #include "page_chrome.h"
 
 #include "contents_tree.h"
+#include "forms/palette.h"
 
 using namespace forms;
 
 namespace kinds {
 
 namespace {
-constexpr std::uint32_t kLightYellow = 0x00C0FFFF;
-constexpr std::uint32_t kButtonBack = 0x00E0E0E0;
 
 bool listed(const std::vector<const char*>& names, const QString& name) {
     for (const char* n : names)
@@ -23,13 +22,13 @@ PageChrome::PageChrome(shell::CoursePage& page, shell::CourseProgram& program, c
 void PageChrome::addQuitFrame(const QuitFrameDesign& design, std::function<void()> afterStay) {
     auto& frame = page_.add<Frame>(design.frame, design.place);
     frame.caption = "Wie möchtest du beenden?";
-    frame.setBackColor(kLightYellow);
-    frame.setForeColor(0x00FF0000);
+    frame.setBackColor(palette::kLightYellow);
+    frame.setForeColor(palette::kBlue);
     frame.setFont({"Arial", 12, true});
     frame.setVisible(false);
     auto& question = page_.add<Label>(design.question, {240, 360, design.questionWidth, 495}, -1, &frame);
     question.setCaption("Ich möchte beim nächsten Programmstart ...");
-    question.setBackColor(kLightYellow);
+    question.setBackColor(palette::kLightYellow);
     question.setFont({"Arial", 9});
     const char* captions[3] = {"... von vorn beginnen", "... hier weiterarbeiten",
                                "Ich möchte nicht beenden"};
@@ -37,7 +36,7 @@ void PageChrome::addQuitFrame(const QuitFrameDesign& design, std::function<void(
         auto& b = page_.add<CommandButton>(QString("Command%1").arg(10 + i), {480, 960 + 600 * i, 2295, 375},
                                            -1, &frame);
         b.setCaption(captions[i]);
-        b.setBackColor(kButtonBack);
+        b.setBackColor(palette::kLightGrey);
         b.setFont({"Arial", 9});
         b.tabIndex = design.firstTabIndex + i;
     }
@@ -53,7 +52,7 @@ void PageChrome::addQuitFrame(const QuitFrameDesign& design, std::function<void(
 void PageChrome::addQuitBackdrop(const QuitFrameDesign& design) {
     if (design.backdropIsBox) {
         auto& box = page_.add<PictureBox>(design.backdrop, design.backdropPlace);
-        box.setBackColor(kLightYellow);
+        box.setBackColor(palette::kLightYellow);
         box.border = false;
         box.setVisible(false);
         box.tabStop = false;
@@ -61,8 +60,8 @@ void PageChrome::addQuitBackdrop(const QuitFrameDesign& design) {
     }
     auto& shape = page_.add<Shape>(design.backdrop, design.backdropPlace);
     shape.filled = true;
-    shape.fillColor = kLightYellow;
-    shape.setBackColor(kLightYellow);
+    shape.fillColor = palette::kLightYellow;
+    shape.setBackColor(palette::kLightYellow);
     shape.setVisible(false);
 }
 
@@ -93,7 +92,7 @@ CommandButton& PageChrome::addButton(const NavButton& button) {
     b.tabIndex = button.tabIndex;
     b.setEnabled(button.enabled);
     // A disabled button shows the plain button face until it is enabled.
-    b.setBackColor(button.enabled ? kButtonBack : kButtonFace);
+    b.setBackColor(button.enabled ? palette::kLightGrey : kButtonFace);
     return b;
 }
 
@@ -180,8 +179,8 @@ void PageChrome::addExplanationTimers(const ExplanationTimers& t) {
 Label& PageChrome::addButtonHint(const char* name, const Rect& place) {
     auto& hint = page_.add<Label>(name, place);
     hint.setCaption("Erklärung der Buttons ein- und ausschalten: Menü: Ansicht / Erklärung Steuerbuttons");
-    hint.setBackColor(0x00808080);
-    hint.setForeColor(0x0000FF00);
+    hint.setBackColor(palette::kMidGrey);
+    hint.setForeColor(palette::kGreen);
     hint.border = true;
     hint.alignment = Align::Center;
     hint.setFont({"Arial", 9.75, true});

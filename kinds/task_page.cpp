@@ -1,14 +1,13 @@
 #include "task_page.h"
 
 #include "contents_tree.h"
+#include "forms/palette.h"
 
 using namespace forms;
 
 namespace kinds {
 
 namespace {
-
-constexpr std::uint32_t kPageBack = 0x00FF8080;
 const char* const kSub[3] = {"a)", "b)", "c)"};
 const char* const kLetter[3] = {"a", "b", "c"};
 
@@ -46,8 +45,8 @@ void TaskPage::addOverlay(const char* image, const char* shape, int index, const
 void TaskPage::design() {
     const QString title = QString::fromUtf8(p_.params().title);
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
-    setDesign(spaced(title, set_.blanksBefore(row_.page), QString("Seite %1").arg(row_.page)), kPageBack,
-              11880, row_.clientHeight);
+    setDesign(spaced(title, set_.blanksBefore(row_.page), QString("Seite %1").arg(row_.page)),
+              palette::kLightBlue, 11880, row_.clientHeight);
 
     if (row_.firstPage) chrome_.addExplanationTimers({"Timer1", 10000, "Timer2", 15000, "Image7", "Label8"});
     chrome_.addQuitFrame(quit_);
@@ -103,7 +102,7 @@ void TaskPage::design() {
         addOverlayShape("Shape2", k, *row_.solutions[k], row_.solutionColor);
     }
     auto& border = add<Shape>("Shape1", {120, 120, 11750, 7725});
-    border.borderColor = 0x00FFFFFF;
+    border.borderColor = palette::kWhite;
     if (!taskAdded) addTask();
     if (!row_.explanationInFront) addExplanation();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/palette.h"
 #include "forms/types.h"
 #include "shell/params.h"
 
@@ -54,10 +55,10 @@ struct TaskPageRow {
     // The task picture covers the backdrop of solution a) where they overlap.
     bool taskInFrontOfFirstSolutionBackdrop = false;
     // Backdrop colours of solutions, tips, worked calculations and laws.
-    std::uint32_t solutionColor = 0x00004080;
-    std::uint32_t tipColor = 0x00C0C0C0;
-    std::uint32_t workedColor = 0x00C0FFFF;
-    std::uint32_t lawsColor = 0x00E0E0E0;
+    std::uint32_t solutionColor = palette::kBrown;
+    std::uint32_t tipColor = palette::kGrey;
+    std::uint32_t workedColor = palette::kLightYellow;
+    std::uint32_t lawsColor = palette::kLightGrey;
     // What the quit frame writes to the start file after line 1.
     shell::StartFileLines startLines{};
     const char* next = nullptr; // what the next-page button opens where it is not page n + 1

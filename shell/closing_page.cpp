@@ -1,4 +1,5 @@
 #include "closing_page.h"
+#include "forms/palette.h"
 
 using namespace forms;
 
@@ -13,7 +14,7 @@ void ClosingPage::design() {
     auto& ende = add<CommandButton>("Command3", {6600, 5040, 1455, 495});
     ende.setCaption("Ende");
     ende.setFont({"Arial", 12});
-    ende.setBackColor(0x00E0E0E0);
+    ende.setBackColor(palette::kLightGrey);
     ende.tabIndex = 0;
     ende.Click = [this] {
         if (p_.MsgBox("Möchtest du wirklich die gesamte Arbeit beenden?", 292, "Ende?") == MsgResult::Yes)
@@ -25,7 +26,7 @@ void ClosingPage::design() {
     auto& back = add<CommandButton>("Command1", {3360, 5040, 1455, 495});
     back.setCaption("Zurück");
     back.setFont({"Arial", 12});
-    back.setBackColor(0x00E0E0E0);
+    back.setBackColor(palette::kLightGrey);
     back.tabIndex = 1;
     back.Click = [this] { p_.moveTo(*this, p_.params().backTarget); };
 
@@ -33,7 +34,7 @@ void ClosingPage::design() {
     l1.setCaption(QString::fromUtf8(pp.closingTitle ? pp.closingTitle : pp.title));
     const TitleLook& look = pp.closingTitleLook;
     l1.setFont({look.face, look.size, true, false, look.underline});
-    l1.setForeColor(0x000000FF);
+    l1.setForeColor(palette::kRed);
     l1.alignment = look.leftAligned ? Align::Left : Align::Center;
     l1.transparent = true;
 
@@ -43,12 +44,12 @@ void ClosingPage::design() {
     i1.role = "Ende des Lernprogramms";
     auto& s1 = add<Shape>("Shape1", {2280, 2400, 7455, 1995});
     s1.filled = true;
-    s1.fillColor = 0x00C0E0FF;
+    s1.fillColor = palette::kLightOrange;
     auto& i2 = add<Image>("Image2", {4560, 6120, 2310, 1710});
     i2.picture = folder + "Image2";
     i2.role = "Bild";
     auto& s2 = add<Shape>("Shape2", {120, 120, 11750, 8075});
-    s2.borderColor = 0x00FF0000;
+    s2.borderColor = palette::kBlue;
 }
 
 void ClosingPage::Beenden() {

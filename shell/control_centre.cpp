@@ -1,12 +1,11 @@
 #include "control_centre.h"
+#include "forms/palette.h"
 
 using namespace forms;
 
 namespace shell {
 
 namespace {
-constexpr std::uint32_t kLightGreen = 0x00C0FFC0;
-constexpr std::uint32_t kLightOrange = 0x00C0E0FF;
 // Blanks between a chapter name and its page reference, so that the reference stands right.
 constexpr int kChapterCaptionWidth = 62;
 } // namespace
@@ -18,7 +17,7 @@ void ControlCentre::design() {
     const QString title = QString::fromUtf8(pp.title);
     const QString caption =
         pp.controlCentreBlanks < 0 ? title : spaced(title, pp.controlCentreBlanks, "Steuerzentrum");
-    setDesign(caption, kLightGreen, 11880, 8175, pp.controlCentreMaximized, BorderStyle::Sizable);
+    setDesign(caption, palette::kLightGreen, 11880, 8175, pp.controlCentreMaximized, BorderStyle::Sizable);
 
     const int n = int(pp.chapters.size());
     const int step = 360;
@@ -32,8 +31,8 @@ void ControlCentre::design() {
 
     auto& frame = add<Frame>("Frame1", {frameLeft, 2160, frameWidth, frameHeight});
     frame.caption = QString::fromUtf8(pp.frameTitle ? pp.frameTitle : pp.title);
-    frame.setBackColor(kLightOrange);
-    frame.setForeColor(0x00FF00FF);
+    frame.setBackColor(palette::kLightOrange);
+    frame.setForeColor(palette::kMagenta);
     frame.setFont({"Arial", 14.25});
 
     int top = 480;
@@ -46,7 +45,7 @@ void ControlCentre::design() {
         const int blanks = std::max(2, kChapterCaptionWidth - int(first.size()) - int(strlen(c.pageRef)));
         o.caption = two ? spaced(first, blanks, c.pageRef) + "\n" + name.section('\n', 1)
                         : spaced(name, blanks, c.pageRef);
-        o.setBackColor(kLightOrange);
+        o.setBackColor(palette::kLightOrange);
         o.tabIndex = 10 + c.index;
         const QString target = c.opens;
         o.Click = [this, target] { p_.moveTo(*this, target); };
@@ -56,14 +55,14 @@ void ControlCentre::design() {
     auto& start = add<CommandButton>("Command2", {9240, 7440, 2175, 375});
     start.setCaption("Lernprogramm-Start");
     start.setFont({"Arial", 9.75, true});
-    start.setBackColor(0x00E0E0E0);
+    start.setBackColor(palette::kLightGrey);
     start.tabIndex = 0;
     start.Click = [this] { p_.moveTo(*this, p_.params().firstPage); };
 
     auto& l1 = add<Label>("Label1", {840, 240, 10695, 1335});
     l1.setCaption("Wo möchtest du starten?");
     l1.setFont({"Times New Roman", 36, false, true});
-    l1.setForeColor(0x000000FF);
+    l1.setForeColor(palette::kRed);
     l1.alignment = Align::Center;
     l1.transparent = true;
 
@@ -75,10 +74,10 @@ void ControlCentre::design() {
     const int backdropHeight = std::min(std::max(3975, frameHeight + 1320), start.rect().top - 120 - 1200);
     auto& s1 = add<Shape>("Shape1", {1440, 1200, 8460, backdropHeight});
     s1.filled = true;
-    s1.fillColor = kLightOrange;
+    s1.fillColor = palette::kLightOrange;
 
     auto& s2 = add<Shape>("Shape2", {240, 120, 11535, 7980});
-    s2.borderColor = 0x00FF0000;
+    s2.borderColor = palette::kBlue;
 }
 
 void ControlCentre::Form_Activate() {

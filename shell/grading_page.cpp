@@ -1,5 +1,6 @@
 #include "grading_page.h"
 
+#include "forms/palette.h"
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -9,10 +10,6 @@ using namespace forms;
 namespace shell {
 
 namespace {
-
-constexpr std::uint32_t kGrey = 0x00C0C0C0;
-constexpr std::uint32_t kButtonBack = 0x00E0E0E0;
-constexpr std::uint32_t kLightYellow = 0x00C0FFFF;
 
 // The blank runs of the scale's first and last lines put their "Zensur" into the column of the
 // lines between.
@@ -77,12 +74,12 @@ std::int16_t& GradingPage::threshold(int field) {
 
 void GradingPage::design() {
     const ProgramParams& pp = p_.params();
-    setDesign(QString::fromUtf8(pp.title) + " - Punktetabelle und Zensierung  ", kGrey, 11880, 8355);
+    setDesign(QString::fromUtf8(pp.title) + " - Punktetabelle und Zensierung  ", palette::kGrey, 11880, 8355);
 
     auto& close = add<CommandButton>("Command1", {10920, 7560, 735, 375});
     close.picture = "common/close";
     close.pictureRole = "schließen";
-    close.setBackColor(kButtonBack);
+    close.setBackColor(palette::kLightGrey);
     close.tabIndex = 0;
     close.Click = [this] {
         unload();
@@ -92,14 +89,14 @@ void GradingPage::design() {
     auto& change = add<CommandButton>("Command4", {8520, 7560, 2295, 375});
     change.setCaption("Zensurentabelle ändern");
     change.setFont({"Arial", 9.75});
-    change.setBackColor(kButtonBack);
+    change.setBackColor(palette::kLightGrey);
     change.tabIndex = 11;
     change.Click = [this] { changeTable(); };
 
     for (int i = 0; i < 5; ++i) {
         auto& t = add<TextBox>("Text2", {4320, 4770 + 480 * i, 1095, 375}, i);
         t.setFont({"Arial", 11.25});
-        t.setForeColor(0x000000FF);
+        t.setForeColor(palette::kRed);
         t.alignment = Align::Center;
         t.tabIndex = 1 + i;
         t.Change = [this, i] { fieldChanged(i); };
@@ -121,8 +118,8 @@ void GradingPage::design() {
         spaced(spaced(" Hinweis:", 53, "Diese Eingabe war unsinnig und wurde"), 4, "automatisch gelöscht."));
     for (Label* hint : {&blankHint, &nonsenseHint}) {
         hint->setFont({"Arial", 8.25});
-        hint->setForeColor(0x000000FF);
-        hint->setBackColor(kLightYellow);
+        hint->setForeColor(palette::kRed);
+        hint->setBackColor(palette::kLightYellow);
         hint->border = true;
         hint->setVisible(false);
     }
@@ -130,24 +127,24 @@ void GradingPage::design() {
     auto& l1 = add<Label>("Label1", {480, 240, 11055, 4215});
     l1.setCaption(explanation(pp.gradingTestPage));
     l1.setFont({"Arial", 11.25});
-    l1.setBackColor(kGrey);
+    l1.setBackColor(palette::kGrey);
     auto& l6 = add<Label>("Label6", {480, 4440, 4935, 255});
     l6.setCaption("Eingestellte Zensurenskala:");
     l6.setFont({"Arial", 11.25, true});
-    l6.setForeColor(0x000000FF);
-    l6.setBackColor(kGrey);
+    l6.setForeColor(palette::kRed);
+    l6.setBackColor(palette::kGrey);
     for (int i = 0; i < 5; ++i) {
         // A little wider than designed, so that this machine's Arial does not wrap the line.
         auto& l = add<Label>("Label2", {480, 4800 + 480 * i, 3825, 255}, i);
         l.setCaption(QString("Mindest-Prozentsatz für die Zensur %1:").arg(5 - i));
         l.setFont({"Arial", 11.25});
-        l.setForeColor(0x00FF0000);
-        l.setBackColor(kGrey);
+        l.setForeColor(palette::kBlue);
+        l.setBackColor(palette::kGrey);
     }
     auto& frame = add<Shape>("Shape1", {120, 120, 11750, 8040});
-    frame.borderColor = 0x00FFFFFF;
+    frame.borderColor = palette::kWhite;
     frame.filled = true;
-    frame.fillColor = kGrey;
+    frame.fillColor = palette::kGrey;
 }
 
 void GradingPage::Form_Load() {
@@ -162,7 +159,7 @@ void GradingPage::Form_Activate() {
 void GradingPage::setOk(int i, bool enabled) {
     auto& ok = ctl<CommandButton>("Command2", i);
     ok.setEnabled(enabled);
-    ok.setBackColor(enabled ? kButtonBack : kButtonFace);
+    ok.setBackColor(enabled ? palette::kLightGrey : kButtonFace);
 }
 
 void GradingPage::fieldChanged(int i) {

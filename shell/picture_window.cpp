@@ -1,4 +1,5 @@
 #include "picture_window.h"
+#include "forms/palette.h"
 
 using namespace forms;
 
@@ -20,7 +21,7 @@ void PictureWindow::design() {
     auto& close = add<CommandButton>("Command1", {table ? 10800 : 10920, 7560, 735, 375});
     close.picture = "common/close";
     close.pictureRole = "Schließen";
-    close.setBackColor(0x00E0E0E0);
+    close.setBackColor(palette::kLightGrey);
     close.Click = [this] { unload(); };
 
     auto& image = add<Image>("Image1", row_.image);
@@ -28,7 +29,7 @@ void PictureWindow::design() {
     image.role = QString::fromUtf8(row_.windowName);
 
     auto& frame = add<Shape>("Shape1", table ? Rect{120, 120, 11655, 8025} : Rect{120, 120, 11750, 8040});
-    frame.borderColor = table ? 0x000000FF : 0x00FF0000;
+    frame.borderColor = table ? palette::kRed : palette::kBlue;
 }
 
 } // namespace shell

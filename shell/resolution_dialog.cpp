@@ -1,32 +1,28 @@
 #include "resolution_dialog.h"
 
 #include "display_mode_module.h"
+#include "forms/palette.h"
 
 using namespace forms;
 
 namespace shell {
 
-namespace {
-constexpr std::uint32_t kLightGreen = 0x00C0FFC0;
-constexpr std::uint32_t kDarkBlue = 0x00800000;
-constexpr std::uint32_t kLightGrey = 0x00E0E0E0;
-constexpr std::uint32_t kRed = 0x000000FF;
-} // namespace
+namespace {} // namespace
 
 ResolutionDialog::ResolutionDialog(CourseProgram& program) : Form(program, "Auflösung"), p_(program) {}
 
 void ResolutionDialog::design() {
     const ProgramParams& pp = p_.params();
-    setDesign(spaced(QString::fromUtf8(pp.title), pp.resolutionBlanks, "Bildschirmauflösung"), kLightGreen,
-              11880, 8175, true);
+    setDesign(spaced(QString::fromUtf8(pp.title), pp.resolutionBlanks, "Bildschirmauflösung"),
+              palette::kLightGreen, 11880, 8175, true);
 
     auto label = [this](const char* name, const Rect& r, const QString& caption, const FontSpec& font,
                         bool transparent) {
         auto& l = add<Label>(name, r);
         l.setCaption(caption);
         l.setFont(font);
-        l.setForeColor(kDarkBlue);
-        l.setBackColor(kLightGreen);
+        l.setForeColor(palette::kDarkBlue);
+        l.setBackColor(palette::kLightGreen);
         l.transparent = transparent;
         return &l;
     };
@@ -64,7 +60,7 @@ void ResolutionDialog::design() {
         line.y1 = arrows[i][1];
         line.x2 = arrows[i][2];
         line.y2 = arrows[i][3];
-        line.borderColor = kRed;
+        line.borderColor = palette::kRed;
         line.borderWidth = 3;
     }
 
@@ -77,12 +73,12 @@ void ResolutionDialog::design() {
     auto& close = add<CommandButton>("Command2", {10920, 7560, 735, 375});
     close.picture = "common/close";
     close.pictureRole = "Schließen";
-    close.setBackColor(kLightGrey);
+    close.setBackColor(palette::kLightGrey);
     close.tabIndex = 0;
     close.Click = [this] { unload(); };
 
     auto& frame = add<Shape>("Shape1", {120, 120, 11750, 8040});
-    frame.borderColor = 0x00FF0000;
+    frame.borderColor = palette::kBlue;
 }
 
 void ResolutionDialog::Form_Load() {
@@ -97,7 +93,7 @@ void ResolutionDialog::List1_Click() {
     auto& list = ctl<ListBox>("List1");
     auto& change = ctl<CommandButton>("Command1");
     change.setEnabled(list.listIndex() >= 0 && list.list(list.listIndex()) != Modul2::AktModus(p_));
-    change.setBackColor(kLightGrey);
+    change.setBackColor(palette::kLightGrey);
 }
 
 void ResolutionDialog::Command1_Click() {

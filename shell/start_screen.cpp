@@ -1,45 +1,42 @@
 #include "start_screen.h"
 
 #include "course_page.h"
+#include "forms/palette.h"
 #include "start_file.h"
 
 using namespace forms;
 
 namespace shell {
 
-namespace {
-constexpr std::uint32_t kLightGreen = 0x00C0FFC0;
-constexpr std::uint32_t kOrange = 0x000080FF;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-} // namespace
+namespace {} // namespace
 
 StartScreen::StartScreen(CourseProgram& program) : Form(program, "Start"), p_(program) {}
 
 void StartScreen::design() {
     const ProgramParams& pp = p_.params();
     const QString title = QString::fromUtf8(pp.title);
-    setDesign(title, kLightGreen, 12105, 8640, true, BorderStyle::FixedSingle);
+    setDesign(title, palette::kLightGreen, 12105, 8640, true, BorderStyle::FixedSingle);
     const bool course = pp.variant == StartVariant::PresenceCheckThenPage;
     const QString folder = QString::fromUtf8(pp.assetFolder) + "/Start/";
 
     if (course) {
         auto& frame = add<Frame>("Frame1", {3360, 2160, 4575, 3615});
         frame.caption = "Fehler!";
-        frame.setBackColor(kOrange);
-        frame.setForeColor(kWhite);
+        frame.setBackColor(palette::kOrange);
+        frame.setForeColor(palette::kWhite);
         frame.setFont({"Arial", 12, true});
         frame.setVisible(false);
 
         auto& l4 = add<Label>("Label4", {120, 360, 4335, 855}, -1, &frame);
         l4.setCaption("Es ist ein Problem aufgetreten:\nDie folgende Datei fehlt oder ist beschädigt.");
         l4.setFont({"Arial", 11.25, true});
-        l4.setForeColor(kWhite);
+        l4.setForeColor(palette::kWhite);
         l4.transparent = true;
 
         auto& check = add<CheckBox>("Check1", {240, 1320, 3000, 255}, 0, &frame);
         check.caption = "Comctl32.ocx";
-        check.setBackColor(kOrange);
-        check.setForeColor(kWhite);
+        check.setBackColor(palette::kOrange);
+        check.setForeColor(palette::kWhite);
         check.setFont({"Arial", 12, true});
         check.setValue(1);
 
@@ -50,8 +47,8 @@ void StartScreen::design() {
                               : QString("Abhilfe:\n- Die entsprechende (gepackte) Datei\naus dem Internet "
                                         "laden\n- Mit Doppelklick entpacken"));
             l5.setFont({"Arial", 11.25, true});
-            l5.setForeColor(kWhite);
-            l5.setBackColor(kOrange);
+            l5.setForeColor(palette::kWhite);
+            l5.setBackColor(palette::kOrange);
         }
 
         auto& l6 = add<Label>("Label6", {120, 3120, 4215, 255}, -1, &frame);
@@ -63,7 +60,7 @@ void StartScreen::design() {
     auto& weiter = add<CommandButton>("Command1", {4920, 4680, 1695, 375});
     weiter.setCaption("Weiter");
     weiter.setFont({"MS Sans Serif", 9.75, true});
-    weiter.setBackColor(0x00E0E0E0);
+    weiter.setBackColor(palette::kLightGrey);
     weiter.tabIndex = 0;
     weiter.Click = [this] {
         const ProgramParams& pp = p_.params();
@@ -72,7 +69,7 @@ void StartScreen::design() {
 
     if (course) {
         auto& pic = add<PictureBox>("Picture1", {3240, 2040, 4815, 3855});
-        pic.setBackColor(kOrange);
+        pic.setBackColor(palette::kOrange);
         pic.border = false;
         pic.setVisible(false);
         pic.tabStop = false;
@@ -81,7 +78,7 @@ void StartScreen::design() {
     auto& l1 = add<Label>("Label1", {1560, 960, 8535, 1815});
     l1.setCaption(QString::fromUtf8(pp.startTitle ? pp.startTitle : pp.title));
     l1.setFont({"Times New Roman", pp.titlePointSize, true});
-    l1.setForeColor(0x000000FF);
+    l1.setForeColor(palette::kRed);
     l1.alignment = Align::Center;
     l1.transparent = true;
     if (pp.startTitleWide) l1.setRect({240, 960, 11625, 1815});
@@ -93,7 +90,7 @@ void StartScreen::design() {
         auto& l3 = add<Label>("Label3", {240, 2040, 11625, topicsHeight});
         l3.setCaption(QString::fromUtf8(pp.topics));
         l3.setFont({"Times New Roman", 21.75, true});
-        l3.setForeColor(0x000000FF);
+        l3.setForeColor(palette::kRed);
         l3.alignment = Align::Center;
         l3.transparent = true;
     }
@@ -101,7 +98,7 @@ void StartScreen::design() {
     auto& l2 = add<Label>("Label2", {1560, pp.topics ? 2040 + topicsHeight + 105 : 2760, 8655, 855});
     l2.setCaption(QString::fromUtf8(pp.subtitle));
     l2.setFont({"Times New Roman", 15.75, true});
-    l2.setForeColor(0x00FF0000);
+    l2.setForeColor(palette::kBlue);
     l2.alignment = Align::Center;
     l2.transparent = true;
 
@@ -118,7 +115,7 @@ void StartScreen::design() {
     i4.role = "Bildleiste";
 
     auto& s1 = add<Shape>("Shape1", {120, 120, 11775, 8400});
-    s1.borderColor = 0x00FF0000;
+    s1.borderColor = palette::kBlue;
 
     if (course) {
         auto& t = add<Timer>("Timer1", {});

@@ -1,4 +1,5 @@
 #include "matching_ge1.h"
+#include "forms/palette.h"
 
 namespace electricity {
 
@@ -24,7 +25,7 @@ const kinds::MatchingSpec& ge1() {
     static const kinds::MatchingSpec def{
         .form = "GE1",
         .caption = "Größen und Einheiten der Elektrizitätslehre",
-        .backColor = 0x00C0FFC0,
+        .backColor = palette::kLightGreen,
         .clientWidth = 11880,
         .clientHeight = 8595,
         .textPicture = {3330, 330, 8175, 4200},
