@@ -2,6 +2,7 @@
 
 #include "forms/file_channels.h"
 #include "forms/palette.h"
+#include "typed_answer.h"
 
 using namespace forms;
 
@@ -115,7 +116,7 @@ void Crossword::design() {
 // The typed letter replaces what the cell held, in capitals; Backspace empties the cell before.
 void Crossword::keyPress(int i, int& k) {
     if (k != kBackspace) {
-        k = toCp1252Char(fromCp1252Char(k).toUpper());
+        k = capitalLetter(k);
         cell(i).setText("");
         return;
     }

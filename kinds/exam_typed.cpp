@@ -2,6 +2,7 @@
 
 #include "exam_look.h"
 #include "forms/palette.h"
+#include "typed_answer.h"
 
 using namespace forms;
 
@@ -176,16 +177,12 @@ void TypedTest::AktTestAufg() {
 
 void TypedTest::LeerEntf() {
     auto& box = ctl<TextBox>("Text1", p_.vars.AufgNr);
-    while (box.text().contains(QLatin1Char(' '))) {
-        const QString t = box.text();
-        const qsizetype p = t.indexOf(QLatin1Char(' ')) + 1;
-        box.setText(t.left(p - 1) + t.right(t.size() - p));
-    }
+    box.setText(withoutBlanks(box.text()));
 }
 
 void TypedTest::LeerVorn() {
     auto& box = ctl<TextBox>("Text1", p_.vars.AufgNr);
-    box.setText(QLatin1Char(' ') + box.text());
+    box.setText(withLeadingBlank(box.text()));
 }
 
 void TypedTest::check() {

@@ -62,6 +62,21 @@ TEST(Crossword, SolvedEveryCellTurnsGreen) {
     EXPECT_EQ(h.vars().FeldNr, 13);
 }
 
+// A typed letter stands in its capital where Windows-1252 has one; a letter whose capital it
+// lacks stays as typed instead of turning into a stand-in character.
+TEST(Crossword, TypedLettersBecomeCapitals) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"n", "N"}, {"ä", "Ä"}, {"ö", "Ö"}, {"ü", "Ü"}, {"ß", "ß"}, {"µ", "µ"}, {"ÿ", "Ÿ"}, {"7", "7"}};
+    for (const auto& c : cases) {
+        Harness h = support::tulmo();
+        open(h);
+        h.keys(cell(2), QString::fromUtf8(c.typed));
+        EXPECT_EQ(h.text(cell(2)), QString::fromUtf8(c.shown)) << c.typed;
+    }
+}
+
 TEST(Crossword, CheckColoursWrongRedAndLeavesEmptyCells) {
     Harness h = support::tulmo();
     open(h);
