@@ -175,6 +175,19 @@ TEST(DurelContentsTree, NodesOpenTheFirstPageOfTheirChapter) {
     }
 }
 
+// Until the later chapters' pages are there, their nodes leave the learner on the page.
+TEST(DurelContentsTree, NodesOfChaptersWithoutPagesKeepThePage) {
+    for (int node : {7, 8, 9, 10}) {
+        SCOPED_TRACE(node);
+        Harness h = support::durel();
+        openFerun(h, 13);
+        h.menu("Ferun_13.mnuWo");
+        h.clickNode("Ferun_13.TreeView1", node);
+        EXPECT_FALSE(h.ended());
+        EXPECT_EQ(h.loadedForms(), QStringList{"Ferun_13"});
+    }
+}
+
 // The page closes before its chapter's first page opens, so clicking one's own chapter opens
 // the page afresh.
 TEST(DurelContentsTree, OwnChapterNodeReloadsThePage) {
