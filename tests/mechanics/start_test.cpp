@@ -221,6 +221,16 @@ TEST(DurelContentsTree, OwnChapterNodeReloadsThePage) {
     EXPECT_EQ(h.loadedForms(), QStringList{"Ferun_6"});
 }
 
+TEST(DurelWindows, TheShellWindowsCarryTheProgramsNames) {
+    Harness h = support::durel();
+    h.start();
+    for (const char* form : {"Start", "Steuerzentrum", "Ferun_50", "MechZens", "Auflösung", "ArbWei", "Autor",
+                             "Voraus", "Tabelle"})
+        EXPECT_TRUE(h.program().hasFormType(form)) << form;
+    h.program().run([&] { h.program().form("Ferun_50").show(); });
+    EXPECT_EQ(h.caption("Ferun_50"), "Mechanik");
+}
+
 TEST(DurelWindows, TableOpensAsAFixedDialogAndTheResolutionDialogNamesTheCourse) {
     Harness h = support::durel();
     openFerun(h, 3);
