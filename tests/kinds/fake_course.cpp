@@ -112,6 +112,7 @@ const kinds::CrosswordSpec& crossword2() {
         .rows = {{2160, 0, "HAGEL", "Eis aus der Wolke", "Label1", -1, 2160},
                  {2445, 3, "TAU", "Wasser am Morgen", "Label2", -1, 2460}},
         .downClue = "Außerirdischer, kurz",
+        .darkCells = {},
         .layout = {.clientWidth = 11880,
                    .frame = {120, 120, 11750, 8075},
                    .compareLeft = 9240,
