@@ -1,9 +1,9 @@
-#include "courses/mechanics/durel.h"
+#include "durel_harness.h"
 #include "forms/controls.h"
-#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
+using support::durel;
 using support::Harness;
 
 namespace {
@@ -141,22 +141,13 @@ QString in(const Puzzle& p, const QString& control) {
     return QString(p.form) + "." + control;
 }
 
-Harness durel() {
-    return Harness(mechanics::makeDurel);
-}
-
-void startAt(Harness& h, int page) {
-    h.writeFile("StartDurel.txt", support::startFileBytes(QString::number(page)));
-    h.start();
-}
-
 void open(Harness& h, const Puzzle& p, int page) {
     h.menu(QString("Ferun_%1.%2").arg(page).arg(p.menu));
     ASSERT_EQ(h.activeForm(), p.form);
 }
 
 void openCrossword(Harness& h, const Puzzle& p, int page = 2) {
-    startAt(h, page);
+    support::openFerun(h, page);
     open(h, p, page);
 }
 

@@ -1,9 +1,9 @@
-#include "courses/mechanics/durel.h"
+#include "durel_harness.h"
 #include "kinds/matching.h"
-#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
+using support::durel;
 using support::Harness;
 
 namespace {
@@ -47,13 +47,8 @@ QString tile(int i) {
     return QString("GE1.Label1(%1)").arg(i);
 }
 
-Harness durel() {
-    return Harness(mechanics::makeDurel);
-}
-
 void openExercise(Harness& h, int page = 2) {
-    h.writeFile("StartDurel.txt", support::startFileBytes(QString::number(page)));
-    h.start();
+    support::openFerun(h, page);
     h.menu(QString("Ferun_%1.mnuÜb").arg(page));
     ASSERT_EQ(h.activeForm(), "GE1");
 }
