@@ -62,6 +62,7 @@ void Matching::design() {
     notice.setBackColor(0x00FFFFC0);
     notice.border = true;
     notice.setFont({"Arial", 14.25, true});
+    if (spec_.centredNotice) notice.alignment = Align::Center;
     notice.setVisible(false);
     auto& instruction = add<Label>("Label3", spec_.instructionRect);
     instruction.setCaption(QString::fromUtf8(spec_.instruction));

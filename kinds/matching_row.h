@@ -40,7 +40,8 @@ struct MatchingSpec {
     forms::Rect restartButton; // `Command1`
     forms::Rect closeButton;   // `Command4`
     forms::FontSpec instructionFont{"Arial", 12};
-    bool fixedDialog = false; // a fixed dialog border in place of a sizable one
+    bool centredNotice = false; // the notice's text centred in its box
+    bool fixedDialog = false;   // a fixed dialog border in place of a sizable one
     std::vector<MatchingGroup> groups{};
     // Every blank is a tab stop, in the blanks' order after the close button; a key released in
     // a blank empties it unless it holds its placed word, so only tiles fill blanks.

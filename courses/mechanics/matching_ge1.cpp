@@ -90,6 +90,7 @@ const kinds::MatchingSpec& ge1() {
         .restartButton = {9960, 7680, 735, 375},
         .closeButton = {10800, 7680, 735, 375},
         .instructionFont = {"Arial", 9.75},
+        .centredNotice = true,
         .fixedDialog = true,
         // The work row's unit blank takes its three units at once: Joule, Newtonmeter, Wattsekunde.
         .groups = {{21, {24, 28, 25}}},

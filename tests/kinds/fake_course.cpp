@@ -183,6 +183,7 @@ const kinds::MatchingSpec& matching2() {
         .restartButton = {9960, 7680, 735, 375},
         .closeButton = {10800, 7680, 735, 375},
         .instructionFont = {"Arial", 9.75},
+        .centredNotice = true,
         .fixedDialog = true,
         .groups = {{1, {3, 2}}},
         .keysThroughBlanks = true,

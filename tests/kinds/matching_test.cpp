@@ -26,6 +26,7 @@ TEST(Matching, BlanksFillInOrder) {
     h.click("Zuord1.Label1(0)"); // "Barometer" belongs to the second blank
     EXPECT_TRUE(h.visible("Zuord1.Label2"));
     EXPECT_EQ(h.caption("Zuord1.Label2"), "Das passt hier nicht!");
+    EXPECT_EQ(static_cast<forms::Label&>(h.control("Zuord1.Label2")).alignment, forms::Align::Left);
     EXPECT_EQ(h.text("Zuord1.Text1(0)"), "");
     EXPECT_TRUE(h.visible("Zuord1.Label1(0)"));
 
@@ -70,6 +71,8 @@ TEST(Matching, OptionsPlaceTilesAndFixTheBorder) {
     EXPECT_EQ(h.control("Zuord2.Label1(2)").rect().left, 2760);
     EXPECT_EQ(h.control("Zuord2.Label1(2)").rect().top, 6720);
     EXPECT_EQ(h.control("Zuord2.Label3").font().size, 9.75);
+    EXPECT_EQ(static_cast<forms::Label&>(h.control("Zuord2.Label2")).alignment, forms::Align::Center);
+    EXPECT_EQ(static_cast<forms::Label&>(h.control("Zuord2.Label3")).alignment, forms::Align::Left);
     EXPECT_EQ(h.control("Zuord2.Text1(1)").rect().height, 885);
 }
 

@@ -116,6 +116,7 @@ TEST(MechMatching, WindowBlanksAndTilesStandWhereTheTableHasThem) {
                                            "die zu dem Feld gehört, in dem der" + QString(12, ' ') +
                                            "Cursor blinkt.");
     EXPECT_EQ(h.control("GE1.Label3").font().size, 9.75);
+    EXPECT_EQ(static_cast<forms::Label&>(h.control("GE1.Label2")).alignment, forms::Align::Center);
     EXPECT_EQ(h.control("GE1.Label3").rect().left, 7800);
     EXPECT_EQ(h.control("GE1.Label2").rect().top, 6840);
     EXPECT_EQ(h.control("GE1.Command1").rect().top, 7680);
