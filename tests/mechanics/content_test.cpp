@@ -73,8 +73,9 @@ TEST(DurelContent, EveryChoosableOverlayHasItsPictureAndNoOtherIsAuthored) {
     }
 }
 
-// Not a check: saves a picture of every task page as it opens and with each overlay shown, for
-// looking at them (the folder in LP_SHOTS, /tmp/durel-pages by default). Run with
+// Not a check: saves a picture of every task page as it opens and with each overlay shown, and of
+// the control centre and the picture windows, for looking at them (the folder in LP_SHOTS,
+// /tmp/durel-pages by default). Run with
 // --gtest_also_run_disabled_tests --gtest_filter='*PageShots'.
 TEST(DurelContent, DISABLED_PageShots) {
     const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/durel-pages");
@@ -111,6 +112,13 @@ TEST(DurelContent, DISABLED_PageShots) {
         }
         shot(row.laws, "Image5", "Shape5", -1);
         h.program().run([&] { page.unload(); });
+    }
+    for (const char* window : {"Steuerzentrum", "ArbWei", "Autor", "Voraus", "Tabelle"}) {
+        forms::Form& form = h.program().form(window);
+        h.program().run([&] { form.show(); });
+        QCoreApplication::processEvents();
+        form.window()->grab().save(QString("%1/%2.png").arg(folder, window));
+        h.program().run([&] { form.unload(); });
     }
 }
 
