@@ -76,6 +76,16 @@ std::vector<TaskPageRow> rows() {
     TaskPageRow p4{.page = 4, .kapitel = 1, .image1 = {360, 360, 9075, 3000}};
     p4.solutions[0] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
     p4.whereAmICaption = "Wo bin ich?";
+    // Worked calculations that the design greys as a whole menu, and controls kept hidden for good.
+    for (int k = 0; k < 3; ++k)
+        p4.worked[k] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
+    p4.disabledItems = {"mnuVor"};
+    p4.fourthWorked = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
+    p4.idleButton = kinds::IdleButton{"Command5", "Nur Zierde", {5400, 7200, 2000, 375}};
+    p4.firstSolutionLines = {
+        {100, 100, 900, 100}, {100, 200, 900, 200}, {100, 300, 900, 300}, {100, 400, 900, 400}};
+    p4.treeView1 = {240, 480, 8000, 3000};
+    p4.explanationItemCaption = "&Erklärung Steuerbutton";
     return {p2, p3, p4};
 }
 
