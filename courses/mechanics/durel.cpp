@@ -1,8 +1,10 @@
 #include "durel.h"
 
+#include "crosswords.h"
 #include "exam_content.h"
 #include "exam_procedures.h"
 #include "kinds/course.h"
+#include "matching_ge1.h"
 #include "pages.h"
 #include "program_params.h"
 
@@ -22,10 +24,11 @@ class Durel : public shell::CourseProgram {
 std::unique_ptr<shell::CourseProgram> makeDurel(const QString& folder, forms::Services services) {
     auto program = std::make_unique<Durel>(folder, std::move(services));
     shell::registerShellForms(*program);
-    // Crosswords Mech1 to Mech3 and the matching window GE1 join here once they are built:
-    //   .crosswords = {&mech1(), &mech2(), &mech3()}, .matchings = {&ge1()}
-    kinds::registerCourse(*program,
-                          {.chrome = &chrome(), .taskPages = &taskPages(), .finalTest = &finalTest()});
+    kinds::registerCourse(*program, {.chrome = &chrome(),
+                                     .taskPages = &taskPages(),
+                                     .crosswords = {&mech1(), &mech2(), &mech3()},
+                                     .matchings = {&ge1()},
+                                     .finalTest = &finalTest()});
     return program;
 }
 
