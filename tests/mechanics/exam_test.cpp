@@ -5,7 +5,9 @@
 #include "forms/file_channels.h"
 #include "forms/services.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -620,6 +622,43 @@ TEST(DurelFinalTestProtocol, AFailedPrintIsToldToTheLearner) {
     EXPECT_EQ(h.printer().jobs, 0);
     ASSERT_EQ(h.boxes().asked.size(), 1u);
     EXPECT_TRUE(h.boxes().asked[0].text.contains("nicht gedruckt"));
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of both test parts in the middle and at the end of a test, for looking at:
+// --gtest_also_run_disabled_tests --gtest_filter='*TestShots'; LP_SHOTS names the folder.
+TEST(DurelFinalTest, DISABLED_TestShots) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/durel-test");
+    QDir().mkpath(folder);
+    Harness h = support::durel();
+    openTest(h);
+    auto save = [&](const QString& window, const QString& name) {
+        QCoreApplication::processEvents();
+        h.program().form(window).window()->grab().save(QString("%1/%2%3.png").arg(folder, window, name));
+    };
+    save("Mech34", "_open");
+    answer(h, 0, "1 677 mg");
+    answer(h, 1, "1,067 kN");
+    h.type(box(2), "61,8 km/h");
+    save("Mech34", "_checked");
+    answer(h, 2, "61,8 km/h");
+    answer(h, 3, "184 J");
+    answer(h, 4, "77 kW");
+    save("Mech34", "_done");
+    h.advance(2000);
+    pick(h, 20);
+    pick(h, 21);
+    pick(h, 24);
+    pick(h, 30);
+    save("Mech34A", "_diagram");
+    pick(h, 33);
+    pick(h, 39);
+    h.answer(MsgResult::No);
+    h.click("Mech34A.Command5");
+    save("Mech34A", "_graded");
 }
 
 } // namespace
