@@ -359,6 +359,8 @@ TEST(DurelFinalTestPartOne, ANewRunFollowsTheAbandonedRunInTheProtocol) {
     EXPECT_EQ(h.vars().PktGesamt, 1);
     h.click("Mech34.Command3");
     h.click("Mech34.Command11");
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.fileBytes("StartDurel.txt"), support::startFileBytes("34"));
     EXPECT_EQ(
         h.fileBytes("TestergebnisMech.doc"),
         lines({blanks(12) + "Test Mechanik", "", "Aufgabe 1", kText[0], blanks(6) + "1677mg - Richtig!", "",
