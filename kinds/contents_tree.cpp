@@ -62,9 +62,11 @@ void ContentsTree::wire(Form& page, const ContentsTreeSpec& def, shell::CoursePr
     shell::CourseProgram* pr = &program;
     page.ctl<CommandButton>("Command9").Click = [pg] { close(*pg); };
     page.ctl<TreeView>("TreeView1").NodeClick = [pg, sp, pr](const TreeView::Node& node) {
+        const bool known = node.index >= 1 && node.index <= int(sp->nodes.size());
+        // A chapter whose page this program does not have yet leaves the learner where they are.
+        if (known && !pr->hasFormType(QString::fromUtf8(sp->nodes[node.index - 1].opens))) return;
         pg->unload();
-        if (node.index >= 1 && node.index <= int(sp->nodes.size()))
-            pr->showForm(sp->nodes[node.index - 1].opens);
+        if (known) pr->showForm(sp->nodes[node.index - 1].opens);
     };
 }
 

@@ -114,9 +114,9 @@ void PageChrome::fillTree() {
 }
 
 void PageChrome::addExplanationMenu(const char* menuCaption, const char* image, bool checked,
-                                    const char* inverseImage) {
+                                    const char* inverseImage, const char* itemCaption) {
     Menu& view = page_.addMenu("mnuAns", QString::fromUtf8(menuCaption));
-    Menu& item = page_.addMenu("mnuSteuer", "&Erklärung Steuerbuttons", &view);
+    Menu& item = page_.addMenu("mnuSteuer", QString::fromUtf8(itemCaption), &view);
     item.setChecked(checked);
     item.Click = [this, image, inverseImage] {
         Menu* m = page_.menu("mnuSteuer");

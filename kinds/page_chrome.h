@@ -74,7 +74,8 @@ class PageChrome {
     // "Erklärung Steuerbuttons" under `menuCaption`: shows or hides the explanation picture, and
     // the other way round `inverseImage` where there is one.
     void addExplanationMenu(const char* menuCaption, const char* image, bool checked,
-                            const char* inverseImage = nullptr);
+                            const char* inverseImage = nullptr,
+                            const char* itemCaption = "&Erklärung Steuerbuttons");
     // Menus whose items open windows over the page; items named in `disabled` are greyed.
     void addWindowMenus(const std::vector<WindowMenu>& menus, const std::vector<const char*>& disabled = {});
     void addWhereAmIMenu(const char* caption = "&Wo bin ich?");

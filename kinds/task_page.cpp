@@ -19,13 +19,19 @@ TaskPage::TaskPage(shell::CourseProgram& program, const TaskPageSet& set, const 
       chrome_(*this, program, chrome) {
     quit_.place = row.frame1;
     quit_.backdropPlace = row.shape9;
+    quit_.question = set.quitQuestion;
 }
 
-void TaskPage::addOverlayImage(const char* image, int index, const Overlay& o, const QString& role) {
+void TaskPage::addOverlayImage(const char* image, int index, const Overlay& o, const QString& role,
+                               bool shown) {
     const QString folder = QString::fromUtf8(p_.params().assetFolder) + "/" + name() + "/";
     auto& img = add<Image>(image, o.image, index);
-    img.picture = folder + image + (index >= 0 ? QString("_%1").arg(index) : QString());
-    img.role = role;
+    // A picture that nothing can show is left empty.
+    if (shown) {
+        img.picture = folder + image + (index >= 0 ? QString("_%1").arg(index) : QString());
+        img.role = role;
+    }
+    img.stretch = o.stretch;
     img.setVisible(false);
 }
 
@@ -37,8 +43,8 @@ void TaskPage::addOverlayShape(const char* shape, int index, const Overlay& o, s
 }
 
 void TaskPage::addOverlay(const char* image, const char* shape, int index, const Overlay& o,
-                          std::uint32_t color, const QString& role) {
-    addOverlayImage(image, index, o, role);
+                          std::uint32_t color, const QString& role, bool shown) {
+    addOverlayImage(image, index, o, role, shown);
     addOverlayShape(shape, index, o, color);
 }
 
@@ -64,7 +70,14 @@ void TaskPage::design() {
     };
     chrome_.addQuitButton(quit_, {8400, 7200, 735, 375}, 2, [this] { reset(); });
 
-    chrome_.addTree({360, 360, 6735, 3615}, 31);
+    if (row_.idleButton) {
+        auto& idle = add<CommandButton>(row_.idleButton->name, row_.idleButton->place);
+        idle.setCaption(QString::fromUtf8(row_.idleButton->caption));
+        idle.setFont({"Arial", 9});
+        idle.setVisible(false);
+        idle.tabIndex = 4;
+    }
+    chrome_.addTree(row_.treeView1, 31);
     if (row_.firstPage) chrome_.addButtonHint("Label8", {7080, 6480, 4695, 540});
 
     auto addExplanation = [&] {
@@ -76,15 +89,20 @@ void TaskPage::design() {
     if (row_.explanationInFront) addExplanation();
 
     // Overlays, front to back as designed: laws, worked calculations, tips, solutions.
-    if (row_.laws) addOverlay("Image5", "Shape5", -1, *row_.laws, row_.lawsColor, "Gesetze und Fakten");
+    if (row_.laws)
+        addOverlay("Image5", "Shape5", -1, *row_.laws, row_.lawsColor, "Gesetze und Fakten",
+                   !disabledInDesign("mnuGes"));
+    if (row_.fourthWorked) addOverlay("Image4", "Shape4", 3, *row_.fourthWorked, row_.workedColor, {}, false);
     for (int k = 2; k >= 0; --k)
         if (row_.worked[k])
             addOverlay("Image4", "Shape4", k, *row_.worked[k], row_.workedColor,
-                       QString("Vorrechnen der Aufgabe %1").arg(kSub[k]));
+                       QString("Vorrechnen der Aufgabe %1").arg(kSub[k]),
+                       reachable("mnuVor", QString("mnuVor") + kLetter[k]));
     for (int k = 2; k >= 0; --k)
         if (row_.tips[k])
             addOverlay("Image3", "Shape3", k, *row_.tips[k], row_.tipColor,
-                       QString("Tipp zur Aufgabe %1").arg(kSub[k]));
+                       QString("Tipp zur Aufgabe %1").arg(kSub[k]),
+                       reachable("mnuTipp", QString("mnuTipp") + kLetter[k]));
     chrome_.addQuitBackdrop(quit_);
     auto addTask = [&] {
         auto& task = add<Image>("Image1", row_.image1);
@@ -94,7 +112,8 @@ void TaskPage::design() {
     bool taskAdded = false;
     for (int k : row_.solutionsFrontToBack) {
         if (!row_.solutions[k]) continue;
-        addOverlayImage("Image2", k, *row_.solutions[k], QString("Lösung von Aufgabe %1").arg(kSub[k]));
+        addOverlayImage("Image2", k, *row_.solutions[k], QString("Lösung von Aufgabe %1").arg(kSub[k]),
+                        reachable("mnuLoe", QString("mnuLoe") + kLetter[k]));
         if (k == 0 && row_.taskInFrontOfFirstSolutionBackdrop) {
             addTask();
             taskAdded = true;
@@ -103,11 +122,26 @@ void TaskPage::design() {
     }
     auto& border = add<Shape>("Shape1", {120, 120, 11750, 7725});
     border.borderColor = palette::kWhite;
+    addFirstSolutionLines();
     if (!taskAdded) addTask();
     if (!row_.explanationInFront) addExplanation();
 
     chrome_.wireTree();
     addMenus();
+}
+
+void TaskPage::addFirstSolutionLines() {
+    for (int i = 0; i < int(row_.firstSolutionLines.size()); ++i) {
+        const Stroke& s = row_.firstSolutionLines[i];
+        auto& line = add<Line>("Line1", {}, i);
+        line.x1 = s.x1;
+        line.y1 = s.y1;
+        line.x2 = s.x2;
+        line.y2 = s.y2;
+        line.borderColor = row_.firstSolutionLineColor;
+        line.borderWidth = row_.firstSolutionLineWidth;
+        line.setVisible(false);
+    }
 }
 
 void TaskPage::reveal(const char* shape, const char* image, int index, int alsoIndex) {
@@ -118,14 +152,27 @@ void TaskPage::reveal(const char* shape, const char* image, int index, int alsoI
         ctl<Shape>(shape, alsoIndex).setVisible(true);
         ctl<Image>(image, alsoIndex).setVisible(true);
     }
+    if (QLatin1String(image) == QLatin1String("Image2") && index == 0)
+        for (int i = 0; i < int(row_.firstSolutionLines.size()); ++i)
+            ctl<Line>("Line1", i).setVisible(true);
+}
+
+bool TaskPage::disabledInDesign(const QString& name) const {
+    for (const char* d : row_.disabledItems)
+        if (name == QString::fromUtf8(d)) return true;
+    return false;
+}
+
+bool TaskPage::disabledInDesign(const char* name) const {
+    return disabledInDesign(QString::fromUtf8(name));
+}
+
+bool TaskPage::reachable(const char* menuName, const QString& item) const {
+    return !disabledInDesign(menuName) && !disabledInDesign(item);
 }
 
 void TaskPage::addMenus() {
-    auto disabled = [this](const char* name) {
-        for (const char* d : row_.disabledItems)
-            if (QLatin1String(d) == QLatin1String(name)) return true;
-        return false;
-    };
+    auto disabled = [this](const char* name) { return disabledInDesign(name); };
     // An item of a missing picture is left out or shown disabled; a menu none of whose
     // pictures exist is shown disabled.
     auto overlayMenu = [&](const char* menuName, const char* caption, const char* itemPrefix,
@@ -147,11 +194,11 @@ void TaskPage::addMenus() {
                     reveal(shape, image, k, also);
                 };
         }
-        if (!any) m.setEnabled(false);
+        if (!any || disabled(menuName)) m.setEnabled(false);
         return any;
     };
 
-    chrome_.addExplanationMenu("&Ansicht", "Image7", row_.firstPage);
+    chrome_.addExplanationMenu("&Ansicht", "Image7", row_.firstPage, nullptr, row_.explanationItemCaption);
     overlayMenu("mnuTipp", "&Tipps", "mnuTipp", "Tipp zur Aufgabe ", row_.tips, "Shape3", "Image3");
     overlayMenu("mnuLoe", "&Lösungen", "mnuLoe", "Lösung von Aufgabe ", row_.solutions, "Shape2", "Image2");
     if (!overlayMenu("mnuVor", "&Vorrechnen", "mnuVor", "Vorrechnen der Aufgabe ", row_.worked, "Shape4",
@@ -190,8 +237,17 @@ void TaskPage::reset() {
         if (row_.worked[k]) hide("Shape4", k);
     }
     p_.vars.AufgNr = 3; // the reset's loop counter ends past the last sub-task
+    if (row_.fourthWorked) {
+        hide("Image4", 3);
+        hide("Shape4", 3);
+    }
+    // The lines are counted with the same counter, which then ends past the last line.
+    if (!row_.firstSolutionLines.empty()) p_.vars.AufgNr = std::int16_t(row_.firstSolutionLines.size());
+    for (int i = 0; i < int(row_.firstSolutionLines.size()); ++i)
+        hide("Line1", i);
     for (const char* name : {"Image5", "Shape5", "TreeView1", "Command9", "Picture2", "Frame1", "Shape9"})
         hide(name, -1);
+    if (row_.idleButton) hide(row_.idleButton->name, -1);
 }
 
 void TaskPage::resetIfLoaded(shell::CourseProgram& program, const QString& window) {

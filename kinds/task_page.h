@@ -27,11 +27,17 @@ class TaskPage : public shell::CoursePage {
     shell::CourseProgram& p_;
 
   private:
-    void addOverlayImage(const char* image, int index, const Overlay& o, const QString& role);
+    void addOverlayImage(const char* image, int index, const Overlay& o, const QString& role,
+                         bool shown = true);
     void addOverlayShape(const char* shape, int index, const Overlay& o, std::uint32_t color);
     void addOverlay(const char* image, const char* shape, int index, const Overlay& o, std::uint32_t color,
-                    const QString& role);
+                    const QString& role, bool shown = true);
     void reveal(const char* shape, const char* image, int index, int alsoIndex = -1);
+    void addFirstSolutionLines();
+    // Whether the design greys the item `name` or its whole menu `menuName`.
+    bool disabledInDesign(const char* name) const;
+    bool disabledInDesign(const QString& name) const;
+    bool reachable(const char* menuName, const QString& item) const;
     void addMenus();
 
     const TaskPageSet& set_;

@@ -17,6 +17,7 @@ struct Overlay {
     forms::Rect image;
     forms::Rect shape;
     int alsoReveals = -1; // the sub-task of the same family revealed together with this one
+    bool stretch = false; // the picture is drawn at the control's size
 };
 
 // How a menu item of an overlay appears when its picture is missing.
@@ -26,6 +27,18 @@ enum class MissingItem { Absent, Disabled };
 struct PlaceholderItem {
     const char* name;   // "mnuVora"
     const char* letter; // the sub-task its caption names, "a)"
+};
+
+// A straight line drawn onto the page, in twips.
+struct Stroke {
+    int x1, y1, x2, y2;
+};
+
+// A button that the page holds hidden for good, without any action.
+struct IdleButton {
+    const char* name;
+    const char* caption;
+    forms::Rect place;
 };
 
 // One task page. Its window name, its neighbours, its caption and its reset follow from `page`
@@ -39,6 +52,7 @@ struct TaskPageRow {
     std::optional<Overlay> tips[3]{};
     std::optional<Overlay> worked[3]{};
     std::optional<Overlay> laws{};
+    forms::Rect treeView1{360, 360, 6735, 3615};      // contents tree
     forms::Rect picture2{720, 3000, 2895, 735};       // tree hint
     forms::Rect command9{5160, 3360, 1575, 375};      // "Schließen" of the tree
     forms::Rect frame1{8160, 480, 3375, 2775};        // quit frame
@@ -48,10 +62,21 @@ struct TaskPageRow {
     bool firstPage = false;                           // explanation shown, hint timers, Label8
     bool explanationInFront = true;                   // Image7 in front of the overlays
     MissingItem missingItems = MissingItem::Absent;
-    std::vector<const char*> disabledItems{}; // menu items shown disabled
+    // Menu items shown disabled; a menu's name greys the whole menu. A picture that only a disabled
+    // item would show is never shown, and the page names no picture for it.
+    std::vector<const char*> disabledItems{};
     // Items under "&Vorrechnen" on a page without worked calculations.
     std::vector<PlaceholderItem> placeholderWorkedItems{};
     const char* whereAmICaption = "&Wo bin ich?";
+    const char* explanationItemCaption = "&Erklärung Steuerbuttons";
+    // Controls the page holds hidden for good: nothing shows them, and the reset hides them again.
+    std::optional<Overlay> fourthWorked{}; // `Image4(3)` over `Shape4(3)`
+    std::optional<IdleButton> idleButton{};
+    // Lines `Line1(0)`, `Line1(1)`, ... drawn onto the task picture together with solution a); every
+    // other item and the reset hide them, and the reset's counter runs over them too.
+    std::vector<Stroke> firstSolutionLines{};
+    std::uint32_t firstSolutionLineColor = 0x0000FF00;
+    int firstSolutionLineWidth = 3;
     // The task picture covers the backdrop of solution a) where they overlap.
     bool taskInFrontOfFirstSolutionBackdrop = false;
     // Backdrop colours of solutions, tips, worked calculations and laws.
@@ -69,6 +94,7 @@ struct TaskPageSet {
     const char* windowPrefix; // window of page n: the prefix followed by n
     const char* firstPrev;    // what "<<" opens on the first page
     int captionBlanks;        // blanks before "Seite n" for a one-digit n; one fewer per further digit
+    const char* quitQuestion = "Label10"; // the question label of the quit frame
     std::vector<TaskPageRow> rows;
 
     QString windowName(int page) const;

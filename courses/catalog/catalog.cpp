@@ -1,6 +1,7 @@
 #include "catalog.h"
 
 #include "courses/electricity/program_params.h"
+#include "courses/mechanics/program_params.h"
 #include "upcoming_programs.h"
 
 #include <stdexcept>
@@ -8,7 +9,7 @@
 namespace catalog {
 
 std::vector<const shell::ProgramParams*> allPrograms() {
-    std::vector<const shell::ProgramParams*> out{&electricity::programParams()};
+    std::vector<const shell::ProgramParams*> out{&electricity::programParams(), &mechanics::programParams()};
     for (const shell::ProgramParams* p : upcomingPrograms())
         out.push_back(p);
     return out;

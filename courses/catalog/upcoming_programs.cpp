@@ -41,46 +41,6 @@ void singleSubject(ProgramParams& p) {
     p.variant = StartVariant::Page;
 }
 
-ProgramParams makeDurel() {
-    ProgramParams p{};
-    p.program = "Durel";
-    p.assetFolder = "mechanics";
-    p.title = "Mechanik";
-    p.subtitle = kSubtitlePractice;
-    p.variant = StartVariant::PresenceCheckThenPage;
-    p.startFileName = "StartDurel.txt";
-    p.firstPage = "Ferun_2";
-    p.closingPage = "Ferun_50";
-    p.backTarget = "Mech34";
-    p.resume = numbered(2, 33, "Ferun_");
-    p.resume.push_back({"34", "Mech34", false});
-    p.chapters = {
-        {0, "Kraft, Masse, Dichte, Newtonsches Grundgesetz", "- Seite 2", "Ferun_2"},
-        {1, "Reibung", "- Seite 5", "Ferun_5"},
-        {2, "Druck", "- Seite 6", "Ferun_6"},
-        {3, "Kraftumformende Einrichtungen (Rollen, Hebel, geneigte Ebene) und\nGoldene Regel der Mechanik",
-         "- Seite 9", "Ferun_9"},
-        {4, "Gleichförmige und gleichmäßig beschleunigte Bewegung", "- Seite 14", "Ferun_14"},
-        {5, "Freier Fall", "- Seite 25", "Ferun_25"},
-        {6, "Trägheitsgesetz und Wechselwirkungsgesetz", "- Seite 26", "Ferun_26"},
-        {7, "Arbeit, Energie, Leistung; Energierhaltungssätze", "- Seite 30", "Ferun_30"},
-        {8, "Abschlusstest", "- Seite 34", "Mech34"},
-    };
-    p.controlCentreBlanks = 135;
-    p.controlCentreMaximized = false;
-    p.remedy =
-        "Abhilfe:\nDiese Datei suchen und in das Verzeich- nis der Programmdatei (Durel.exe)\nkopieren.";
-    p.pictureWindows = {
-        arbWei(139, {720, 480, 10080, 7425}),
-        autor(132, {1440, 1200, 7215, 5010}),
-        voraus(100, {1320, 960, 9075, 6690}),
-        tabelle(136, {1320, 960, 9240, 5925}),
-    };
-    p.tableDialogStyle = true;
-    dialogs(p, "MechZens", 34, 129);
-    return p;
-}
-
 ProgramParams makeGorvel() {
     ProgramParams p{};
     p.program = "Gorvel";
@@ -345,8 +305,8 @@ ProgramParams makeLantur() {
 
 std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
-        makeDurel(),   makeGorvel(), makeWexal2B(), makeFimboB(), makeWexal3B(),
-        makeWexal1B(), makeNurbo(),  makePelda(),   makeSorvi(),  makeLantur(),
+        makeGorvel(), makeWexal2B(), makeFimboB(), makeWexal3B(), makeWexal1B(),
+        makeNurbo(),  makePelda(),   makeSorvi(),  makeLantur(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)

@@ -126,4 +126,36 @@ TEST(TaskPage, ResetByWindowName) {
     EXPECT_EQ(shownOverlays(h, "Wolke_3"), QStringList());
 }
 
+// Options of single pages: a greyed menu whose pictures are never named, controls hidden for good,
+// lines shown with solution a), another tree place and another explanation item.
+TEST(TaskPage, OptionsOfSinglePages) {
+    Harness h = support::tulmo();
+    startAt(h, 4);
+    EXPECT_EQ(h.menuItem("Wolke_4.mnuSteuer").caption(), "&Erklärung Steuerbutton");
+    EXPECT_EQ(h.control("Wolke_4.TreeView1").rect().left, 240);
+    EXPECT_EQ(h.control("Wolke_4.TreeView1").rect().top, 480);
+    EXPECT_FALSE(h.menuItem("Wolke_4.mnuVor").enabled());
+    EXPECT_TRUE(h.menuItem("Wolke_4.mnuVorb").enabled());
+    EXPECT_THROW(h.menu("Wolke_4.mnuVorb"), std::exception);
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_TRUE(
+            static_cast<forms::Image&>(h.control(QString("Wolke_4.Image4(%1)").arg(k))).picture.isEmpty());
+    EXPECT_EQ(h.caption("Wolke_4.Command5"), "Nur Zierde");
+
+    h.menu("Wolke_4.mnuLoea");
+    EXPECT_EQ(shownOverlays(h, "Wolke_4"), (QStringList{"Image2(0)", "Shape2(0)"}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(h.visible(QString("Wolke_4.Line1(%1)").arg(i)));
+    for (const char* c : {"Image4(3)", "Shape4(3)", "Command5"})
+        h.control(QString("Wolke_4.") + c).setVisible(true);
+    h.vars().AufgNr = 0;
+    h.click("Wolke_4.Command4");
+    EXPECT_EQ(shownOverlays(h, "Wolke_4"), QStringList());
+    EXPECT_FALSE(h.visible("Wolke_4.Command5"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(h.visible(QString("Wolke_4.Line1(%1)").arg(i)));
+    // The reset counts the lines with the same counter.
+    EXPECT_EQ(h.vars().AufgNr, 4);
+}
+
 } // namespace
