@@ -59,6 +59,15 @@ TEST(DurelContent, EveryChoosableOverlayHasItsPictureAndNoOtherIsAuthored) {
         {14, "Image4_1 Image4_2 Image5"},
         {15, "Image4_1 Image4_2 Image5"},
         {16, worked + " Image5"},
+        {17, "Image4_1 Image4_2 Image5"},
+        {18, "Image4_0 Image5"},
+        {19, worked + " Image5"},
+        {20, worked + " Image5"},
+        {21, "Image4_0 Image4_2 Image5"},
+        {22, "Image4_1 Image4_2 Image5"},
+        {23, "Image4_1 Image5"},
+        {24, worked + " Image5"},
+        {25, worked + " Image5"},
     };
     for (const auto& p : pages) {
         QStringList expected =
