@@ -99,4 +99,25 @@ TEST(DurelContent, DISABLED_PageShots) {
     }
 }
 
+// Not a check: saves both windows of the final test with their pictures shown: part 1 as it opens
+// with the button explanation, part 2 with its explanation and the diagram. Run with
+// --gtest_also_run_disabled_tests --gtest_filter='*DurelContent*TestShots'.
+TEST(DurelContent, DISABLED_TestShots) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/durel-pages");
+    QDir().mkpath(folder);
+    support::Harness h = support::durel();
+    support::openFerun(h, 34);
+    forms::Form& part1 = h.program().form("Mech34");
+    QCoreApplication::processEvents();
+    part1.window()->grab().save(folder + "/Mech34.png");
+    forms::Form& part2 = h.program().form("Mech34A");
+    h.program().run([&] {
+        part2.show();
+        part2.ctl<forms::Image>("Image1").setVisible(true);
+        part2.ctl<forms::PictureBox>("Picture1").setVisible(true);
+    });
+    QCoreApplication::processEvents();
+    part2.window()->grab().save(folder + "/Mech34A.png");
+}
+
 } // namespace
