@@ -101,8 +101,8 @@ TEST(DurelContent, DISABLED_PageShots) {
 
 // Not a check: saves both windows of the final test with their pictures shown: part 1 as it opens
 // with the button explanation, part 2 with its explanation and the diagram. Run with
-// --gtest_also_run_disabled_tests --gtest_filter='*DurelContent*TestShots'.
-TEST(DurelContent, DISABLED_TestShots) {
+// --gtest_also_run_disabled_tests --gtest_filter='*DurelContent*TestPictures'.
+TEST(DurelContent, DISABLED_TestPictures) {
     const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/durel-pages");
     QDir().mkpath(folder);
     support::Harness h = support::durel();
