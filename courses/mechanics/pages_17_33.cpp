@@ -25,20 +25,6 @@ Overlay at(int left, int top, int width = 9075, int height = 0) {
     return ov(left - 240, top - 120, left, top, width, height);
 }
 
-// A page whose solutions, tips, worked calculations and laws share one band below the task.
-TaskPageRow banded(int page, int kapitel, forms::Rect image1, const Overlay& band,
-                   std::vector<const char*> disabled) {
-    TaskPageRow row = mechanicsPage(page, kapitel, image1);
-    for (int k = 0; k < 3; ++k) {
-        row.solutions[k] = band;
-        row.tips[k] = band;
-        row.worked[k] = band;
-    }
-    row.laws = band;
-    row.disabledItems = std::move(disabled);
-    return row;
-}
-
 // Pages 17 to 24 close the chapter "Gleichförmige und gleichmäßig beschleunigte Bewegung", page 25
 // is the chapter "Freier Fall". Each overlay's picture reaches to the button row, its backdrop is as
 // large as the picture's text; a backdrop that lies over the task covers it to its lower edge, so
@@ -172,36 +158,106 @@ void pages17To25(std::vector<TaskPageRow>& pages) {
 }
 
 // Pages 26 to 29: "Trägheitsgesetz und Wechselwirkungsgesetz"; pages 30 to 33: "Arbeit, Energie,
-// Energieerhaltungssätze". Solutions, tips and laws share the corner below the task.
+// Energieerhaltungssätze". Solutions, tips and laws share the corner below the task; each backdrop is
+// fitted to its picture's text. The worked calculations that lie over the task picture span its width.
 void pages26To33(std::vector<TaskPageRow>& pages) {
+    // The worked calculations that are greyed keep their controls, with no picture.
     auto page = [](int n, forms::Rect image1, int left, int top, std::vector<const char*> disabled) {
-        return banded(n, n <= 29 ? 6 : 7, image1, at(left, top), std::move(disabled));
+        TaskPageRow row = mechanicsPage(n, n <= 29 ? 6 : 7, image1);
+        for (auto& worked : row.worked)
+            worked = at(left, top);
+        row.disabledItems = std::move(disabled);
+        return row;
     };
-    pages.push_back(page(26, {360, 120, 9075, 3540}, 840, 3840, {"mnuVor"}));
-    pages.push_back(page(27, {360, 120, 9075, 3285}, 840, 3720, {"mnuVor"}));
+
+    TaskPageRow p26 = page(26, {360, 120, 9075, 3540}, 840, 3840, {"mnuVor"});
+    p26.solutions[0] = Overlay{{840, 3840, 9075, 1290}, {600, 3720, 7110, 1410}};
+    p26.solutions[1] = Overlay{{840, 3840, 9075, 1545}, {600, 3720, 7140, 1665}};
+    p26.solutions[2] = Overlay{{840, 3840, 9075, 1290}, {600, 3720, 7020, 1410}};
+    p26.tips[0] = Overlay{{840, 3840, 9075, 1035}, {600, 3720, 6855, 1155}};
+    p26.tips[1] = Overlay{{840, 3840, 9075, 1035}, {600, 3720, 6990, 1155}};
+    p26.tips[2] = Overlay{{840, 3840, 9075, 1035}, {600, 3720, 6855, 1155}};
+    p26.laws = Overlay{{840, 3840, 9075, 2055}, {600, 3720, 7185, 2175}};
+    pages.push_back(p26);
+
+    TaskPageRow p27 = page(27, {360, 120, 9075, 3285}, 840, 3720, {"mnuVor"});
+    p27.solutions[0] = Overlay{{840, 3720, 9075, 1290}, {600, 3600, 7065, 1410}};
+    p27.solutions[1] = Overlay{{840, 3720, 9075, 1290}, {600, 3600, 6615, 1410}};
+    p27.solutions[2] = Overlay{{840, 3720, 9075, 1800}, {600, 3600, 7095, 1920}};
+    p27.tips[0] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 6780, 1155}};
+    p27.tips[1] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 7035, 1155}};
+    p27.tips[2] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 6360, 1155}};
+    p27.laws = Overlay{{840, 3720, 9075, 2055}, {600, 3600, 6885, 2175}};
+    pages.push_back(p27);
 
     TaskPageRow p28 = page(28, {360, 120, 9075, 3360}, 840, 3720, {"mnuVora", "mnuVorb"});
-    p28.worked[2] = at(600, 3720, 9255, 3615);
+    p28.solutions[0] = Overlay{{840, 3720, 9075, 1290}, {600, 3600, 6930, 1410}};
+    p28.solutions[1] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 5685, 1155}};
+    p28.solutions[2] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 2250, 1155}};
+    p28.tips[0] = Overlay{{840, 3720, 9075, 780}, {600, 3600, 7095, 900}};
+    p28.tips[1] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 6900, 1155}};
+    p28.tips[2] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 5325, 1155}};
+    p28.worked[2] = Overlay{{600, 3720, 9255, 3615}, {360, 3600, 9495, 2820}};
+    p28.laws = Overlay{{840, 3720, 9075, 2055}, {600, 3600, 7200, 2175}};
     pages.push_back(p28);
 
-    pages.push_back(page(29, {360, 120, 9075, 3030}, 840, 3720, {"mnuVor"}));
+    TaskPageRow p29 = page(29, {360, 120, 9075, 3030}, 840, 3720, {"mnuVor"});
+    p29.solutions[0] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 6810, 1155}};
+    p29.solutions[1] = Overlay{{840, 3720, 9075, 1290}, {600, 3600, 6720, 1410}};
+    p29.solutions[2] = Overlay{{840, 3720, 9075, 1545}, {600, 3600, 7065, 1665}};
+    p29.tips[0] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 5430, 1155}};
+    p29.tips[1] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 7185, 1155}};
+    p29.tips[2] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 7155, 1155}};
+    p29.laws = Overlay{{840, 3720, 9075, 2055}, {600, 3600, 6720, 2175}};
+    pages.push_back(p29);
 
     TaskPageRow p30 = page(30, {360, 360, 9075, 3300}, 840, 3720, {});
-    p30.worked[0] = at(600, 3720, 9255, 2385);
-    p30.worked[1] = at(360, 3000, 9255, 4320);
-    p30.worked[2] = at(600, 4080, 9255, 1815);
+    p30.solutions[0] = Overlay{{840, 3720, 9075, 780}, {600, 3600, 2445, 900}};
+    p30.solutions[1] = Overlay{{840, 3720, 9075, 780}, {600, 3600, 2730, 900}};
+    p30.solutions[2] = Overlay{{840, 3720, 9075, 780}, {600, 3600, 2430, 900}};
+    p30.tips[0] = Overlay{{840, 3720, 9075, 780}, {600, 3600, 4515, 900}};
+    p30.tips[1] = Overlay{{840, 3720, 9075, 780}, {600, 3600, 5055, 900}};
+    p30.tips[2] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 3825, 1155}};
+    p30.worked[0] = Overlay{{600, 3720, 9255, 2385}, {360, 3600, 9495, 1935}};
+    p30.worked[1] = Overlay{{360, 3000, 9255, 4320}, {240, 2880, 9375, 2955}};
+    p30.worked[2] = Overlay{{600, 4080, 9255, 1815}, {360, 3960, 9495, 1680}};
+    p30.laws = Overlay{{840, 3720, 9075, 1800}, {600, 3600, 5940, 1920}};
     pages.push_back(p30);
 
-    pages.push_back(page(31, {360, 120, 9075, 2775}, 840, 3120, {"mnuVor"}));
+    TaskPageRow p31 = page(31, {360, 120, 9075, 2775}, 840, 3120, {"mnuVor"});
+    p31.solutions[0] = Overlay{{840, 3120, 9075, 1290}, {600, 3000, 5520, 1410}};
+    p31.solutions[1] = Overlay{{840, 3120, 9075, 1290}, {600, 3000, 6345, 1410}};
+    p31.solutions[2] = Overlay{{840, 3120, 9075, 1290}, {600, 3000, 7185, 1410}};
+    p31.tips[0] = Overlay{{840, 3120, 9075, 1035}, {600, 3000, 6855, 1155}};
+    p31.tips[1] = Overlay{{840, 3120, 9075, 1035}, {600, 3000, 5970, 1155}};
+    p31.tips[2] = Overlay{{840, 3120, 9075, 780}, {600, 3000, 5490, 900}};
+    p31.laws = Overlay{{840, 3120, 9075, 2310}, {600, 3000, 6915, 2430}};
+    pages.push_back(p31);
 
     TaskPageRow p32 = page(32, {360, 120, 9075, 3540}, 840, 3720, {});
-    p32.worked[1] = at(600, 3720, 9255, 2940);
+    p32.solutions[0] = Overlay{{840, 3720, 9075, 780}, {600, 3600, 3075, 900}};
+    p32.solutions[1] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 1530, 1155}};
+    p32.solutions[2] = Overlay{{840, 3720, 9075, 780}, {600, 3600, 1485, 900}};
+    p32.tips[0] = Overlay{{840, 3720, 9075, 780}, {600, 3600, 3480, 900}};
+    p32.tips[1] = Overlay{{840, 3720, 9075, 1290}, {600, 3600, 6870, 1410}};
+    p32.tips[2] = Overlay{{840, 3720, 9075, 1035}, {600, 3600, 6825, 1155}};
+    p32.worked[0] = Overlay{{840, 3720, 9075, 1800}, {600, 3600, 4935, 1920}};
+    p32.worked[1] = Overlay{{600, 3720, 9255, 2940}, {360, 3600, 9495, 2580}};
+    p32.worked[2] = Overlay{{840, 3720, 9075, 2430}, {600, 3600, 8025, 2550}};
+    p32.laws = Overlay{{840, 3720, 9075, 1800}, {600, 3600, 5760, 1920}};
     pages.push_back(p32);
 
     TaskPageRow p33 = page(33, {360, 120, 9075, 4365}, 840, 4560, {});
-    p33.worked[0] = at(600, 2760, 9075, 3585);
-    p33.worked[1] = at(360, 3600, 9285, 2895);
-    p33.worked[2] = at(360, 2040, 9285, 4155);
+    p33.solutions[0] = Overlay{{840, 4560, 9075, 780}, {600, 4440, 2835, 900}};
+    p33.solutions[1] = Overlay{{840, 4560, 9075, 780}, {600, 4440, 2535, 900}};
+    p33.solutions[2] = Overlay{{840, 4560, 9075, 780}, {600, 4440, 1635, 900}};
+    p33.tips[0] = Overlay{{840, 4560, 9075, 780}, {600, 4440, 3480, 900}};
+    p33.tips[1] = Overlay{{840, 4560, 9075, 1290}, {600, 4440, 6060, 1410}};
+    p33.tips[2] = Overlay{{840, 4560, 9075, 1035}, {600, 4440, 7080, 1155}};
+    p33.worked[0] = Overlay{{600, 2760, 9075, 3585}, {360, 2640, 9315, 2310}};
+    p33.worked[1] = Overlay{{360, 3600, 9285, 2895}, {240, 3480, 9405, 2190}};
+    p33.worked[2] = Overlay{{360, 2040, 9285, 4155}, {240, 1920, 9405, 2820}};
+    p33.laws = Overlay{{840, 4560, 9075, 1800}, {600, 4440, 6810, 1920}};
     p33.next = "Mech34"; // the final test follows the last task page
     pages.push_back(p33);
 }

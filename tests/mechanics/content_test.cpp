@@ -68,6 +68,14 @@ TEST(DurelContent, EveryChoosableOverlayHasItsPictureAndNoOtherIsAuthored) {
         {23, "Image4_1 Image5"},
         {24, worked + " Image5"},
         {25, worked + " Image5"},
+        {26, "Image5"},
+        {27, "Image5"},
+        {28, "Image4_2 Image5"},
+        {29, "Image5"},
+        {30, worked + " Image5"},
+        {31, "Image5"},
+        {32, worked + " Image5"},
+        {33, worked + " Image5"},
     };
     for (const auto& p : pages) {
         QStringList expected =
@@ -129,6 +137,37 @@ TEST(DurelContent, DISABLED_PageShots) {
         form.window()->grab().save(QString("%1/%2.png").arg(folder, window));
         h.program().run([&] { form.unload(); });
     }
+}
+
+// Not a check: prints where each authored page's overlays lie, for laying out its pictures. Run
+// with --gtest_also_run_disabled_tests --gtest_filter='*DurelContent*OverlayPlaces'.
+TEST(DurelContent, DISABLED_OverlayPlaces) {
+    const Course course = durelContent();
+    for (const auto& rowRef : course.taskPages->rows)
+        std::printf("%s\n", qPrintable(support::content::overlayPlaces(
+                                           course, course.taskPages->windowName(rowRef.page), rowRef)
+                                           .join('\n')));
+}
+
+// Not a check: saves both windows of the final test with their pictures shown: part 1 as it opens
+// with the button explanation, part 2 with its explanation and the diagram. Run with
+// --gtest_also_run_disabled_tests --gtest_filter='*DurelContent*TestPictures'.
+TEST(DurelContent, DISABLED_TestPictures) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/durel-pages");
+    QDir().mkpath(folder);
+    support::Harness h = support::durel();
+    support::openFerun(h, 34);
+    forms::Form& part1 = h.program().form("Mech34");
+    QCoreApplication::processEvents();
+    part1.window()->grab().save(folder + "/Mech34.png");
+    forms::Form& part2 = h.program().form("Mech34A");
+    h.program().run([&] {
+        part2.show();
+        part2.ctl<forms::Image>("Image1").setVisible(true);
+        part2.ctl<forms::PictureBox>("Picture1").setVisible(true);
+    });
+    QCoreApplication::processEvents();
+    part2.window()->grab().save(folder + "/Mech34A.png");
 }
 
 } // namespace
