@@ -740,9 +740,9 @@ void Timer::setInterval(int ms) {
     interval_ = ms;
     if (armed_ && on_) {
         if (interval_ > 0)
-            form_.program().services().timers->start(this, interval_);
+            form_.program().services().clock->start(this, interval_);
         else
-            form_.program().services().timers->stop(this);
+            form_.program().services().clock->stop(this);
     }
 }
 
@@ -751,14 +751,14 @@ void Timer::setTimerEnabled(bool on) {
     on_ = on;
     if (!armed_) return;
     if (on_ && interval_ > 0)
-        form_.program().services().timers->start(this, interval_);
+        form_.program().services().clock->start(this, interval_);
     else
         form_.program().timerGone(this);
 }
 
 void Timer::arm() {
     armed_ = true;
-    if (on_ && interval_ > 0) form_.program().services().timers->start(this, interval_);
+    if (on_ && interval_ > 0) form_.program().services().clock->start(this, interval_);
 }
 
 void Timer::disarm() {

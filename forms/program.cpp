@@ -12,11 +12,11 @@ namespace forms {
 
 Program::Program(QString folder, Services services)
     : folder_(std::move(folder)), services_(std::move(services)) {
-    if (services_.timers) services_.timers->onTick = [this](Timer* t) { timerTick(t); };
+    if (services_.clock) services_.clock->onTick = [this](Timer* t) { timerTick(t); };
 }
 
 Program::~Program() {
-    if (services_.timers) services_.timers->onTick = nullptr;
+    if (services_.clock) services_.clock->onTick = nullptr;
     files_.closeAll();
     graveyardControls_.clear();
     graveyardMenus_.clear();
@@ -198,7 +198,7 @@ void Program::timerTick(Timer* timer) {
 }
 
 void Program::timerGone(Timer* timer) {
-    if (services_.timers) services_.timers->stop(timer);
+    if (services_.clock) services_.clock->stop(timer);
     pendingTicks_.erase(std::remove(pendingTicks_.begin(), pendingTicks_.end(), timer), pendingTicks_.end());
 }
 

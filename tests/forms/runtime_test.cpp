@@ -45,12 +45,12 @@ class Probe : public Form {
 
 struct World {
     QStringList log;
-    std::shared_ptr<support::VirtualTimers> timers = std::make_shared<support::VirtualTimers>();
+    std::shared_ptr<support::VirtualClock> clock = std::make_shared<support::VirtualClock>();
     std::shared_ptr<support::ScriptedMessageBoxes> boxes = std::make_shared<support::ScriptedMessageBoxes>();
     std::unique_ptr<Program> program;
     World() {
         Services s;
-        s.timers = timers;
+        s.clock = clock;
         s.messageBoxes = boxes;
         program = std::make_unique<Program>(QString("/tmp"), s);
         for (const char* n : {"A", "B"})
@@ -176,23 +176,77 @@ TEST(Runtime, TimerTicksWaitWhileAMessageBoxIsOpen) {
     auto& t = a.ctl<Timer>("Timer1");
     t.Tick = [&] { ++ticks; };
     w.program->run([&] { t.setTimerEnabled(true); });
-    w.timers->advance(2500);
+    w.clock->advance(2500);
     EXPECT_EQ(ticks, 2);
     // A box that stays open while time passes.
     struct SlowBox : MessageBoxService {
-        support::VirtualTimers* timers;
+        support::VirtualClock* clock;
         MsgResult ask(const MsgBoxRequest&) override {
-            timers->advance(5000);
+            clock->advance(5000);
             return MsgResult::Ok;
         }
     };
     auto slow = std::make_shared<SlowBox>();
-    slow->timers = w.timers.get();
+    slow->clock = w.clock.get();
     w.program->services().messageBoxes = slow;
     w.program->run([&] { w.program->MsgBox("x", 0, "t"); });
     EXPECT_EQ(ticks, 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(ticks, 3); // the waiting tick runs once the box has closed
+}
+
+// Two timers over midnight: each tick sees the date and time of day at which it fell due.
+TEST(Clock, TicksRunInTimeOrderEachReadingTheTimeItFellDueAt) {
+    World w;
+    Probe& a = w.form("A");
+    a.extraDesign = [](Probe& p) { p.add<Timer>("Timer2", {}).setInterval(1500); };
+    w.clock->set(QDateTime(QDate(2026, 3, 5), QTime(23, 59, 58, 500)));
+    w.program->start("A");
+    QStringList ticks;
+    for (const char* name : {"Timer1", "Timer2"}) {
+        auto& t = a.ctl<Timer>(name);
+        t.Tick = [&w, &ticks, name] {
+            ticks << QString("%1 %2 %3")
+                         .arg(name, w.clock->now().toString("dd.MM. hh:mm:ss.zzz"))
+                         .arg(w.clock->secondsSinceMidnight());
+        };
+        w.program->run([&t] { t.setTimerEnabled(true); });
+    }
+    w.clock->advance(3000);
+    EXPECT_EQ(ticks, (QStringList{"Timer1 05.03. 23:59:59.500 86399.5", "Timer2 06.03. 00:00:00.000 0",
+                                  "Timer1 06.03. 00:00:00.500 0.5", "Timer1 06.03. 00:00:01.500 1.5",
+                                  "Timer2 06.03. 00:00:01.500 1.5"}));
+    EXPECT_EQ(w.clock->now(), QDateTime(QDate(2026, 3, 6), QTime(0, 0, 1, 500)));
+}
+
+TEST(Clock, ATimerCountsFromItsLastStartAndSettingTheTimeFiresNothing) {
+    World w;
+    w.program->start("A");
+    auto& t = w.form("A").ctl<Timer>("Timer1");
+    QList<qint64> at;
+    t.Tick = [&] {
+        at << w.clock->elapsed();
+        t.setInterval(5000); // re-arms from the moment of this tick
+    };
+    w.program->run([&] { t.setTimerEnabled(true); });
+    w.clock->advance(600);
+    w.program->run([&] {
+        t.setTimerEnabled(false);
+        t.setTimerEnabled(true);
+    });
+    w.clock->advance(999);
+    EXPECT_TRUE(at.isEmpty());
+    w.clock->advance(1);
+    EXPECT_EQ(at, QList<qint64>{1600});
+    w.clock->set(QDateTime(QDate(2026, 3, 5), QTime(18, 0)));
+    EXPECT_EQ(w.clock->dueIn(&t), 5000);
+    w.clock->advance(4999);
+    EXPECT_EQ(at, QList<qint64>{1600});
+    EXPECT_EQ(w.clock->now(), QDateTime(QDate(2026, 3, 5), QTime(18, 0, 4, 999)));
+    w.clock->advance(1);
+    EXPECT_EQ(at, (QList<qint64>{1600, 6600}));
+    w.program->run([&] { t.setTimerEnabled(false); });
+    EXPECT_FALSE(w.clock->running(&t));
 }
 
 TEST(Runtime, FocusGoesToTheFirstReachableTabStop) {

@@ -19,13 +19,13 @@ namespace {
 } // namespace
 
 Harness::Harness(ProgramFactory factory)
-    : factory_(std::move(factory)), timers_(std::make_shared<VirtualTimers>()),
-      boxes_(std::make_shared<ScriptedMessageBoxes>()), clock_(std::make_shared<FixedClock>()),
-      presence_(std::make_shared<ScriptedPresence>()),
+    : factory_(std::move(factory)), clock_(std::make_shared<VirtualClock>()),
+      boxes_(std::make_shared<ScriptedMessageBoxes>()), presence_(std::make_shared<ScriptedPresence>()),
       displayModes_(std::make_shared<ScriptedDisplayModes>()),
       printer_(std::make_shared<RecordingPrinter>()) {
     if (!dir_.isValid()) fail("no temporary folder");
     folderPath_ = dir_.path();
+    clock_->afterTick = [this] { settle(); };
 }
 
 Harness::~Harness() {
@@ -35,7 +35,6 @@ Harness::~Harness() {
 
 void Harness::start() {
     forms::Services s;
-    s.timers = timers_;
     s.messageBoxes = boxes_;
     s.clock = clock_;
     s.presence = presence_;
@@ -49,7 +48,6 @@ void Harness::start() {
 void Harness::restart() {
     program_.reset();
     settle();
-    timers_ = std::make_shared<VirtualTimers>();
     boxes_->answers.clear();
     start();
 }
@@ -177,7 +175,7 @@ void Harness::keys(const QString& path, const QString& text) {
 }
 
 void Harness::advance(qint64 ms) {
-    timers_->advance(ms);
+    clock_->advance(ms);
     settle();
 }
 
