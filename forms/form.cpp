@@ -145,7 +145,7 @@ FormWindow::FormWindow(Form* form) : form_(form) {}
 void FormWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_)
-        form_->program().learnerActivated(form_);
+        form_->program().windowActivated(form_);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -134,7 +134,7 @@ void Program::formShown(Form* form) {
     everShown_ = true;
     zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), form), zorder_.end());
     zorder_.insert(zorder_.begin(), form);
-    if (form->window()) form->window()->activateWindow();
+    requestActivation(form);
     activate(form);
 }
 
@@ -145,7 +145,7 @@ void Program::formGone(Form* form) {
     if (ended_) return;
     for (Form* next : zorder_) {
         if (next->visible()) {
-            if (next->window()) next->window()->activateWindow();
+            requestActivation(next);
             activate(next);
             return;
         }
@@ -159,6 +159,22 @@ void Program::learnerActivated(Form* form) {
         zorder_.insert(zorder_.begin(), form);
         activate(form);
     });
+}
+
+void Program::requestActivation(Form* form) {
+    if (!form->window()) return;
+    requestedActivations_.push_back(form);
+    form->window()->activateWindow();
+}
+
+void Program::windowActivated(Form* form) {
+    // The reports come in the order of the requests; a report skips those it overtook.
+    const auto it = std::find(requestedActivations_.begin(), requestedActivations_.end(), form);
+    if (it != requestedActivations_.end()) {
+        requestedActivations_.erase(requestedActivations_.begin(), it + 1);
+        return;
+    }
+    learnerActivated(form);
 }
 
 void Program::activate(Form* form) {

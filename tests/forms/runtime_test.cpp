@@ -81,6 +81,30 @@ TEST(Runtime, EventsRunInTheirFixedOrder) {
     EXPECT_TRUE(w.log.isEmpty());
 }
 
+// The window system reports the activations the program asked for later, once the event loop
+// runs; by then they are old news and raise nothing.
+TEST(Runtime, TheProgramsOwnActivationsRaiseNoFurtherActivate) {
+    World w;
+    w.program->start("A");
+    w.program->run([&] { w.form("B").show(); });
+    w.program->run([&] {
+        w.form("B").unload();
+        w.form("B").show();
+    });
+    w.program->run([&] { w.form("A").show(); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.log,
+              (QStringList{"A.Initialize", "A.Load", "A.Activate", "B.Initialize", "B.Load", "B.Activate",
+                           "B.Unload", "A.Activate", "B.Load", "B.Activate", "A.Activate"}));
+    EXPECT_EQ(w.program->activeForm(), &w.form("A"));
+    // A click on another window of the program still activates it.
+    w.log.clear();
+    w.form("B").window()->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.log, QStringList{"B.Activate"});
+    EXPECT_EQ(w.program->activeForm(), &w.form("B"));
+}
+
 TEST(Runtime, MembersSurviveAnUnloadButControlsStartFromTheDesign) {
     World w;
     w.program->start("A");

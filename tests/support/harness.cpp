@@ -52,7 +52,10 @@ void Harness::restart() {
     start();
 }
 
+// What the event loop does once the learner's action has run: window-system and posted events,
+// then the deletions that handlers deferred.
 void Harness::settle() {
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
