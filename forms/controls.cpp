@@ -330,7 +330,9 @@ void Control::setWidget(QWidget* w) {
 
 void Control::releaseWidget() {
     if (!widget_) return;
-    widget_->disconnect();
+    // Only the connections this control made (the widget is their context): others, such as the
+    // accessibility cache's watch for the widget's end, must still hear it go.
+    QObject::disconnect(widget_.data(), nullptr, widget_.data(), nullptr);
     if (auto* c = dynamic_cast<ContainerWidget*>(widget_.data())) c->detach();
     if (auto* l = dynamic_cast<LineEdit*>(widget_.data())) l->owner = nullptr;
     if (auto* t = dynamic_cast<PlainEdit*>(widget_.data())) t->owner = nullptr;

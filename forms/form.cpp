@@ -66,7 +66,7 @@ void Menu::build(QWidget* parentWidget) {
 }
 
 void Menu::release() {
-    if (action_) action_->disconnect();
+    if (action_) QObject::disconnect(action_.data(), nullptr, action_.data(), nullptr);
     action_ = nullptr;
     menu_ = nullptr;
 }

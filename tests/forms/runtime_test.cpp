@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -157,6 +158,30 @@ TEST(Runtime, EndStopsAtOnceAndTheLastUnloadEndsTheProgram) {
         w.program->run([&] { w.form("A").unload(); });
         EXPECT_TRUE(w.program->ended());
     }
+}
+
+// Qt's own bookkeeping (the accessibility cache, for one) watches widgets for their end; an
+// unload cuts only the window's own connections, or that bookkeeping grows with every page shown.
+TEST(Runtime, AnUnloadedWindowsWidgetsStillTellOthersTheyAreGone) {
+    World w;
+    w.program->start("A");
+    QObject watcher;
+    QStringList gone;
+    for (const char* name : {"Command1", "Text1", "Frame1"})
+        QObject::connect(w.form("A").ctl<Control>(name).widget(), &QObject::destroyed, &watcher,
+                         [&gone, name] { gone << name; });
+    int clicks = 0;
+    QPointer<QWidget> button = w.form("A").ctl<Control>("Command1").widget();
+    w.form("A").ctl<CommandButton>("Command1").Click = [&] { ++clicks; };
+    w.program->run([&] {
+        w.form("B").show();
+        w.form("A").unload();
+        static_cast<QAbstractButton*>(button.data())->click(); // no longer the window's
+    });
+    EXPECT_EQ(clicks, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gone.sort();
+    EXPECT_EQ(gone, (QStringList{"Command1", "Frame1", "Text1"}));
 }
 
 TEST(Runtime, SettingTextRaisesChangeNestedOnlyWhenItChanges) {
