@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
@@ -199,7 +200,8 @@ void BM_StartToStartScreen(benchmark::State& state) {
 BENCHMARK(BM_StartToStartScreen)->Unit(benchmark::kMicrosecond);
 
 // Every task page forth by the next button and back by "<<", 62 switches a round; resident
-// memory after the first round and after the last, for the program and for bare windows.
+// memory at the start, after the first round and after the last, for the program and for bare
+// windows. The number of rounds is LP_WALKS (1000 unless set).
 constexpr int kFirstPage = 2, kLastPage = 33;
 
 void BM_WalkEveryPage(benchmark::State& state) {
@@ -217,6 +219,7 @@ void BM_WalkEveryPage(benchmark::State& state) {
             render(h.program().form(QString("Dalo_%1").arg(p - 1)).window());
         }
     };
+    const double started = residentMb();
     walk(); // every picture drawn once
     const double before = residentMb();
     const auto start = Clock::now();
@@ -231,18 +234,24 @@ void BM_WalkEveryPage(benchmark::State& state) {
     const double bareBefore = residentMb();
     compareWithBare(state, programSeconds, page, 2 * (kLastPage - kFirstPage));
     const double bareAfter = residentMb();
+    state.counters["switch_us"] =
+        programSeconds * 1e6 / double(state.iterations() * 2 * (kLastPage - kFirstPage));
+    state.counters["rss_start_MB"] = started;
     state.counters["rss_before_MB"] = before;
     state.counters["rss_after_MB"] = after;
     state.counters["bare_rss_before_MB"] = bareBefore;
     state.counters["bare_rss_after_MB"] = bareAfter;
 }
-BENCHMARK(BM_WalkEveryPage)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int walks = qEnvironmentVariableIsSet("LP_WALKS") ? qEnvironmentVariableIntValue("LP_WALKS") : 1000;
+    benchmark::RegisterBenchmark("BM_WalkEveryPage", BM_WalkEveryPage)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(std::max(1, walks));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
