@@ -7,6 +7,7 @@
 #include "support/harness.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -119,7 +120,10 @@ std::unique_ptr<QMainWindow> bareWindow(const Recipe& r) {
 
 // What the harness does after each action: the event loop's turn.
 void settle() {
-    QCoreApplication::processEvents();
+    if (auto* loop = QAbstractEventDispatcher::instance()) {
+        for (int round = 0; round < 16 && loop->processEvents(QEventLoop::AllEvents); ++round) {
+        }
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

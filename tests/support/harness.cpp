@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -53,9 +54,12 @@ void Harness::restart() {
 }
 
 // What the event loop does once the learner's action has run: window-system and posted events,
-// then the deletions that handlers deferred.
+// also those that their handling posted in turn, then the deletions that handlers deferred.
 void Harness::settle() {
-    QCoreApplication::processEvents();
+    if (auto* loop = QAbstractEventDispatcher::instance()) {
+        for (int round = 0; round < 16 && loop->processEvents(QEventLoop::AllEvents); ++round) {
+        }
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
