@@ -101,6 +101,7 @@ void Program::shutDown() {
         if (f->window_) f->window_->hide();
     }
     pendingTicks_.clear();
+    requestedActivations_.clear();
     zorder_.clear();
     active_ = nullptr;
     if (onEnded) onEnded();
@@ -139,6 +140,11 @@ void Program::formShown(Form* form) {
 }
 
 void Program::formGone(Form* form) {
+    // An unloaded window's widgets are gone: no report for it will come.
+    if (!form->loaded())
+        requestedActivations_.erase(
+            std::remove(requestedActivations_.begin(), requestedActivations_.end(), form),
+            requestedActivations_.end());
     zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), form), zorder_.end());
     if (active_ != form) return;
     active_ = nullptr;
@@ -168,7 +174,7 @@ void Program::requestActivation(Form* form) {
 }
 
 void Program::windowActivated(Form* form) {
-    // The reports come in the order of the requests; a report skips those it overtook.
+    // Reports come in the order of the requests; a report settles every request up to its own.
     const auto it = std::find(requestedActivations_.begin(), requestedActivations_.end(), form);
     if (it != requestedActivations_.end()) {
         requestedActivations_.erase(requestedActivations_.begin(), it + 1);
