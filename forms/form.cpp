@@ -265,7 +265,7 @@ void Form::buildWindow() {
         m->build(w->menuBar());
         hasMenus = true;
     }
-    if (!hasMenus) w->menuBar()->hide();
+    // A window without menus gets no menu bar at all (QMainWindow makes one on first ask).
     // Containers first, so that their children find them.
     for (auto& c : controls_)
         if (c->isContainer() && !c->container()) c->createWidget(client);
