@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -296,6 +297,48 @@ TEST(Clock, ATimerCountsFromItsLastStartAndSettingTheTimeFiresNothing) {
     EXPECT_EQ(at, (QList<qint64>{1600, 6600}));
     w.program->run([&] { t.setTimerEnabled(false); });
     EXPECT_FALSE(w.clock->running(&t));
+}
+
+// The tree widget shows the node collection as code builds and changes it: structure, open
+// nodes and the selected node.
+TEST(Runtime, ATreeWidgetFollowsItsNodes) {
+    World w;
+    Probe& a = w.form("A");
+    a.extraDesign = [](Probe& p) { p.add<TreeView>("TreeView1", {100, 1100, 1800, 2000}); };
+    w.program->start("A");
+    auto& tree = a.ctl<TreeView>("TreeView1");
+    auto* widget = static_cast<QTreeWidget*>(tree.widget());
+    // Items in order, indented by depth; "+" open, "*" current.
+    auto shown = [widget] {
+        QStringList out;
+        std::function<void(QTreeWidgetItem*, const QString&)> add = [&](QTreeWidgetItem* item,
+                                                                        const QString& indent) {
+            out << indent + item->text(0) + (item->isExpanded() ? "+" : "") +
+                       (widget->currentItem() == item ? "*" : "");
+            for (int i = 0; i < item->childCount(); ++i)
+                add(item->child(i), indent + " ");
+        };
+        for (int i = 0; i < widget->topLevelItemCount(); ++i)
+            add(widget->topLevelItem(i), "");
+        return out;
+    };
+    w.program->run([&] {
+        tree.addNode({}, "k1", "Kapitel 1");
+        tree.addNode("k1", "s2", "Seite 2");
+        tree.addNode({}, "k2", "Kapitel 2");
+        tree.setExpanded(1, true);
+        tree.addNode("k1", "s3", "Seite 3"); // into an open node
+        tree.addNode("k2", "s4", "Seite 4");
+        tree.select(4); // nodes count in the order they were added
+    });
+    EXPECT_EQ(shown(), (QStringList{"Kapitel 1+", " Seite 2", " Seite 3*", "Kapitel 2", " Seite 4"}));
+    w.program->run([&] {
+        tree.setExpanded(1, false);
+        tree.select(3);
+    });
+    EXPECT_EQ(shown(), (QStringList{"Kapitel 1", " Seite 2", " Seite 3", "Kapitel 2*", " Seite 4"}));
+    EXPECT_EQ(tree.selectedIndex(), 3);
+    EXPECT_EQ(tree.nodes()[4].parent, 3);
 }
 
 TEST(Runtime, FocusGoesToTheFirstReachableTabStop) {
