@@ -15,7 +15,7 @@ namespace support {
 // the order their timers were armed.
 class VirtualClock : public forms::Clock {
   public:
-    // The date and time of day at which the clock stands: 5 March 2026, 14:07:09.
+    // Local date and time of day; the clock starts at 5 March 2026, 14:07:09.
     QDateTime now() const override;
     void start(forms::Timer* timer, int intervalMs) override;
     void stop(forms::Timer* timer) override;
