@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -111,7 +112,7 @@ std::unique_ptr<QMainWindow> bareWindow(const Recipe& r) {
     for (int i = 0; i < r.buttons; ++i)
         (new QPushButton(QString("Knopf %1").arg(i), central))->setGeometry(230 + 60 * i, y, 55, 30);
     for (int i = 0; i < r.textBoxes; ++i)
-        (new QLabel(QString("Text %1").arg(i), central))->setGeometry(230, 60 + 25 * i, 100, 22);
+        (new QLineEdit(QString("Text %1").arg(i), central))->setGeometry(230, 60 + 25 * i, 100, 22);
     for (int i = 1; i < r.others; ++i) // the central label is one of them
         (new QLabel(QString("Bereich %1").arg(i), central))->setGeometry(350, 60 + 25 * i, 200, 22);
     w->resize(r.size);
