@@ -330,7 +330,9 @@ void Control::setWidget(QWidget* w) {
 
 void Control::releaseWidget() {
     if (!widget_) return;
-    widget_->disconnect();
+    // Only the connections this control made (the widget is their context): others, such as the
+    // accessibility cache's watch for the widget's end, must still hear it go.
+    QObject::disconnect(widget_.data(), nullptr, widget_.data(), nullptr);
     if (auto* c = dynamic_cast<ContainerWidget*>(widget_.data())) c->detach();
     if (auto* l = dynamic_cast<LineEdit*>(widget_.data())) l->owner = nullptr;
     if (auto* t = dynamic_cast<PlainEdit*>(widget_.data())) t->owner = nullptr;
@@ -676,20 +678,47 @@ int TreeView::addNode(const QString& relativeKey, const QString& key, const QStr
             if (other.key == relativeKey) n.parent = other.index;
     }
     nodes_.push_back(n);
-    applyToWidget();
+    auto* t = static_cast<QTreeWidget*>(widget_.data());
+    if (!t) return n.index;
+    if (itemsOf_.data() != t || items_.size() + 1 != nodes_.size()) {
+        applyToWidget();
+        return n.index;
+    }
+    const QSignalBlocker block(t);
+    QTreeWidgetItem* item = n.parent ? new QTreeWidgetItem(items_[n.parent - 1]) : new QTreeWidgetItem(t);
+    item->setText(0, n.text);
+    item->setData(0, Qt::UserRole, n.index);
+    items_.push_back(item);
+    if (n.parent && nodes_[n.parent - 1].expanded) items_[n.parent - 1]->setExpanded(true);
     return n.index;
+}
+
+QTreeWidgetItem* TreeView::itemFor(int index) const {
+    if (!widget_ || itemsOf_.data() != widget_.data() || index < 1 || index > int(items_.size()))
+        return nullptr;
+    return items_[index - 1];
 }
 
 void TreeView::setExpanded(int index, bool expanded) {
     if (index < 1 || index > int(nodes_.size())) return;
     nodes_[index - 1].expanded = expanded;
-    applyToWidget();
+    if (QTreeWidgetItem* item = itemFor(index)) {
+        const QSignalBlocker block(widget_.data());
+        item->setExpanded(expanded);
+    } else {
+        applyToWidget();
+    }
 }
 
 void TreeView::select(int index) {
     if (index < 1 || index > int(nodes_.size())) return;
     selected_ = index;
-    applyToWidget();
+    if (QTreeWidgetItem* item = itemFor(index)) {
+        const QSignalBlocker block(widget_.data());
+        static_cast<QTreeWidget*>(widget_.data())->setCurrentItem(item);
+    } else {
+        applyToWidget();
+    }
 }
 
 void TreeView::learnerClickedNode(int index) {
@@ -733,6 +762,8 @@ void TreeView::applyToWidget() {
     for (const auto& n : nodes_)
         items[n.index - 1]->setExpanded(n.expanded);
     if (selected_ > 0) t->setCurrentItem(items[selected_ - 1]);
+    items_ = std::move(items);
+    itemsOf_ = t;
 }
 
 // ---- Timer ---------------------------------------------------------------
@@ -745,9 +776,9 @@ void Timer::setInterval(int ms) {
     interval_ = ms;
     if (armed_ && on_) {
         if (interval_ > 0)
-            form_.program().services().timers->start(this, interval_);
+            form_.program().services().clock->start(this, interval_);
         else
-            form_.program().services().timers->stop(this);
+            form_.program().services().clock->stop(this);
     }
 }
 
@@ -756,14 +787,14 @@ void Timer::setTimerEnabled(bool on) {
     on_ = on;
     if (!armed_) return;
     if (on_ && interval_ > 0)
-        form_.program().services().timers->start(this, interval_);
+        form_.program().services().clock->start(this, interval_);
     else
         form_.program().timerGone(this);
 }
 
 void Timer::arm() {
     armed_ = true;
-    if (on_ && interval_ > 0) form_.program().services().timers->start(this, interval_);
+    if (on_ && interval_ > 0) form_.program().services().clock->start(this, interval_);
 }
 
 void Timer::disarm() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPainter;
+class QTreeWidgetItem;
 class QWidget;
 class QPoint;
 
@@ -322,8 +323,13 @@ class TreeView : public Control {
     void applyToWidget() override;
 
   private:
+    QTreeWidgetItem* itemFor(int index) const;
+
     std::vector<Node> nodes_;
     int selected_ = 0;
+    // The widget's item of each node (by index - 1), so that a change touches one item.
+    std::vector<QTreeWidgetItem*> items_;
+    QPointer<QWidget> itemsOf_;
 };
 
 class Timer : public Control {

@@ -66,7 +66,7 @@ void Menu::build(QWidget* parentWidget) {
 }
 
 void Menu::release() {
-    if (action_) action_->disconnect();
+    if (action_) QObject::disconnect(action_.data(), nullptr, action_.data(), nullptr);
     action_ = nullptr;
     menu_ = nullptr;
 }
@@ -145,7 +145,7 @@ FormWindow::FormWindow(Form* form) : form_(form) {}
 void FormWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_)
-        form_->program().learnerActivated(form_);
+        form_->program().windowActivated(form_);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
@@ -268,7 +268,7 @@ void Form::buildWindow() {
         m->build(w->menuBar());
         hasMenus = true;
     }
-    if (!hasMenus) w->menuBar()->hide();
+    // A window without menus gets no menu bar at all (QMainWindow makes one on first ask).
     // Containers first, so that their children find them.
     for (auto& c : controls_)
         if (c->isContainer() && !c->container()) c->createWidget(client);

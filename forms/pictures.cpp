@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <memory>
 
 namespace forms::pictures {
@@ -35,8 +36,17 @@ Loaded& load(const QString& key) {
 }
 
 // Vector pictures are drawn once per size and kept as pixmaps: their text is set glyph by glyph,
-// which is slow to repeat at every repaint. The cache evicts the least used ones past its limit.
+// which is slow to repeat at every repaint. The cache evicts the least used ones past its limit,
+// which holds every picture of a program (all of the electricity program's take 17 MB), so that
+// walking through the pages draws each picture once.
+constexpr int kPictureCacheKb = 64 * 1024;
+
 void drawSvg(QPainter& p, QSvgRenderer& svg, const QString& key, const QRect& target) {
+    static const bool cacheSized = [] {
+        QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kPictureCacheKb));
+        return true;
+    }();
+    Q_UNUSED(cacheSized);
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const QString cacheKey =
         QString("%1@%2x%3@%4").arg(key).arg(target.width()).arg(target.height()).arg(dpr);

@@ -12,11 +12,11 @@ namespace forms {
 
 Program::Program(QString folder, Services services)
     : folder_(std::move(folder)), services_(std::move(services)) {
-    if (services_.timers) services_.timers->onTick = [this](Timer* t) { timerTick(t); };
+    if (services_.clock) services_.clock->onTick = [this](Timer* t) { timerTick(t); };
 }
 
 Program::~Program() {
-    if (services_.timers) services_.timers->onTick = nullptr;
+    if (services_.clock) services_.clock->onTick = nullptr;
     files_.closeAll();
     graveyardControls_.clear();
     graveyardMenus_.clear();
@@ -107,6 +107,7 @@ void Program::shutDown() {
         if (f->window_) f->window_->hide();
     }
     pendingTicks_.clear();
+    requestedActivations_.clear();
     zorder_.clear();
     active_ = nullptr;
     if (onEnded) onEnded();
@@ -140,18 +141,23 @@ void Program::formShown(Form* form) {
     everShown_ = true;
     zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), form), zorder_.end());
     zorder_.insert(zorder_.begin(), form);
-    if (form->window()) form->window()->activateWindow();
+    requestActivation(form);
     activate(form);
 }
 
 void Program::formGone(Form* form) {
+    // An unloaded window's widgets are gone: no report for it will come.
+    if (!form->loaded())
+        requestedActivations_.erase(
+            std::remove(requestedActivations_.begin(), requestedActivations_.end(), form),
+            requestedActivations_.end());
     zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), form), zorder_.end());
     if (active_ != form) return;
     active_ = nullptr;
     if (ended_) return;
     for (Form* next : zorder_) {
         if (next->visible()) {
-            if (next->window()) next->window()->activateWindow();
+            requestActivation(next);
             activate(next);
             return;
         }
@@ -165,6 +171,22 @@ void Program::learnerActivated(Form* form) {
         zorder_.insert(zorder_.begin(), form);
         activate(form);
     });
+}
+
+void Program::requestActivation(Form* form) {
+    if (!form->window()) return;
+    requestedActivations_.push_back(form);
+    form->window()->activateWindow();
+}
+
+void Program::windowActivated(Form* form) {
+    // Reports come in the order of the requests; a report settles every request up to its own.
+    const auto it = std::find(requestedActivations_.begin(), requestedActivations_.end(), form);
+    if (it != requestedActivations_.end()) {
+        requestedActivations_.erase(requestedActivations_.begin(), it + 1);
+        return;
+    }
+    learnerActivated(form);
 }
 
 void Program::activate(Form* form) {
@@ -204,7 +226,7 @@ void Program::timerTick(Timer* timer) {
 }
 
 void Program::timerGone(Timer* timer) {
-    if (services_.timers) services_.timers->stop(timer);
+    if (services_.clock) services_.clock->stop(timer);
     pendingTicks_.erase(std::remove(pendingTicks_.begin(), pendingTicks_.end(), timer), pendingTicks_.end());
 }
 

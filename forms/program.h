@@ -75,6 +75,9 @@ class Program {
     void formShown(Form* form);        // brings it to the front and activates it
     void formGone(Form* form);         // unloaded: the next window in front becomes active
     void learnerActivated(Form* form); // the learner clicked another window of the program
+    // The window system reports a window of the program as active: either the late echo of an
+    // activation the program asked for itself, or the learner's click.
+    void windowActivated(Form* form);
     void deferDelete(QWidget* widget);
     void deferDelete(std::vector<std::unique_ptr<Control>>&& controls,
                      std::vector<std::unique_ptr<Menu>>&& menus);
@@ -83,6 +86,7 @@ class Program {
 
   private:
     void activate(Form* form);
+    void requestActivation(Form* form);
     void finishEvent();
     void shutDown();
 
@@ -101,6 +105,7 @@ class Program {
     std::vector<std::unique_ptr<Control>> graveyardControls_;
     std::vector<std::unique_ptr<Menu>> graveyardMenus_;
     std::vector<Timer*> pendingTicks_;
+    std::vector<Form*> requestedActivations_; // asked of the window system, not yet reported
 };
 
 } // namespace forms

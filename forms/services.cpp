@@ -83,12 +83,14 @@ class QtMessageBoxes : public MessageBoxService {
     }
 };
 
-class QtTimers : public TimerService {
+// The system's time of day, with timers of the Qt event loop.
+class SystemClock : public Clock {
   public:
-    ~QtTimers() override {
+    ~SystemClock() override {
         for (auto& t : timers_)
             delete t.data();
     }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
     void start(Timer* timer, int intervalMs) override {
         QPointer<QTimer>& q = timers_[timer];
         if (!q) {
@@ -108,11 +110,6 @@ class QtTimers : public TimerService {
 
   private:
     QHash<Timer*, QPointer<QTimer>> timers_;
-};
-
-class SystemClock : public Clock {
-  public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 // On Windows the tree view lives in the common-controls file; elsewhere it is part of the
@@ -193,7 +190,6 @@ std::shared_ptr<Printer> makeQtPrinter(const QString& pdfFile) {
 Services realServices() {
     Services s;
     s.messageBoxes = std::make_shared<QtMessageBoxes>();
-    s.timers = std::make_shared<QtTimers>();
     s.clock = std::make_shared<SystemClock>();
     s.presence = std::make_shared<ProcessPresence>();
     s.displayModes = systemDisplayModes();

@@ -32,24 +32,25 @@ class MessageBoxService {
     virtual MsgResult ask(const MsgBoxRequest& request) = 0;
 };
 
-// ---- timers and clock ----------------------------------------------------
+// ---- clock and timers ----------------------------------------------------
 
 class Timer;
 
-class TimerService {
-  public:
-    virtual ~TimerService() = default;
-    // Arms the timer to tick every intervalMs from now; re-arming restarts it.
-    virtual void start(Timer* timer, int intervalMs) = 0;
-    virtual void stop(Timer* timer) = 0;
-    // Called by the program with every tick that is due.
-    std::function<void(Timer*)> onTick;
-};
-
+// The one source of time: time of day, date and the timers all run on it, so a timer that
+// fires reads the time at which it fired.
 class Clock {
   public:
     virtual ~Clock() = default;
+    // Local date and time of day, to the millisecond.
     virtual QDateTime now() const = 0;
+    // Arms the timer to tick every intervalMs from now; re-arming restarts it.
+    virtual void start(Timer* timer, int intervalMs) = 0;
+    virtual void stop(Timer* timer) = 0;
+    // Called by the clock with every tick that is due.
+    std::function<void(Timer*)> onTick;
+
+    // The time of day as seconds since midnight with fractions; starts again at 0 at midnight.
+    double secondsSinceMidnight() const { return now().time().msecsSinceStartOfDay() / 1000.0; }
 };
 
 // ---- platform facilities -------------------------------------------------
@@ -96,7 +97,6 @@ std::shared_ptr<Printer> makeQtPrinter(const QString& pdfFile = {});
 
 struct Services {
     std::shared_ptr<MessageBoxService> messageBoxes;
-    std::shared_ptr<TimerService> timers;
     std::shared_ptr<Clock> clock;
     std::shared_ptr<PresenceService> presence;
     std::shared_ptr<DisplayModes> displayModes;

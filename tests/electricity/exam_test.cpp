@@ -56,7 +56,7 @@ TEST(FinalTest, WholeWalkFromStartToClosingPageAndNextStart) {
     h.click("Autor.Command1");
     ASSERT_EQ(h.activeForm(), "Dalo_34A");
     pick(h, 32);
-    h.clock().time = QDateTime(QDate(2026, 3, 5), QTime(14, 31, 2));
+    h.clock().set(QDateTime(QDate(2026, 3, 5), QTime(14, 31, 2)));
     pick(h, 37);
     EXPECT_EQ(h.vars().PktRichtig, 8);
     EXPECT_EQ(h.vars().PktGesamt, 12);
@@ -117,7 +117,7 @@ TEST(FinalTest, WholeWalkFromStartToClosingPageAndNextStart) {
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), protocol);
 
     // Grade with the default scale: 8 of 12 is 67 %.
-    h.clock().time = QDateTime(QDate(2026, 3, 5), QTime(14, 32, 0));
+    h.clock().set(QDateTime(QDate(2026, 3, 5), QTime(14, 32, 0)));
     h.answer(MsgResult::No);
     h.click("Dalo_34A.Command5");
     ASSERT_EQ(h.boxes().asked.size(), 1u);
@@ -144,7 +144,7 @@ TEST(FinalTest, WholeWalkFromStartToClosingPageAndNextStart) {
         h.click(QString("ELehreZens.Command2(%1)").arg(i));
     }
     EXPECT_EQ(h.vars().Grenze2, 60);
-    h.clock().time = QDateTime(QDate(2026, 3, 6), QTime(8, 5, 7));
+    h.clock().set(QDateTime(QDate(2026, 3, 6), QTime(8, 5, 7)));
     h.click("ELehreZens.Command1");
     EXPECT_FALSE(h.isLoaded("ELehreZens"));
     EXPECT_EQ(h.caption("Dalo_34A.Label15"), "Zensur:   2");

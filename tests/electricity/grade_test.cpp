@@ -63,7 +63,7 @@ TEST_P(GradeThroughTheWindows, SharesOnAndJustBelowEachThreshold) {
     EXPECT_TRUE(h.shown("Dalo_34A.Label15"));
     EXPECT_EQ(h.fileBytes("ZensurELehre.txt"), forms::toCp1252("Programm Elektrizitätslehre:") +
                                                    QByteArray(14, ' ') + c.grade + "\r\n\r\n" + c.counted +
-                                                   "\r\n05.03.2026 14:07:09\r\n");
+                                                   "\r\n05.03.2026 14:07:11\r\n");
 }
 
 // Right answers are 5 plus those of part 1, answers given 10 plus the wrong tries: with at most

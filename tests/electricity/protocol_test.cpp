@@ -79,7 +79,7 @@ TEST(FinalTestProtocol, AnAbandonedRunStaysBeforeTheWholeNextRun) {
     ASSERT_EQ(h.activeForm(), "Dalo_34");
 
     passPartOne(h);
-    h.clock().time = QDateTime(QDate(2026, 3, 5), QTime(9, 41, 30));
+    h.clock().set(QDateTime(QDate(2026, 3, 5), QTime(9, 41, 30)));
     finishPartTwo(h);
     EXPECT_EQ(h.vars().PktRichtig, 10);
     EXPECT_EQ(h.vars().PktGesamt, 10);

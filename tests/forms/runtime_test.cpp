@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -45,12 +47,12 @@ class Probe : public Form {
 
 struct World {
     QStringList log;
-    std::shared_ptr<support::VirtualTimers> timers = std::make_shared<support::VirtualTimers>();
+    std::shared_ptr<support::VirtualClock> clock = std::make_shared<support::VirtualClock>();
     std::shared_ptr<support::ScriptedMessageBoxes> boxes = std::make_shared<support::ScriptedMessageBoxes>();
     std::unique_ptr<Program> program;
     World() {
         Services s;
-        s.timers = timers;
+        s.clock = clock;
         s.messageBoxes = boxes;
         program = std::make_unique<Program>(QString("/tmp"), s);
         for (const char* n : {"A", "B"})
@@ -79,6 +81,30 @@ TEST(Runtime, EventsRunInTheirFixedOrder) {
     w.log.clear();
     w.program->run([&] { w.form("B").show(); });
     EXPECT_TRUE(w.log.isEmpty());
+}
+
+// The window system reports the activations the program asked for later, once the event loop
+// runs; by then they are old news and raise nothing.
+TEST(Runtime, TheProgramsOwnActivationsRaiseNoFurtherActivate) {
+    World w;
+    w.program->start("A");
+    w.program->run([&] { w.form("B").show(); });
+    w.program->run([&] {
+        w.form("B").unload();
+        w.form("B").show();
+    });
+    w.program->run([&] { w.form("A").show(); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.log,
+              (QStringList{"A.Initialize", "A.Load", "A.Activate", "B.Initialize", "B.Load", "B.Activate",
+                           "B.Unload", "A.Activate", "B.Load", "B.Activate", "A.Activate"}));
+    EXPECT_EQ(w.program->activeForm(), &w.form("A"));
+    // A click on another window of the program still activates it.
+    w.log.clear();
+    w.form("B").window()->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.log, QStringList{"B.Activate"});
+    EXPECT_EQ(w.program->activeForm(), &w.form("B"));
 }
 
 TEST(Runtime, MembersSurviveAnUnloadButControlsStartFromTheDesign) {
@@ -135,6 +161,30 @@ TEST(Runtime, EndStopsAtOnceAndTheLastUnloadEndsTheProgram) {
     }
 }
 
+// Qt's own bookkeeping (the accessibility cache, for one) watches widgets for their end; an
+// unload cuts only the window's own connections, or that bookkeeping grows with every page shown.
+TEST(Runtime, AnUnloadedWindowsWidgetsStillTellOthersTheyAreGone) {
+    World w;
+    w.program->start("A");
+    QObject watcher;
+    QStringList gone;
+    for (const char* name : {"Command1", "Text1", "Frame1"})
+        QObject::connect(w.form("A").ctl<Control>(name).widget(), &QObject::destroyed, &watcher,
+                         [&gone, name] { gone << name; });
+    int clicks = 0;
+    QPointer<QWidget> button = w.form("A").ctl<Control>("Command1").widget();
+    w.form("A").ctl<CommandButton>("Command1").Click = [&] { ++clicks; };
+    w.program->run([&] {
+        w.form("B").show();
+        w.form("A").unload();
+        static_cast<QAbstractButton*>(button.data())->click(); // no longer the window's
+    });
+    EXPECT_EQ(clicks, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gone.sort();
+    EXPECT_EQ(gone, (QStringList{"Command1", "Frame1", "Text1"}));
+}
+
 TEST(Runtime, SettingTextRaisesChangeNestedOnlyWhenItChanges) {
     World w;
     w.program->start("A");
@@ -176,23 +226,119 @@ TEST(Runtime, TimerTicksWaitWhileAMessageBoxIsOpen) {
     auto& t = a.ctl<Timer>("Timer1");
     t.Tick = [&] { ++ticks; };
     w.program->run([&] { t.setTimerEnabled(true); });
-    w.timers->advance(2500);
+    w.clock->advance(2500);
     EXPECT_EQ(ticks, 2);
     // A box that stays open while time passes.
     struct SlowBox : MessageBoxService {
-        support::VirtualTimers* timers;
+        support::VirtualClock* clock;
         MsgResult ask(const MsgBoxRequest&) override {
-            timers->advance(5000);
+            clock->advance(5000);
             return MsgResult::Ok;
         }
     };
     auto slow = std::make_shared<SlowBox>();
-    slow->timers = w.timers.get();
+    slow->clock = w.clock.get();
     w.program->services().messageBoxes = slow;
     w.program->run([&] { w.program->MsgBox("x", 0, "t"); });
     EXPECT_EQ(ticks, 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(ticks, 3); // the waiting tick runs once the box has closed
+}
+
+// Two timers over midnight: each tick sees the date and time of day at which it fell due.
+TEST(Clock, TicksRunInTimeOrderEachReadingTheTimeItFellDueAt) {
+    World w;
+    Probe& a = w.form("A");
+    a.extraDesign = [](Probe& p) { p.add<Timer>("Timer2", {}).setInterval(1500); };
+    w.clock->set(QDateTime(QDate(2026, 3, 5), QTime(23, 59, 58, 500)));
+    w.program->start("A");
+    QStringList ticks;
+    for (const char* name : {"Timer1", "Timer2"}) {
+        auto& t = a.ctl<Timer>(name);
+        t.Tick = [&w, &ticks, name] {
+            ticks << QString("%1 %2 %3")
+                         .arg(name, w.clock->now().toString("dd.MM. hh:mm:ss.zzz"))
+                         .arg(w.clock->secondsSinceMidnight());
+        };
+        w.program->run([&t] { t.setTimerEnabled(true); });
+    }
+    w.clock->advance(3000);
+    EXPECT_EQ(ticks, (QStringList{"Timer1 05.03. 23:59:59.500 86399.5", "Timer2 06.03. 00:00:00.000 0",
+                                  "Timer1 06.03. 00:00:00.500 0.5", "Timer1 06.03. 00:00:01.500 1.5",
+                                  "Timer2 06.03. 00:00:01.500 1.5"}));
+    EXPECT_EQ(w.clock->now(), QDateTime(QDate(2026, 3, 6), QTime(0, 0, 1, 500)));
+}
+
+TEST(Clock, ATimerCountsFromItsLastStartAndSettingTheTimeFiresNothing) {
+    World w;
+    w.program->start("A");
+    auto& t = w.form("A").ctl<Timer>("Timer1");
+    QList<qint64> at;
+    t.Tick = [&] {
+        at << w.clock->elapsed();
+        t.setInterval(5000); // re-arms from the moment of this tick
+    };
+    w.program->run([&] { t.setTimerEnabled(true); });
+    w.clock->advance(600);
+    w.program->run([&] {
+        t.setTimerEnabled(false);
+        t.setTimerEnabled(true);
+    });
+    w.clock->advance(999);
+    EXPECT_TRUE(at.isEmpty());
+    w.clock->advance(1);
+    EXPECT_EQ(at, QList<qint64>{1600});
+    w.clock->set(QDateTime(QDate(2026, 3, 5), QTime(18, 0)));
+    EXPECT_EQ(w.clock->dueIn(&t), 5000);
+    w.clock->advance(4999);
+    EXPECT_EQ(at, QList<qint64>{1600});
+    EXPECT_EQ(w.clock->now(), QDateTime(QDate(2026, 3, 5), QTime(18, 0, 4, 999)));
+    w.clock->advance(1);
+    EXPECT_EQ(at, (QList<qint64>{1600, 6600}));
+    w.program->run([&] { t.setTimerEnabled(false); });
+    EXPECT_FALSE(w.clock->running(&t));
+}
+
+// The tree widget shows the node collection as code builds and changes it: structure, open
+// nodes and the selected node.
+TEST(Runtime, ATreeWidgetFollowsItsNodes) {
+    World w;
+    Probe& a = w.form("A");
+    a.extraDesign = [](Probe& p) { p.add<TreeView>("TreeView1", {100, 1100, 1800, 2000}); };
+    w.program->start("A");
+    auto& tree = a.ctl<TreeView>("TreeView1");
+    auto* widget = static_cast<QTreeWidget*>(tree.widget());
+    // Items in order, indented by depth; "+" open, "*" current.
+    auto shown = [widget] {
+        QStringList out;
+        std::function<void(QTreeWidgetItem*, const QString&)> add = [&](QTreeWidgetItem* item,
+                                                                        const QString& indent) {
+            out << indent + item->text(0) + (item->isExpanded() ? "+" : "") +
+                       (widget->currentItem() == item ? "*" : "");
+            for (int i = 0; i < item->childCount(); ++i)
+                add(item->child(i), indent + " ");
+        };
+        for (int i = 0; i < widget->topLevelItemCount(); ++i)
+            add(widget->topLevelItem(i), "");
+        return out;
+    };
+    w.program->run([&] {
+        tree.addNode({}, "k1", "Kapitel 1");
+        tree.addNode("k1", "s2", "Seite 2");
+        tree.addNode({}, "k2", "Kapitel 2");
+        tree.setExpanded(1, true);
+        tree.addNode("k1", "s3", "Seite 3"); // into an open node
+        tree.addNode("k2", "s4", "Seite 4");
+        tree.select(4); // nodes count in the order they were added
+    });
+    EXPECT_EQ(shown(), (QStringList{"Kapitel 1+", " Seite 2", " Seite 3*", "Kapitel 2", " Seite 4"}));
+    w.program->run([&] {
+        tree.setExpanded(1, false);
+        tree.select(3);
+    });
+    EXPECT_EQ(shown(), (QStringList{"Kapitel 1", " Seite 2", " Seite 3", "Kapitel 2*", " Seite 4"}));
+    EXPECT_EQ(tree.selectedIndex(), 3);
+    EXPECT_EQ(tree.nodes()[4].parent, 3);
 }
 
 TEST(Runtime, FocusGoesToTheFirstReachableTabStop) {

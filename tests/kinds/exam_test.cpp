@@ -79,7 +79,7 @@ TEST(FinalTest, BothPartsProtocolAndGrade) {
     EXPECT_TRUE(h.visible("Wolke_5A.Frame1(1)"));
     EXPECT_FALSE(h.enabled("Wolke_5A.Frame1(0)"));
     EXPECT_TRUE(h.visible("Wolke_5A.Picture1")); // the diagram of the next task
-    h.clock().time = QDateTime(QDate(2026, 4, 1), QTime(9, 15, 30));
+    h.clock().set(QDateTime(QDate(2026, 4, 1), QTime(9, 15, 30)));
     h.click("Wolke_5A.Option1(24)");
     EXPECT_EQ(h.vars().PktRichtig, 3);
     EXPECT_EQ(h.vars().PktGesamt, 5);
@@ -114,7 +114,7 @@ TEST(FinalTest, BothPartsProtocolAndGrade) {
                                                      }));
 
     // 3 of 5 is 60 %: grade 3 with the default scale.
-    h.clock().time = QDateTime(QDate(2026, 4, 1), QTime(9, 16, 0));
+    h.clock().set(QDateTime(QDate(2026, 4, 1), QTime(9, 16, 0)));
     h.answer(MsgResult::No);
     h.click("Wolke_5A.Command5");
     EXPECT_EQ(h.caption("Wolke_5A.Label15"), "Zensur:   3");

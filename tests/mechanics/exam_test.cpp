@@ -85,7 +85,7 @@ TEST(DurelFinalTest, WholeWalkFromStartToGradeClosingPageAndNextStart) {
     EXPECT_TRUE(h.shown("Mech34A.Picture1"));
     pick(h, 33);
     EXPECT_FALSE(h.visible("Mech34A.Picture1"));
-    h.clock().time = QDateTime(QDate(2026, 5, 11), QTime(10, 4, 9));
+    h.clock().set(QDateTime(QDate(2026, 5, 11), QTime(10, 4, 9)));
     pick(h, 39);
     EXPECT_EQ(h.vars().PktRichtig, 8);
     EXPECT_EQ(h.vars().PktGesamt, 13);
@@ -143,7 +143,7 @@ TEST(DurelFinalTest, WholeWalkFromStartToGradeClosingPageAndNextStart) {
     EXPECT_EQ(h.fileBytes("TestergebnisMech.doc"), protocol);
 
     // Grade with the default scale: 8 of 13 is 62 %.
-    h.clock().time = QDateTime(QDate(2026, 5, 11), QTime(10, 5, 0));
+    h.clock().set(QDateTime(QDate(2026, 5, 11), QTime(10, 5, 0)));
     h.answer(MsgResult::No);
     h.click("Mech34A.Command5");
     ASSERT_EQ(h.boxes().asked.size(), 1u);
@@ -164,7 +164,7 @@ TEST(DurelFinalTest, WholeWalkFromStartToGradeClosingPageAndNextStart) {
         h.type(QString("MechZens.Text2(%1)").arg(i), scale[i]);
         h.click(QString("MechZens.Command2(%1)").arg(i));
     }
-    h.clock().time = QDateTime(QDate(2026, 5, 12), QTime(7, 0, 1));
+    h.clock().set(QDateTime(QDate(2026, 5, 12), QTime(7, 0, 1)));
     h.click("MechZens.Command1");
     EXPECT_FALSE(h.isLoaded("MechZens"));
     EXPECT_EQ(h.caption("Mech34A.Label15"), "Zensur:   2");
@@ -586,7 +586,7 @@ TEST(DurelFinalTestProtocol, AllRightAtTheFirstTryIsPrintedWhole) {
     Harness h = support::durel();
     openTest(h);
     passPartOne(h);
-    h.clock().time = QDateTime(QDate(2026, 5, 11), QTime(9, 0, 0));
+    h.clock().set(QDateTime(QDate(2026, 5, 11), QTime(9, 0, 0)));
     finishPartTwo(h);
     const QByteArray protocol = h.fileBytes("TestergebnisMech.doc");
     EXPECT_EQ(protocol.count("\r\n"), 45);

@@ -39,7 +39,7 @@ TEST_P(DurelGrade, ByTheThresholdsAsTheyStand) {
     v.Grenze3 = c.thresholds[2];
     v.Grenze2 = c.thresholds[3];
     v.Grenze1 = c.thresholds[4];
-    h.clock().time = QDateTime(QDate(2026, 5, 11), QTime(10, 0, 0));
+    h.clock().set(QDateTime(QDate(2026, 5, 11), QTime(10, 0, 0)));
     mechanics::Zensieren(h.program());
     EXPECT_EQ(h.caption("Mech34A.Label15"), c.grade);
     EXPECT_TRUE(h.shown("Mech34A.Label15"));
@@ -77,7 +77,7 @@ TEST(Zensieren, GradeFileByteForByte) {
     finishPartTwo(h);
     h.vars().PktRichtig = 7;
     h.vars().PktGesamt = 10;
-    h.clock().time = QDateTime(QDate(2026, 5, 11), QTime(14, 3, 7));
+    h.clock().set(QDateTime(QDate(2026, 5, 11), QTime(14, 3, 7)));
     mechanics::Zensieren(h.program());
     const QByteArray first = QByteArray("Programm Mechanik:") + QByteArray(10, ' ') + "Zensur:   3";
     EXPECT_EQ(first.size(), 39);

@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,13 +20,13 @@ namespace {
 } // namespace
 
 Harness::Harness(ProgramFactory factory)
-    : factory_(std::move(factory)), timers_(std::make_shared<VirtualTimers>()),
-      boxes_(std::make_shared<ScriptedMessageBoxes>()), clock_(std::make_shared<FixedClock>()),
-      presence_(std::make_shared<ScriptedPresence>()),
+    : factory_(std::move(factory)), clock_(std::make_shared<VirtualClock>()),
+      boxes_(std::make_shared<ScriptedMessageBoxes>()), presence_(std::make_shared<ScriptedPresence>()),
       displayModes_(std::make_shared<ScriptedDisplayModes>()),
       printer_(std::make_shared<RecordingPrinter>()) {
     if (!dir_.isValid()) fail("no temporary folder");
     folderPath_ = dir_.path();
+    clock_->afterTick = [this] { settle(); };
 }
 
 Harness::~Harness() {
@@ -35,7 +36,6 @@ Harness::~Harness() {
 
 void Harness::start() {
     forms::Services s;
-    s.timers = timers_;
     s.messageBoxes = boxes_;
     s.clock = clock_;
     s.presence = presence_;
@@ -49,12 +49,17 @@ void Harness::start() {
 void Harness::restart() {
     program_.reset();
     settle();
-    timers_ = std::make_shared<VirtualTimers>();
     boxes_->answers.clear();
     start();
 }
 
+// What the event loop does once the learner's action has run: window-system and posted events,
+// also those that their handling posted in turn, then the deletions that handlers deferred.
 void Harness::settle() {
+    if (auto* loop = QAbstractEventDispatcher::instance()) {
+        for (int round = 0; round < 16 && loop->processEvents(QEventLoop::AllEvents); ++round) {
+        }
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -177,7 +182,7 @@ void Harness::keys(const QString& path, const QString& text) {
 }
 
 void Harness::advance(qint64 ms) {
-    timers_->advance(ms);
+    clock_->advance(ms);
     settle();
 }
 

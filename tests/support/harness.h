@@ -32,9 +32,9 @@ class Harness {
     const QString& folder() const { return folderPath_; }
 
     // Services, for scripting and reading.
-    VirtualTimers& timers() { return *timers_; }
+    // Time of day, date and timers; it runs on across restart().
+    VirtualClock& clock() { return *clock_; }
     ScriptedMessageBoxes& boxes() { return *boxes_; }
-    FixedClock& clock() { return *clock_; }
     ScriptedPresence& presence() { return *presence_; }
     ScriptedDisplayModes& displayModes() { return *displayModes_; }
     // Runs the next start on other display modes (the machine's own, for example).
@@ -57,6 +57,8 @@ class Harness {
     // at that moment ("\n" is Enter).
     void keys(const QString& path, const QString& text);
     void answer(forms::MsgResult result) { boxes_->answers.push_back(result); }
+    // Time passes: the clock moves on and every timer tick that falls due runs at its time, each
+    // followed by the events it left behind, as the event loop would deliver them.
     void advance(qint64 ms);
 
     // Reading.
@@ -94,9 +96,8 @@ class Harness {
     ProgramFactory factory_;
     QTemporaryDir dir_;
     QString folderPath_;
-    std::shared_ptr<VirtualTimers> timers_;
+    std::shared_ptr<VirtualClock> clock_;
     std::shared_ptr<ScriptedMessageBoxes> boxes_;
-    std::shared_ptr<FixedClock> clock_;
     std::shared_ptr<ScriptedPresence> presence_;
     std::shared_ptr<ScriptedDisplayModes> displayModes_;
     std::shared_ptr<forms::DisplayModes> otherDisplayModes_;

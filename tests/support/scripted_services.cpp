@@ -2,18 +2,32 @@
 
 namespace support {
 
-void VirtualTimers::start(forms::Timer* timer, int intervalMs) {
-    armed_[timer] = {now_ + intervalMs, intervalMs, order_++};
+QDateTime VirtualClock::now() const {
+    const QDateTime wall = origin_.addMSecs(elapsed_);
+    return QDateTime(wall.date(), wall.time());
 }
 
-void VirtualTimers::stop(forms::Timer* timer) {
+void VirtualClock::set(const QDateTime& wallTime) {
+    origin_ = QDateTime(wallTime.date(), wallTime.time(), Qt::UTC).addMSecs(-elapsed_);
+}
+
+void VirtualClock::start(forms::Timer* timer, int intervalMs) {
+    armed_[timer] = {elapsed_ + intervalMs, intervalMs, order_++};
+}
+
+void VirtualClock::stop(forms::Timer* timer) {
     armed_.erase(timer);
 }
 
-void VirtualTimers::advance(qint64 ms) {
-    const qint64 target = now_ + ms;
+qint64 VirtualClock::dueIn(const forms::Timer* timer) const {
+    const auto it = armed_.find(timer);
+    return it == armed_.end() ? -1 : it->second.due - elapsed_;
+}
+
+void VirtualClock::advance(qint64 ms) {
+    const qint64 target = elapsed_ + ms;
     for (;;) {
-        forms::Timer* next = nullptr;
+        const forms::Timer* next = nullptr;
         Armed best{};
         for (const auto& [t, a] : armed_) {
             if (a.due > target) continue;
@@ -23,11 +37,12 @@ void VirtualTimers::advance(qint64 ms) {
             }
         }
         if (!next) break;
-        now_ = best.due;
+        elapsed_ = best.due;
         armed_[next].due += std::max(1, best.interval);
-        if (onTick) onTick(next);
+        if (onTick) onTick(const_cast<forms::Timer*>(next));
+        if (afterTick) afterTick();
     }
-    now_ = target;
+    elapsed_ = target;
 }
 
 forms::MsgResult ScriptedMessageBoxes::ask(const forms::MsgBoxRequest& request) {
