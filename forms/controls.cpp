@@ -509,6 +509,8 @@ void TextBox::setSelStart(int pos) {
 void TextBox::createWidget(QWidget* parent) {
     if (multiLine) {
         auto* t = new PlainEdit(this, parent);
+        // Tab moves on to the next control, as in a one-line box; it never types a tab.
+        t->setTabChangesFocus(true);
         QObject::connect(t, &QPlainTextEdit::textChanged, t, [this, t] { learnerEdited(t->toPlainText()); });
         setWidget(t);
     } else {

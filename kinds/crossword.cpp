@@ -56,16 +56,17 @@ Crossword::Crossword(shell::CourseProgram& program, const CrosswordSpec& def)
     : Form(program, def.form), p_(program), spec_(def) {}
 
 void Crossword::design() {
-    setDesign(QString::fromUtf8(spec_.caption), palette::kMidGrey, 11850, 8595);
+    const CrosswordLayout& layout = spec_.layout;
+    setDesign(QString::fromUtf8(spec_.caption), palette::kMidGrey, layout.clientWidth, 8595);
     const int last = spec_.lastCell();
 
-    auto& compareButton = add<CommandButton>("Command1", {9120, 7560, 1575, 375});
+    auto& compareButton = add<CommandButton>("Command1", {layout.compareLeft, 7560, 1575, 375});
     compareButton.setCaption("Vergleich");
     compareButton.setFont({"MS Sans Serif", 9.75});
     compareButton.setBackColor(palette::kLightGrey);
     compareButton.tabIndex = last + 1;
     compareButton.Click = [this] { check(); };
-    auto& close = add<CommandButton>("Command3", {10800, 7560, 735, 375});
+    auto& close = add<CommandButton>("Command3", {layout.closeLeft, 7560, 735, 375});
     close.picture = "common/close";
     close.pictureRole = "Schließen";
     close.setBackColor(palette::kLightGrey);
@@ -103,13 +104,14 @@ void Crossword::design() {
     };
     for (const auto& r : spec_.rows)
         label(r.label, r.labelIndex, {1200, r.clueTop, 4695, 255}, QString::fromUtf8(r.clue), {"Arial", 9});
-    label("Label23", -1, {6240, 1605, 4695, 255}, QString::fromUtf8(spec_.downClue), {"Arial", 9});
+    label("Label23", -1, {layout.downClueLeft, layout.downClueTop, 4695, 255},
+          QString::fromUtf8(spec_.downClue), {"Arial", 9});
     label("Label22", -1, {4920, 1560, 2415, 375}, "Senkrecht:", {"Arial", 12, true, true});
     label("Label21", -1, {1200, 1800, 2415, 375}, "Waagerecht", {"Arial", 12, true, true});
     label("Label20", -1, {720, 600, 8295, 1335}, "Kreuzworträtsel", {"Arial", 15.75, true, false, true})
         .alignment = Align::Center;
 
-    auto& frame = add<Shape>("Shape1", {120, 120, 11655, 8025});
+    auto& frame = add<Shape>("Shape1", layout.frame);
     frame.borderColor = palette::kWhite;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/types.h"
+
 #include <QString>
 #include <vector>
 
@@ -16,6 +18,16 @@ struct CrosswordRow {
     int clueTop = 0;     // top of the clue label
 };
 
+// Where a crossword window's fixed parts lie; the defaults are the first course's.
+struct CrosswordLayout {
+    int clientWidth = 11850;
+    forms::Rect frame{120, 120, 11655, 8025}; // `Shape1`, the white border
+    int compareLeft = 9120;                   // `Command1` "Vergleich"
+    int closeLeft = 10800;                    // `Command3`
+    int downClueLeft = 6240;                  // `Label23`
+    int downClueTop = 1605;
+};
+
 // A crossword: across words in rows, one down word in the solution column.
 struct CrosswordSpec {
     const char* form;    // window name
@@ -25,6 +37,7 @@ struct CrosswordSpec {
     std::vector<CrosswordRow> rows;
     const char* downClue;
     std::vector<int> darkCells; // cells with dark grey letters
+    CrosswordLayout layout{};
 
     // Derived from the rows: the solution letter of every cell, and where each cell lies.
     QString solution() const;

@@ -1,6 +1,8 @@
 #include "matching.h"
 #include "forms/palette.h"
 
+#include <QStringList>
+
 using namespace forms;
 
 namespace kinds {
@@ -11,8 +13,10 @@ Matching::Matching(shell::CourseProgram& program, const MatchingSpec& def)
     : Form(program, def.form), p_(program), spec_(def) {}
 
 void Matching::design() {
-    setDesign(QString::fromUtf8(spec_.caption), spec_.backColor, spec_.clientWidth, spec_.clientHeight,
-              false);
+    setDesign(QString::fromUtf8(spec_.caption), spec_.backColor, spec_.clientWidth, spec_.clientHeight, false,
+              spec_.fixedDialog ? BorderStyle::FixedDialog : BorderStyle::Sizable);
+    const int blanks = int(spec_.blanks.size());
+    const bool keys = spec_.keysThroughBlanks;
     const QString assets = QString::fromUtf8(p_.params().assetFolder) + "/" + spec_.form + "/";
 
     auto& close = add<CommandButton>("Command4", spec_.closeButton);
@@ -25,7 +29,7 @@ void Matching::design() {
     restart.picture = assets + "Command1";
     restart.pictureRole = "Neu beginnen";
     restart.setBackColor(palette::kLightGrey);
-    restart.tabIndex = 2;
+    restart.tabIndex = keys ? blanks + 1 : 2;
     restart.Click = [this] {
         const QString name = this->name();
         unload();
@@ -33,17 +37,20 @@ void Matching::design() {
         Luecke = 0;
     };
 
-    // Only the first blank is a tab stop; the cursor reaches the others by clicks.
-    for (int k = 0; k < int(spec_.blanks.size()); ++k) {
+    // Unless the keys go through the blanks, only the first blank is a tab stop and the cursor
+    // reaches the others by clicks.
+    for (int k = 0; k < blanks; ++k) {
         auto& b = add<TextBox>("Text1", spec_.blanks[k], k);
         b.border = false;
         b.alignment = Align::Center;
+        b.multiLine = group(k) != nullptr;
         b.setBackColor(palette::kWhite);
         b.setForeColor(palette::kRed);
         b.setFont(spec_.font);
-        b.tabIndex = k == 0 ? 0 : 100 + k;
-        b.tabStop = k == 0;
+        b.tabIndex = k == 0 ? 0 : keys ? k + 1 : 100 + k;
+        b.tabStop = k == 0 || keys;
         b.Click = [this, k] { blankClick(k); };
+        if (keys) b.KeyUp = [this, k](int, int) { blankKeyUp(k); };
     }
 
     auto& notice = add<Label>("Label2", spec_.noticeRect);
@@ -51,15 +58,17 @@ void Matching::design() {
     notice.setBackColor(palette::kLightCyan);
     notice.border = true;
     notice.setFont({"Arial", 14.25, true});
+    if (spec_.centredNotice) notice.alignment = Align::Center;
     notice.setVisible(false);
     auto& instruction = add<Label>("Label3", spec_.instructionRect);
     instruction.setCaption(QString::fromUtf8(spec_.instruction));
     instruction.setBackColor(palette::kLightOrange);
     instruction.border = true;
-    instruction.setFont({"Arial", 12});
+    instruction.setFont(spec_.instructionFont);
 
     for (const MatchingWord& w : spec_.words) {
-        auto& tile = add<Label>("Label1", {spec_.tileLeft, w.top, spec_.tileWidth, spec_.tileHeight}, w.tile);
+        const int left = w.left >= 0 ? w.left : spec_.tileLeft;
+        auto& tile = add<Label>("Label1", {left, w.top, spec_.tileWidth, spec_.tileHeight}, w.tile);
         tile.setCaption(QString::fromUtf8(w.caption));
         tile.setBackColor(palette::kPaleYellow);
         tile.border = true;
@@ -94,12 +103,22 @@ void Matching::wordClick(int tile) {
         ctl<Label>("Label2").setVisible(true);
         return;
     }
-    auto& label = ctl<Label>("Label1", tile);
-    blank(Luecke).setText(label.caption());
+    if (const MatchingGroup* g = group(Luecke)) {
+        // The group's words go in together, in their own order.
+        QStringList lines;
+        for (int t : g->tiles)
+            lines << ctl<Label>("Label1", t).caption();
+        blank(Luecke).setText(lines.join("\r\n"));
+        for (int t : g->tiles)
+            ctl<Label>("Label1", t).setVisible(false);
+    } else {
+        auto& label = ctl<Label>("Label1", tile);
+        blank(Luecke).setText(label.caption());
+        label.setCaption("");
+        label.setVisible(false);
+    }
     // A placed word stays: no key can empty its blank again while its tile is gone.
     blank(Luecke).setLocked(true);
-    label.setCaption("");
-    label.setVisible(false);
     const int last = int(spec_.blanks.size()) - 1;
     if (Luecke == last) {
         auto& close = ctl<CommandButton>("Command4");
@@ -111,6 +130,18 @@ void Matching::wordClick(int tile) {
         setFocus(blank(Luecke + 1));
     }
     ++Luecke;
+}
+
+const MatchingGroup* Matching::group(int k) const {
+    for (const MatchingGroup& g : spec_.groups)
+        if (g.blank == k) return &g;
+    return nullptr;
+}
+
+// Typing never leaves text behind; a placed word is no typed text and stays, so a learner who
+// tabs back over the table cannot lose a word that can never be placed again.
+void Matching::blankKeyUp(int k) {
+    if (!blank(k).locked) blank(k).setText("");
 }
 
 // The click has put the cursor into blank k; it goes on to the blank whose turn it is.

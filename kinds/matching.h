@@ -25,6 +25,8 @@ class Matching : public forms::Form {
     forms::TextBox& blank(int k) { return ctl<forms::TextBox>("Text1", k); }
     void wordClick(int tile);
     void blankClick(int k);
+    void blankKeyUp(int k);
+    const MatchingGroup* group(int k) const;
 
     shell::CourseProgram& p_;
     const MatchingSpec& spec_;

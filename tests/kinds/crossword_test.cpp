@@ -97,6 +97,47 @@ TEST(Crossword, CheckColoursWrongRedAndLeavesEmptyCells) {
     EXPECT_EQ(h.focus(), cell(1));
 }
 
+// A crossword with its own layout: buttons, border, width and the down clue where the course
+// puts them, and no dark cells.
+TEST(Crossword, LayoutOptionPlacesTheFixedParts) {
+    Harness h = support::tulmo();
+    startAt(h, 2);
+    h.menu("Wolke_2.mnuKreuz2");
+    ASSERT_EQ(h.activeForm(), "Wolk2");
+    EXPECT_EQ(h.program().form("Wolk2").clientWidth(), 11880);
+    const auto at = [&](const QString& c) { return h.control("Wolk2." + c).rect(); };
+    EXPECT_EQ(at("Command1").left, 9240);
+    EXPECT_EQ(at("Command1").top, 7560);
+    EXPECT_EQ(at("Command3").left, 10920);
+    EXPECT_EQ(at("Shape1").width, 11750);
+    EXPECT_EQ(at("Shape1").height, 8075);
+    EXPECT_EQ(at("Label23").left, 6360);
+    EXPECT_EQ(at("Label23").top, 1575);
+    EXPECT_EQ(at("Text1(5)").left, 4800 + 3 * 240);
+    EXPECT_EQ(h.caption("Wolk2.Label23"), "Außerirdischer, kurz");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(h.control(QString("Wolk2.Text1(%1)").arg(i)).foreColor(),
+                  i == 3 || i == 5 ? 0x00C000C0u : forms::kWindowText)
+            << i;
+}
+
+// `FeldNr` is one for all crosswords of a course: the check of one window goes on from the cell
+// used last in another, and moves no focus when that cell lies past its own last cell.
+TEST(Crossword, LastCellUsedIsSharedByTheCrosswords) {
+    Harness h = support::tulmo();
+    open(h);
+    h.keys(cell(0), "ne");
+    h.menu("Wolke_2.mnuKreuz2");
+    h.click("Wolk2.Command1");
+    EXPECT_EQ(h.focus(), "Wolk2.Text1(2)");
+    h.menu("Wolke_2.mnuKreuz");
+    h.click(cell(10));
+    h.menu("Wolke_2.mnuKreuz2");
+    h.click("Wolk2.Command1");
+    EXPECT_EQ(h.focus(), "Wolk2.Text1(2)");
+    EXPECT_EQ(h.vars().FeldNr, 10);
+}
+
 // The named check procedure of a course: acts on the open window only.
 TEST(Crossword, CheckOfAClosedWindowDoesNothing) {
     Harness h = support::tulmo();

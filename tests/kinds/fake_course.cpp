@@ -47,7 +47,9 @@ const kinds::CourseChrome& chrome() {
         .taskPageMenus = {{"mnuRaetsel",
                            "&Rätsel",
                            {{"mnuKreuz", "&Kreuzworträtsel", "Wolk1"},
-                            {"mnuZuord", "&Zuordnung", "Zuord1"}}}},
+                            {"mnuKreuz2", "Kreuzworträtsel &2", "Wolk2"},
+                            {"mnuZuord", "&Zuordnung", "Zuord1"},
+                            {"mnuZuord2", "Zuordnung 2", "Zuord2"}}}},
     };
     return c;
 }
@@ -110,6 +112,27 @@ const kinds::CrosswordSpec& crossword() {
     return def;
 }
 
+// The second crossword lays its window out in its own places and has no dark cells.
+const kinds::CrosswordSpec& crossword2() {
+    static const kinds::CrosswordSpec def{
+        .form = "Wolk2",
+        .caption = "Wetterrätsel 2",
+        .x0 = 4800,
+        .solutionColumn = 3,
+        .rows = {{2160, 0, "HAGEL", "Eis aus der Wolke", "Label1", -1, 2160},
+                 {2445, 3, "TAU", "Wasser am Morgen", "Label2", -1, 2460}},
+        .downClue = "Außerirdischer, kurz",
+        .darkCells = {},
+        .layout = {.clientWidth = 11880,
+                   .frame = {120, 120, 11750, 8075},
+                   .compareLeft = 9240,
+                   .closeLeft = 10920,
+                   .downClueLeft = 6360,
+                   .downClueTop = 1575},
+    };
+    return def;
+}
+
 const kinds::MatchingSpec& matching() {
     static const kinds::MatchingSpec def{
         .form = "Zuord1",
@@ -130,6 +153,40 @@ const kinds::MatchingSpec& matching() {
         .instructionRect = {7680, 6480, 3855, 855},
         .restartButton = {9960, 7560, 735, 375},
         .closeButton = {10800, 7560, 735, 375},
+    };
+    return def;
+}
+
+// The second exercise uses every option: tiles in their own places, one blank that takes two
+// words at once, a fixed border, and keys that go through the blanks.
+const kinds::MatchingSpec& matching2() {
+    static const kinds::MatchingSpec def{
+        .form = "Zuord2",
+        .caption = "Wolken und Niederschlag",
+        .backColor = 0x00C0FFC0,
+        .clientWidth = 11880,
+        .clientHeight = 8640,
+        .textPicture = {2670, 285, 8955, 6420},
+        .blanks = {{2790, 1370, 1725, 255}, {4590, 1370, 915, 885}, {2790, 2400, 1725, 255}},
+        .tileLeft = 240,
+        .tileWidth = 2415,
+        .tileHeight = 285,
+        .words = {{0, "Regen", 240, 2},
+                  {1, "Nebel", 600, 0},
+                  {2, "Schnee", 6720, 1, nullptr, 2760},
+                  {3, "Graupel", 7080, 1, nullptr, 2760}},
+        .font = {"Arial", 11.25},
+        .notice = "Falsch.",
+        .noticeRect = {7800, 6840, 3735, 735},
+        .instruction = "Klicke auf das passende Wort.",
+        .instructionRect = {7800, 6840, 3735, 735},
+        .restartButton = {9960, 7680, 735, 375},
+        .closeButton = {10800, 7680, 735, 375},
+        .instructionFont = {"Arial", 9.75},
+        .centredNotice = true,
+        .fixedDialog = true,
+        .groups = {{1, {3, 2}}},
+        .keysThroughBlanks = true,
     };
     return def;
 }
@@ -181,8 +238,8 @@ Harness tulmo() {
             shell::registerShellForms(*p);
             kinds::registerCourse(*p, {.chrome = &chrome(),
                                        .taskPages = &taskPages(),
-                                       .crosswords = {&crossword()},
-                                       .matchings = {&matching()},
+                                       .crosswords = {&crossword(), &crossword2()},
+                                       .matchings = {&matching(), &matching2()},
                                        .finalTest = &finalTest()});
             return p;
         });

@@ -5,8 +5,9 @@
 namespace support {
 
 // A small made-up course on the weather, "Tulmo", built from the kinds alone: task pages
-// `Wolke_2` to `Wolke_4`, the crossword `Wolk1`, the matching exercise `Zuord1`, and a final test
-// of two typed and two choice tasks, `Wolke_5` and `Wolke_5A`. Each kind is tested on it once.
+// `Wolke_2` to `Wolke_4`, the crosswords `Wolk1` and `Wolk2`, the matching exercises `Zuord1` and
+// `Zuord2`, and a final test of two typed and two choice tasks, `Wolke_5` and `Wolke_5A`. Each
+// kind is tested on it once, and each option of a kind on its second window.
 Harness tulmo();
 
 // Starts the course at a page through its start file.

@@ -26,6 +26,7 @@ TEST(Matching, BlanksFillInOrder) {
     h.click("Zuord1.Label1(0)"); // "Barometer" belongs to the second blank
     EXPECT_TRUE(h.visible("Zuord1.Label2"));
     EXPECT_EQ(h.caption("Zuord1.Label2"), "Das passt hier nicht!");
+    EXPECT_EQ(static_cast<forms::Label&>(h.control("Zuord1.Label2")).alignment, forms::Align::Left);
     EXPECT_EQ(h.text("Zuord1.Text1(0)"), "");
     EXPECT_TRUE(h.visible("Zuord1.Label1(0)"));
 
@@ -50,6 +51,84 @@ TEST(Matching, BlanksFillInOrder) {
     EXPECT_TRUE(h.visible("Zuord1.Label3"));
     h.click("Zuord1.Command4");
     EXPECT_EQ(h.activeForm(), "Wolke_2");
+}
+
+void openSecond(Harness& h) {
+    startAt(h, 2);
+    h.menu("Wolke_2.mnuZuord2");
+    ASSERT_EQ(h.activeForm(), "Zuord2");
+}
+
+// Tiles stand where their own row puts them; the window has a fixed border and its own
+// instruction size.
+TEST(Matching, OptionsPlaceTilesAndFixTheBorder) {
+    Harness h = support::tulmo();
+    openSecond(h);
+    const forms::Form& w = h.program().form("Zuord2");
+    EXPECT_EQ(w.borderStyle(), forms::BorderStyle::FixedDialog);
+    EXPECT_FALSE(w.maximized());
+    EXPECT_EQ(h.control("Zuord2.Label1(0)").rect().left, 240);
+    EXPECT_EQ(h.control("Zuord2.Label1(2)").rect().left, 2760);
+    EXPECT_EQ(h.control("Zuord2.Label1(2)").rect().top, 6720);
+    EXPECT_EQ(h.control("Zuord2.Label3").font().size, 9.75);
+    EXPECT_EQ(static_cast<forms::Label&>(h.control("Zuord2.Label2")).alignment, forms::Align::Center);
+    EXPECT_EQ(static_cast<forms::Label&>(h.control("Zuord2.Label3")).alignment, forms::Align::Left);
+    EXPECT_EQ(h.control("Zuord2.Text1(1)").rect().height, 885);
+}
+
+// A group's blank takes all its words at once, in the group's order, whichever is clicked.
+TEST(Matching, GroupBlankTakesItsWordsAsLines) {
+    Harness h = support::tulmo();
+    openSecond(h);
+    h.click("Zuord2.Label1(2)"); // belongs to the second blank, not due yet
+    EXPECT_TRUE(h.visible("Zuord2.Label2"));
+    h.click("Zuord2.Label1(1)");
+    h.click("Zuord2.Label1(2)");
+    EXPECT_EQ(h.text("Zuord2.Text1(1)"), "Graupel\r\nSchnee");
+    EXPECT_FALSE(h.visible("Zuord2.Label1(2)"));
+    EXPECT_FALSE(h.visible("Zuord2.Label1(3)"));
+    EXPECT_EQ(static_cast<kinds::Matching&>(h.program().form("Zuord2")).Luecke, 2);
+    EXPECT_EQ(h.focus(), "Zuord2.Text1(2)");
+    h.click("Zuord2.Label1(0)");
+    EXPECT_EQ(h.focus(), "Zuord2.Command4");
+}
+
+// Every blank is a tab stop after the close button. A key empties what was typed into a blank,
+// but never a placed word, also when Shift+Tab lands in it.
+TEST(Matching, KeysGoThroughTheBlanksButNeverRemoveAPlacedWord) {
+    Harness h = support::tulmo();
+    openSecond(h);
+    EXPECT_EQ(h.focus(), "Zuord2.Text1(0)");
+    const char* const round[] = {"Zuord2.Command4", "Zuord2.Text1(1)", "Zuord2.Text1(2)", "Zuord2.Command1"};
+    for (const char* next : round) {
+        h.key(h.focus(), Qt::Key_Tab);
+        EXPECT_EQ(h.focus(), next);
+    }
+    h.keys("Zuord2.Text1(0)", "Dunst");
+    EXPECT_EQ(h.text("Zuord2.Text1(0)"), "");
+
+    h.click("Zuord2.Label1(1)"); // "Nebel" into the first blank
+    h.keys("Zuord2.Text1(1)", "x");
+    EXPECT_EQ(h.text("Zuord2.Text1(1)"), "");
+    h.click("Zuord2.Label1(3)");
+    h.keys("Zuord2.Text1(2)", "x");
+    EXPECT_EQ(h.text("Zuord2.Text1(2)"), "");
+    h.key("Zuord2.Text1(2)", Qt::Key_Backtab);
+    EXPECT_EQ(h.focus(), "Zuord2.Text1(1)");
+    h.keys("Zuord2.Text1(1)", "x");
+    h.key("Zuord2.Text1(1)", Qt::Key_Delete);
+    h.key("Zuord2.Text1(1)", Qt::Key_Backspace);
+    EXPECT_EQ(h.text("Zuord2.Text1(1)"), "Graupel\r\nSchnee");
+    // Once its word is placed, the first blank is no tab stop any more.
+    h.key("Zuord2.Text1(1)", Qt::Key_Backtab);
+    h.key(h.focus(), Qt::Key_Backtab);
+    EXPECT_EQ(h.focus(), "Zuord2.Command1");
+    EXPECT_EQ(h.text("Zuord2.Text1(0)"), "Nebel");
+
+    // The exercise can still be finished.
+    h.click("Zuord2.Label1(0)");
+    EXPECT_EQ(h.text("Zuord2.Text1(2)"), "Regen");
+    EXPECT_FALSE(h.visible("Zuord2.Label3"));
 }
 
 } // namespace
