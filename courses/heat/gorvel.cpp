@@ -1,6 +1,8 @@
 #include "gorvel.h"
 
+#include "crossword.h"
 #include "kinds/course.h"
+#include "matching_ge1.h"
 #include "pages.h"
 #include "program_params.h"
 
@@ -9,7 +11,9 @@ namespace heat {
 std::unique_ptr<shell::CourseProgram> makeGorvel(const QString& folder, forms::Services services) {
     auto program = std::make_unique<shell::CourseProgram>(programParams(), folder, std::move(services));
     shell::registerShellForms(*program);
-    kinds::registerCourse(*program, {.chrome = &chrome(), .taskPages = &taskPages()});
+    kinds::registerCourse(
+        *program,
+        {.chrome = &chrome(), .taskPages = &taskPages(), .crosswords = {&thKreuz1()}, .matchings = {&ge1()}});
     return program;
 }
 
