@@ -105,6 +105,20 @@ TEST(GorvelContent, DISABLED_PageShots) {
         shot(row.table, "Image6", "Shape6", -1);
         h.program().run([&] { page.unload(); });
     }
+    // The windows the pages open: the matching exercise and the Info windows.
+    const std::pair<const char*, const char*> windows[] = {
+        {"mnuÜb", "GE1"}, {"mnuAWeise", "ArbWei"}, {"mnuAutor", "Autor"}, {"mnuVoraus", "Voraus"}};
+    for (const auto& [item, window] : windows) {
+        forms::Form& page = h.program().form("Th5");
+        h.program().run([&] { page.show(); });
+        h.menu(QString("Th5.") + item);
+        QCoreApplication::processEvents();
+        h.program().form(window).window()->grab().save(QString("%1/%2.png").arg(folder, window));
+        h.program().run([&] {
+            h.program().form(window).unload();
+            page.unload();
+        });
+    }
 }
 
 // The table of quantities counts as an overlay: a task line half under its backdrop is reported.
