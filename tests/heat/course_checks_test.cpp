@@ -24,8 +24,8 @@ TEST(GorvelCourseChecks, OnlyTheFinalTestIsStillMissing) {
               "chapter 5's page Th18 is missing");
 }
 
-// The pictures come with the course's content; until they are all there this check stays off.
-TEST(GorvelPictures, DISABLED_EveryPictureIsThere) {
+// Every picture a window of the program names is there, and no text of it is cut.
+TEST(GorvelPictures, EveryPictureIsThere) {
     const support::PictureCount count = support::pictureCount(heat::makeGorvel);
     std::printf("Gorvel: %d of %d pictures missing\n", int(count.missing.size()), count.total);
     EXPECT_GT(count.total, 0);

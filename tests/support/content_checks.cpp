@@ -260,6 +260,7 @@ QStringList taskPageFaults(const Course& course, const QString& window, const ki
         addOverlay(row.worked[k], QString("Image4_%1").arg(k));
     }
     addOverlay(row.laws, "Image5");
+    addOverlay(row.table, "Image6");
 
     // Faults give places in the pixels of the picture they concern, as its text source does.
     auto belowButtons = [&](const QString& name, const Item& item, const QPointF& at) {
@@ -341,6 +342,7 @@ QStringList overlayPlaces(const Course& course, const QString& window, const kin
         add(row.worked[k], QString("Image4_%1").arg(k));
     }
     add(row.laws, "Image5");
+    add(row.table, "Image6");
     return out;
 }
 

@@ -42,7 +42,7 @@ struct Course {
     QString pictures;     // where the window folders of pictures are: ":/assets/electricity"
     QString sourceFolder; // the course's asset folder in the sources: texts/ and figures/
     const kinds::TaskPageSet* taskPages = nullptr;
-    int buttonRowTop = 0;    // twips; nothing of a task page is drawn from there down
+    int buttonRowTop = 0;      // twips; nothing of a task page is drawn from there down
     QList<double> textSizes{}; // px: the only sizes text on a task page may have
 };
 
@@ -58,7 +58,8 @@ QStringList figureFaults(const Course& course);
 // Faults of one task page's layout, each starting with the window's name and giving places in the
 // pixels of the picture concerned:
 // - a line or figure of the task picture crossing the edge of the backdrop of an overlay
-//   (solutions, tips, worked calculations, laws): it must lie wholly under it or wholly beside it;
+//   (solutions, tips, worked calculations, laws, the table of quantities): it must lie wholly under
+//   it or wholly beside it;
 // - a line or figure of the task picture nearer than kMargin to the edge of its place, or of an
 //   overlay's picture nearer than kMargin to the edge of its backdrop;
 // - anything reaching below the top of the button row;
