@@ -14,18 +14,19 @@ ChoiceTest::ChoiceTest(shell::CourseProgram& program, const FinalTestContent& te
     : CoursePage(program, test.choiceForm, &test.choiceLines), p_(program), test_(test),
       chrome_(*this, program, chrome) {
     quit_.frame = "Frame10";
-    quit_.place = {8040, 480, 3375, 2775};
+    quit_.place = test.choiceLook.quitFrame;
     quit_.question = "Label18";
     quit_.questionWidth = 2895;
     quit_.firstTabIndex = 40;
     quit_.backdrop = "Picture10";
-    quit_.backdropPlace = {7920, 360, 3735, 3015};
+    quit_.backdropPlace = test.choiceLook.quitBackdrop;
     quit_.backdropIsBox = true;
 }
 
 void ChoiceTest::addTask(int t) {
     const ChoiceTask& task = test_.choiceTasks[t];
-    auto& frame = add<Frame>("Frame1", {360, kFrameTops[t], 7095, 1275}, t);
+    const ChoiceTestLook& look = test_.choiceLook;
+    auto& frame = add<Frame>("Frame1", {360, kFrameTops[t], 7095, look.frameHeight}, t);
     frame.caption = task.frame;
     frame.setFont({"Arial", 11.25});
     frame.setForeColor(palette::kOrange);
@@ -40,7 +41,8 @@ void ChoiceTest::addTask(int t) {
         o.tabIndex = 1 + 4 * t + j;
         o.Click = [this, i] { optionClicked(i); };
     }
-    auto& text = addLabel(*this, "Label2", {120, 210, task.textWidth, 1035}, task.text, {}, t, &frame);
+    auto& text = addLabel(*this, "Label2", {120, look.textTop, task.textWidth, look.textHeight}, task.text,
+                          {}, t, &frame);
     text.setForeColor(palette::kBlack);
     for (int j = 0; j < 4; ++j) {
         const int i = test_.firstOption + 4 * t + j;
@@ -56,46 +58,48 @@ void ChoiceTest::design() {
     setDesign(spaced(test_.title, test_.captionBlanks, QString("Seite %1").arg(test_.page)),
               palette::kMidGrey, 11895, 8175);
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
+    const ChoiceTestLook& look = test_.choiceLook;
+    const int row = look.buttonTop;
 
     // Quit frame over its backdrop.
     chrome_.addQuitFrame(quit_);
     chrome_.addQuitBackdrop(quit_);
 
-    chrome_.addTreeCloseAndHint({8400, 5400, 1575, 375}, {720, 5040, 2895, 735}, 50);
-    chrome_.addTree({360, 840, 9975, 5175}, 51);
+    chrome_.addTreeCloseAndHint(look.treeClose, look.treeHint, 50);
+    chrome_.addTree(look.tree, 51);
 
     // Buttons.
-    auto& print = add<CommandButton>("Command7", {7560, 6840, 4095, 375});
+    auto& print = add<CommandButton>("Command7", look.printButton);
     print.setCaption("Ausdrucken und Lernprogramm beenden");
     print.setFont({"Arial", 9});
     print.setBackColor(palette::kLightGrey);
     print.setVisible(false);
     print.tabIndex = 30;
     print.Click = [this] { protocol::printAndEnd(p_); };
-    chrome_.addQuitButton(quit_, {7560, 7320, 735, 375}, 31);
-    chrome_.addButton({"Command2", {8400, 7320, 735, 375}, 32, "<<"}).Click = [this] {
+    chrome_.addQuitButton(quit_, {7560, row, 735, 375}, 31);
+    chrome_.addButton({"Command2", {8400, row, 735, 375}, 32, "<<"}).Click = [this] {
         p_.showForm(test_.prevPage);
         unload();
     };
     chrome_
         .addButton(
-            {"Command4", {9240, 7320, 735, 375}, 33, nullptr, "common/restart", "Test neu beginnen", false})
+            {"Command4", {9240, row, 735, 375}, 33, nullptr, "common/restart", "Test neu beginnen", false})
         .Click = [this] {
         unload();
         p_.showForm(test_.typedForm);
         p_.vars.PktRichtig = 0;
         p_.vars.PktGesamt = 0;
     };
-    chrome_.addButton({"Command5", {10080, 7320, 735, 375}, 34, nullptr, "common/grade", "Zensur", false})
+    chrome_.addButton({"Command5", {10080, row, 735, 375}, 34, nullptr, "common/grade", "Zensur", false})
         .Click = [this] { askForGrade(); };
     chrome_
-        .addButton({"Command1", {10920, 7320, 735, 375}, 35, nullptr, "common/arrow_right", "weiter", false})
+        .addButton({"Command1", {10920, row, 735, 375}, 35, nullptr, "common/arrow_right", "weiter", false})
         .Click = [this] {
         p_.showForm(test_.closingPage);
         unload();
     };
 
-    auto& diagram = add<PictureBox>("Picture1", {360, 4920, 4095, 3015});
+    auto& diagram = add<PictureBox>("Picture1", look.diagram);
     diagram.setBackColor(palette::kDarkBrown);
     diagram.picture = assets + "/" + test_.choiceForm + "/Picture1";
     diagram.role = "Diagramm zu " + test_.choiceTasks[test_.diagramTask].frame;
@@ -106,7 +110,7 @@ void ChoiceTest::design() {
         addTask(t);
 
     // Lightweight controls, front to back.
-    auto& explanation = add<Image>("Image1", {7560, 5160, 4140, 2025});
+    auto& explanation = add<Image>("Image1", look.explanation);
     explanation.picture = assets + "/" + test_.choiceForm + "/Image1";
     explanation.role = "Erklärung der Steuerbuttons";
     explanation.setVisible(false);
@@ -114,16 +118,15 @@ void ChoiceTest::design() {
         addLabel(*this, "Label15", {7800, 6000, 3375, 615}, QString(), {"Arial", 15.75, true, true});
     gradeText.setForeColor(palette::kRed);
     gradeText.setVisible(false);
-    auto& instruction = addLabel(*this, "Label17", {7560, 5880, 4095, 795},
-                                 spaced(spaced(" Überlege und klicke dann die richtige", 15, "Lösung an."),
-                                        52, "Überlege bei falscher Lösung noch einmal."),
-                                 {"Arial", 9.75});
+    auto& instruction = addLabel(*this, "Label17", look.instruction, look.instructionText, {"Arial", 9.75});
     instruction.setForeColor(palette::kBlue);
     instruction.setBackColor(palette::kLightOrange);
     instruction.border = true;
-    auto& picture = add<Image>("Image2", {9480, 3780, 2205, 795});
-    picture.picture = assets + "/" + test_.choiceForm + "/Image2";
-    picture.role = "Bild";
+    if (look.swappedPicture) {
+        auto& picture = add<Image>("Image2", {9480, 3780, 2205, 795});
+        picture.picture = assets + "/" + test_.choiceForm + "/Image2";
+        picture.role = "Bild";
+    }
     for (int r = 0; r < test_.taskCount(); ++r) {
         auto& number = addLabel(*this, "Label13", {7560, 1080 + 360 * r, 375, 255}, QString::number(r + 1),
                                 {"Arial", 12, true}, r);
@@ -143,14 +146,15 @@ void ChoiceTest::design() {
             square.setVisible(false);
         }
     }
-    addPointsTitleAndBorder(*this, 4800, 7845);
+    addPointsTitleAndBorder(*this, 4800, 7845, 5520);
 
     chrome_.wireTree();
     addMenus();
 }
 
 void ChoiceTest::addMenus() {
-    chrome_.addExplanationMenu("A&nsicht", "Image1", false, "Image2");
+    chrome_.addExplanationMenu("A&nsicht", "Image1", false,
+                               test_.choiceLook.swappedPicture ? "Image2" : nullptr);
     chrome_.addWhereAmIMenu();
     chrome_.addInfoMenu();
 }

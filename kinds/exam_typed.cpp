@@ -22,7 +22,9 @@ TypedTest::TypedTest(shell::CourseProgram& program, const FinalTestContent& test
 
 void TypedTest::addTask(int k) {
     const TypedTask& task = test_.typedTasks[k];
-    auto& frame = add<Frame>("Frame1", {360, kFrameTops[k], 6975, 1215}, k);
+    const TypedTestLook& look = test_.typedLook;
+    auto& frame =
+        add<Frame>("Frame1", {360, kFrameTops[k], 6975, k == lastTask() ? look.lastFrameHeight : 1215}, k);
     frame.caption = task.frame;
     frame.setFont({"Arial", 11.25});
     frame.setForeColor(palette::kOrange);
@@ -31,7 +33,7 @@ void TypedTest::addTask(int k) {
 
     // The answer box and the solution below it are one column, wide enough for the longest
     // solution with its unit ("R = 3,44 Ohm") on one line in this machine's Arial.
-    auto& box = add<TextBox>("Text1", {4680, 240, 1275, 285}, k, &frame);
+    auto& box = add<TextBox>("Text1", {4680, 240, look.answerBoxWidth, 285}, k, &frame);
     box.setFont({"Arial", 9});
     box.alignment = Align::Right;
     box.tabIndex = 1 + k;
@@ -42,10 +44,11 @@ void TypedTest::addTask(int k) {
     };
     box.Click = [this, k] { routeFocus(k); };
 
-    auto& text =
-        addLabel(*this, "Label2", {120, 240, task.textWidth, 885}, task.text, {"Arial", 9}, k, &frame);
+    auto& text = addLabel(*this, "Label2", {120, task.textTop, task.textWidth, task.textHeight}, task.text,
+                          {"Arial", 9}, k, &frame);
     text.setForeColor(palette::kBlack);
-    auto& solution = addLabel(*this, "Label19", {4680, 600, 1275, 285}, QString(), {"Arial", 9}, k, &frame);
+    auto& solution = addLabel(*this, "Label19", {4680, 600, task.solutionWidth, task.solutionHeight},
+                              QString(), {"Arial", 9}, k, &frame);
     solution.setForeColor(palette::kOrange);
     solution.border = true;
     solution.alignment = task.solutionCentred ? Align::Center : Align::Right;
@@ -57,10 +60,11 @@ void TypedTest::design() {
     setDesign(spaced(test_.title, test_.captionBlanks, QString("Seite %1").arg(test_.page)),
               palette::kMidGrey, 11880, 8175);
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
+    const TypedTestLook& look = test_.typedLook;
 
     chrome_.addQuitFrame(quit_, [this] { setFocus(ctl<TextBox>("Text1", std::min<int>(Fok, lastTask()))); });
-    chrome_.addTreeCloseAndHint({8640, 4920, 1575, 375}, {720, 4560, 2895, 735}, 30);
-    chrome_.addTree({360, 960, 10215, 4575}, 31);
+    chrome_.addTreeCloseAndHint(look.treeClose, look.treeHint, 30);
+    chrome_.addTree(look.tree, 31);
 
     // Navigation row.
     auto& checkButton = chrome_.addButton(
@@ -100,7 +104,9 @@ void TypedTest::design() {
 
     // Lightweight controls, front to back.
     chrome_.addQuitBackdrop(quit_);
-    chrome_.addButtonHint("Label20", {7440, 6600, 4335, 540});
+    chrome_.addButtonHint("Label20", look.buttonHint)
+        .setCaption(spaced("Erklärung der Buttons ein- und ausschalten: Menü: Ansicht /",
+                           look.buttonHintBlanks, "Erklärung Steuerbuttons"));
     auto& explanation = add<Image>("Image2", {7320, 5040, 4365, 2085});
     explanation.picture = assets + "/" + test_.typedForm + "/Image2";
     explanation.role = "Erklärung der Steuerbuttons";
@@ -108,15 +114,11 @@ void TypedTest::design() {
         addLabel(*this, "Label15", {7800, 5760, 3375, 375}, QString(), {"Arial", 15.75, true, true});
     grade.setForeColor(palette::kRed);
     grade.setVisible(false);
-    auto& instruction = addLabel(
-        *this, "Label17", {7440, 5760, 4335, 765},
-        spaced(spaced(" Rechne aus (evtl. auch schriftlich) und gib dann", 4, "die richtige Lösung ein."), 39,
-               "Klicke danach den Schaltknopf Eingabe."),
-        {"Arial", 9.75});
+    auto& instruction = addLabel(*this, "Label17", look.instruction, look.instructionText, {"Arial", 9.75});
     instruction.setForeColor(palette::kBlue);
     instruction.setBackColor(palette::kLightOrange);
     instruction.border = true;
-    const int arrow[3][4] = {{10200, 6480, 8280, 7080}, {8520, 6840, 8280, 7080}, {8640, 7080, 8280, 7080}};
+    const auto& arrow = look.arrow;
     for (int i = 0; i < 3; ++i) {
         auto& l = add<Line>("Line1", {}, i);
         l.x1 = arrow[i][0];
@@ -134,7 +136,7 @@ void TypedTest::design() {
         auto& square = addLabel(*this, "Label14", {9000, 1080 + 360 * i, 255, 255}, QString(), {}, i);
         square.setBackColor(palette::kPaleBlue);
     }
-    addPointsTitleAndBorder(*this, 4680, 7725);
+    addPointsTitleAndBorder(*this, 4680, 7725, look.pairTop);
 
     chrome_.wireTree();
     addMenus();
@@ -175,14 +177,20 @@ void TypedTest::AktTestAufg() {
         if (ctl<Frame>("Frame1", k).visible()) p_.vars.AufgNr = std::int16_t(k);
 }
 
+// `AufgNr` is shared with the page resets, which leave it past the tasks; an index that names no
+// answer box leaves every box as it is.
+TextBox* TypedTest::currentBox() {
+    const int k = p_.vars.AufgNr;
+    if (k < 0 || k > lastTask()) return nullptr;
+    return &ctl<TextBox>("Text1", k);
+}
+
 void TypedTest::LeerEntf() {
-    auto& box = ctl<TextBox>("Text1", p_.vars.AufgNr);
-    box.setText(withoutBlanks(box.text()));
+    if (TextBox* box = currentBox()) box->setText(withoutBlanks(box->text()));
 }
 
 void TypedTest::LeerVorn() {
-    auto& box = ctl<TextBox>("Text1", p_.vars.AufgNr);
-    box.setText(withLeadingBlank(box.text()));
+    if (TextBox* box = currentBox()) box->setText(withLeadingBlank(box->text()));
 }
 
 void TypedTest::check() {
@@ -209,7 +217,7 @@ void TypedTest::check() {
     Form& part2 = p_.form(test_.choiceForm); // loaded, not shown, by the first check
     auto& verdict = ctl<Label>("Label16", k);
     verdict.setForeColor(right ? palette::kGreen : palette::kRed);
-    verdict.setCaption(right ? kRight : kWrong);
+    verdict.setCaption(right ? test_.typedLook.right : test_.typedLook.wrong);
     ctl<Label>("Label14", k).setBackColor(right ? palette::kGreen : palette::kRed);
     part2.ctl<Label>("Label14", 4 * k).setBackColor(right ? palette::kPaleGreen : palette::kRed);
     vPkt = right ? 1 : 0;

@@ -30,6 +30,7 @@ class TypedTest : public shell::CoursePage {
   private:
     int lastTask() const { return int(test_.typedTasks.size()) - 1; }
     void check();
+    forms::TextBox* currentBox();
     void routeFocus(int from);
     void addTask(int k);
     void addMenus();

@@ -117,6 +117,7 @@ std::vector<TaskPageRow> makePages() {
     std::vector<TaskPageRow> pages;
     pages2To7(pages);
     appendPages8To16(pages);
+    appendPages17To33(pages);
     return pages;
 }
 

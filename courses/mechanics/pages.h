@@ -13,6 +13,8 @@ kinds::TaskPageRow mechanicsPage(int page, int kapitel, forms::Rect image1);
 
 // Rows of the pages 8 to 16, appended in page order.
 void appendPages8To16(std::vector<kinds::TaskPageRow>& pages);
+// Rows of the pages 17 to 33, appended in page order.
+void appendPages17To33(std::vector<kinds::TaskPageRow>& pages);
 
 // The task pages of the course, "Ferun_2" onwards.
 const kinds::TaskPageSet& taskPages();

@@ -58,13 +58,14 @@ TEST(DurelStartFile, NotQuittingClosesTheFrameAndWritesNothing) {
     EXPECT_EQ(h.fileBytes("StartDurel.txt"), support::startFileBytes("9"));
 }
 
-TEST(DurelStartFile, EveryPageValueFromTwoToSixteenResumesItsPage) {
-    for (int page = 2; page <= 16; ++page) {
+TEST(DurelStartFile, EveryPageValueFromTwoToThirtyFourResumesItsPage) {
+    for (int page = 2; page <= 34; ++page) {
         SCOPED_TRACE(page);
         Harness h = support::durel();
         openFerun(h, page);
-        EXPECT_EQ(h.activeForm(), ferun(page));
-        EXPECT_EQ(h.loadedForms(), QStringList{ferun(page)});
+        const QString window = page == 34 ? "Mech34" : ferun(page);
+        EXPECT_EQ(h.activeForm(), window);
+        EXPECT_EQ(h.loadedForms(), QStringList{window});
         EXPECT_EQ(h.vars().Seite, page);
         EXPECT_EQ(h.vars().StartDatei,
                   QDir::toNativeSeparators(h.folder()) + QDir::separator() + "StartDurel.txt");
@@ -88,8 +89,10 @@ TEST(DurelControlCentre, ChaptersOpenTheirFirstPages) {
         const char* opens;
     };
     const Case cases[] = {
-        {"Command2", "Ferun_2"},   {"Option1(0)", "Ferun_2"}, {"Option1(1)", "Ferun_5"},
-        {"Option1(2)", "Ferun_6"}, {"Option1(3)", "Ferun_9"}, {"Option1(4)", "Ferun_14"},
+        {"Command2", "Ferun_2"},    {"Option1(0)", "Ferun_2"},  {"Option1(1)", "Ferun_5"},
+        {"Option1(2)", "Ferun_6"},  {"Option1(3)", "Ferun_9"},  {"Option1(4)", "Ferun_14"},
+        {"Option1(5)", "Ferun_25"}, {"Option1(6)", "Ferun_26"}, {"Option1(7)", "Ferun_30"},
+        {"Option1(8)", "Mech34"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -176,15 +179,18 @@ TEST(DurelContentsTree, NodesOpenTheFirstPageOfTheirChapter) {
 }
 
 // Until the later chapters' pages are there, their nodes leave the learner on the page.
-TEST(DurelContentsTree, NodesOfChaptersWithoutPagesKeepThePage) {
-    for (int node : {7, 8, 9, 10}) {
+TEST(DurelContentsTree, LaterChapterNodesOpenTheirFirstPages) {
+    const std::pair<int, const char*> cases[] = {
+        {7, "Ferun_25"}, {8, "Ferun_26"}, {9, "Ferun_30"}, {10, "Mech34"}};
+    for (const auto& [node, page] : cases) {
         SCOPED_TRACE(node);
         Harness h = support::durel();
         openFerun(h, 13);
         h.menu("Ferun_13.mnuWo");
         h.clickNode("Ferun_13.TreeView1", node);
         EXPECT_FALSE(h.ended());
-        EXPECT_EQ(h.loadedForms(), QStringList{"Ferun_13"});
+        EXPECT_EQ(h.loadedForms(), QStringList{page});
+        EXPECT_EQ(h.activeForm(), page);
     }
 }
 

@@ -40,6 +40,23 @@ const PageCase kPages[] = {
     {14, 4, {"mnuVora"}, {"Image4(0)"}},
     {15, 4, {"mnuVora"}, {"Image4(0)"}},
     {16, 4, {}, {}},
+    {17, 4, {"mnuVora"}, {"Image4(0)"}},
+    {18, 4, {"mnuVorb", "mnuVorc"}, {"Image4(1)", "Image4(2)"}},
+    {19, 4, {}, {}},
+    {20, 4, {}, {}},
+    {21, 4, {"mnuVorb"}, {"Image4(1)"}},
+    {22, 4, {"mnuVora"}, {"Image4(0)"}},
+    {23, 4, {"mnuVora", "mnuVorc"}, {"Image4(0)", "Image4(2)"}},
+    {24, 4, {}, {}},
+    {25, 5, {}, {}},
+    {26, 6, {"mnuVor"}, {"Image4(0)", "Image4(1)", "Image4(2)"}},
+    {27, 6, {"mnuVor"}, {"Image4(0)", "Image4(1)", "Image4(2)"}},
+    {28, 6, {"mnuVora", "mnuVorb"}, {"Image4(0)", "Image4(1)"}},
+    {29, 6, {"mnuVor"}, {"Image4(0)", "Image4(1)", "Image4(2)"}},
+    {30, 7, {}, {}},
+    {31, 7, {"mnuVor"}, {"Image4(0)", "Image4(1)", "Image4(2)"}},
+    {32, 7, {}, {}},
+    {33, 7, {}, {}},
 };
 
 const QStringList kOverlays = {"Image2(0)", "Image2(1)", "Image2(2)", "Shape2(0)", "Shape2(1)",
@@ -119,11 +136,15 @@ TEST(DurelTaskPages, WalkForwardByNextAndBackByPrevious) {
     for (const PageCase& c : kPages) {
         checkPage(h, c);
         h.click(ferun(c.page) + ".Command1");
-        if (c.page == 16) break;
         EXPECT_FALSE(h.isLoaded(ferun(c.page)));
     }
-    // Page 17 is not there yet: page 16 stays.
-    EXPECT_EQ(h.activeForm(), "Ferun_16");
+    // The last task page leads into the final test, whose "<<" comes back to it.
+    ASSERT_EQ(h.activeForm(), "Mech34");
+    EXPECT_EQ(h.vars().Seite, 34);
+    EXPECT_EQ(h.vars().Kapitel, 8);
+    h.click("Mech34.Command2");
+    EXPECT_FALSE(h.isLoaded("Mech34"));
+    checkPage(h, kPages[std::size(kPages) - 1]);
     for (int i = int(std::size(kPages)) - 1; i > 0; --i) {
         h.click(ferun(kPages[i].page) + ".Command2");
         EXPECT_FALSE(h.isLoaded(ferun(kPages[i].page)));
@@ -242,6 +263,95 @@ TEST(DurelTaskPages, PlacesThatDifferFromPageToPage) {
     h.click("Ferun_11.Command1");
     EXPECT_EQ(place(h, "Ferun_12.TreeView1"), (std::array<int, 4>{360, 360, 11295, 3855}));
     EXPECT_EQ(place(h, "Ferun_12.Picture2"), (std::array<int, 4>{720, 3240, 2895, 735}));
+}
+
+// Pages 17 to 33: the task picture, and the corners of the pictures placed apart from the band.
+TEST(DurelTaskPages, PlacesOfPagesSeventeenToThirtyThree) {
+    struct Case {
+        int page;
+        const char* control;
+        int left, top, width, height; // width and height 0: the corner alone
+    };
+    const Case cases[] = {
+        {17, "Image1", 360, 390, 9075, 3585},
+        {17, "Image2(0)", 840, 3960},
+        {17, "Shape2(0)", 600, 3840},
+        {17, "Image4(1)", 600, 3960},
+        {17, "Shape5", 360, 720},
+        {17, "Image5", 720, 810},
+        {18, "Image1", 360, 390, 9075, 3915},
+        {18, "Image2(1)", 7920, 1080},
+        {18, "Shape2(1)", 7920, 960},
+        {18, "Image3(0)", 840, 4320},
+        {18, "Image5", 480, 960},
+        {19, "Image1", 360, 120, 9075, 4155},
+        {19, "Shape4(1)", 480, 4200},
+        {19, "Image4(1)", 480, 4320},
+        {19, "Image4(2)", 720, 4320},
+        {20, "Image1", 390, 120, 9075, 4200},
+        {20, "Image4(0)", 600, 4320},
+        {21, "Image1", 360, 360, 9210, 5835},
+        {21, "Image2(2)", 840, 6120},
+        {21, "Shape3(1)", 600, 5760},
+        {21, "Image3(1)", 840, 5880},
+        {21, "Shape4(0)", 480, 2640},
+        {21, "Image4(2)", 600, 5580},
+        {21, "Shape5", 480, 720},
+        {22, "Image1", 240, 390, 9240, 4605},
+        {22, "Image4(1)", 960, 5160},
+        {22, "Shape4(2)", 360, 2040},
+        {22, "Image3(1)", 840, 5160},
+        {23, "Image1", 240, 390, 9210, 5565},
+        {23, "Shape2(2)", 7680, 840},
+        {23, "Image2(2)", 7800, 960},
+        {23, "Shape3(1)", 600, 5490},
+        {23, "Image3(1)", 840, 5580},
+        {23, "Image4(1)", 480, 5040},
+        {24, "Image1", 360, 120, 9075, 5130},
+        {24, "Shape2(0)", 480, 5280},
+        {24, "Image2(1)", 600, 5400},
+        {24, "Image3(2)", 720, 5520},
+        {24, "Shape4(2)", 360, 840},
+        {24, "Image4(2)", 360, 960},
+        {24, "Image5", 720, 960},
+        {25, "Image1", 360, 120, 9075, 2805},
+        {25, "Image2(0)", 840, 3120},
+        {25, "Image4(2)", 600, 3120},
+        {25, "Image5", 720, 1080},
+        {26, "Image1", 360, 120, 9075, 3540},
+        {26, "Image2(0)", 840, 3840},
+        {26, "Shape3(2)", 600, 3720},
+        {27, "Image1", 360, 120, 9075, 3285},
+        {27, "Image3(1)", 840, 3720},
+        {28, "Image1", 360, 120, 9075, 3360},
+        {28, "Image4(2)", 600, 3720, 9255, 3615},
+        {28, "Shape4(2)", 360, 3600},
+        {29, "Image1", 360, 120, 9075, 3030},
+        {30, "Image1", 360, 360, 9075, 3300},
+        {30, "Image4(0)", 600, 3720, 9255, 2385},
+        {30, "Image4(1)", 360, 3000, 9255, 4320},
+        {30, "Image4(2)", 600, 4080, 9255, 1815},
+        {31, "Image1", 360, 120, 9075, 2775},
+        {31, "Image2(1)", 840, 3120},
+        {32, "Image1", 360, 120, 9075, 3540},
+        {32, "Image4(1)", 600, 3720, 9255, 2940},
+        {33, "Image1", 360, 120, 9075, 4365},
+        {33, "Image2(2)", 840, 4560},
+        {33, "Image4(0)", 600, 2760, 9075, 3585},
+        {33, "Image4(1)", 360, 3600, 9285, 2895},
+        {33, "Image4(2)", 360, 2040, 9285, 4155},
+    };
+    for (const Case& c : cases) {
+        const QString path = ferun(c.page) + "." + c.control;
+        SCOPED_TRACE(path.toStdString());
+        Harness h = support::durel();
+        openFerun(h, c.page);
+        const std::array<int, 4> r = place(h, path);
+        EXPECT_EQ(r[0], c.left);
+        EXPECT_EQ(r[1], c.top);
+        if (c.width) EXPECT_EQ(r[2], c.width);
+        if (c.height) EXPECT_EQ(r[3], c.height);
+    }
 }
 
 TEST(DurelTaskPages, PageTenKeepsItsFourthCalculationAndItsButtonHidden) {
