@@ -16,13 +16,20 @@ struct ContentsTreeSpec {
     std::vector<TreeNodeRow> nodes;
     std::vector<int> nodeForKapitel; // index = `Kapitel`, value = node index (from 1)
     const char* expandKey;           // the node expanded after filling
+    // A tree with a node for every page: where given, each page records its ordinal `SeitenIndex`
+    // (page number − 2) on activation instead of its chapter, and the tree marks the node of
+    // that ordinal (index = `SeitenIndex`, value = node index from 1).
+    std::vector<int> nodeForSeitenIndex{};
+    std::vector<const char*> alsoExpanded{}; // further nodes expanded after `expandKey`, in order
+
+    bool marksPages() const { return !nodeForSeitenIndex.empty(); }
 };
 
 // A menu item that opens one of the course's windows over the page.
 struct WindowItem {
     const char* name;    // "mnuKreuz1"
     const char* caption; // "Kreuzworträtsel&1"
-    const char* window;  // the window it opens
+    const char* window;  // the window it opens; nullptr: the page gives the item its action
 };
 
 // A menu of such items.

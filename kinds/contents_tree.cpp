@@ -36,17 +36,24 @@ void ContentsTree::fill(Form& page, const ContentsTreeSpec& def) {
     for (const auto& n : def.nodes)
         tree.addNode(n.parentKey ? QString::fromUtf8(n.parentKey) : QString(), QString::fromUtf8(n.key),
                      QString::fromUtf8(n.text));
-    for (const auto& n : tree.nodes())
-        if (n.key == QLatin1String(def.expandKey)) tree.setExpanded(n.index, true);
+    auto expand = [&tree](const char* key) {
+        for (const auto& n : tree.nodes())
+            if (n.key == QLatin1String(key)) tree.setExpanded(n.index, true);
+    };
+    expand(def.expandKey);
+    for (const char* key : def.alsoExpanded)
+        expand(key);
 }
 
-void ContentsTree::open(Form& page, const ContentsTreeSpec& def, int kapitel) {
+void ContentsTree::open(Form& page, const ContentsTreeSpec& def, int mark) {
     auto& tree = page.ctl<TreeView>("TreeView1");
     tree.setVisible(true);
     tree.setEnabled(true);
     page.ctl<PictureBox>("Picture2").setVisible(true);
     page.ctl<CommandButton>("Command9").setVisible(true);
-    if (kapitel >= 0 && kapitel < int(def.nodeForKapitel.size())) tree.select(def.nodeForKapitel[kapitel]);
+    const std::vector<int>& nodeFor = def.marksPages() ? def.nodeForSeitenIndex : def.nodeForKapitel;
+    // An ordinal without a node selects nothing; the tree opens all the same.
+    if (mark >= 0 && mark < int(nodeFor.size())) tree.select(nodeFor[mark]);
     page.setFocus(tree);
 }
 

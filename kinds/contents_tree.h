@@ -25,8 +25,9 @@ class ContentsTree {
 
     // Form Load: the nodes, then the root expanded.
     static void fill(forms::Form& page, const ContentsTreeSpec& def);
-    // "&Wo bin ich?": shows the tree and marks the chapter of `Kapitel`.
-    static void open(forms::Form& page, const ContentsTreeSpec& def, int kapitel);
+    // "&Wo bin ich?": shows the tree and marks the node of `mark`, the chapter `Kapitel` or, in a
+    // tree that marks pages, the page ordinal `SeitenIndex`.
+    static void open(forms::Form& page, const ContentsTreeSpec& def, int mark);
     // "Schließen".
     static void close(forms::Form& page);
     // Wires the node click: the page unloads, then the node's page opens.

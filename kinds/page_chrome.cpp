@@ -133,8 +133,10 @@ void PageChrome::addWindowMenus(const std::vector<WindowMenu>& menus,
         Menu& m = page_.addMenu(QString::fromUtf8(wm.name), QString::fromUtf8(wm.caption));
         for (const WindowItem& w : wm.items) {
             Menu& item = page_.addMenu(QString::fromUtf8(w.name), QString::fromUtf8(w.caption), &m);
-            const QString target = QString::fromUtf8(w.window);
-            item.Click = [this, target] { program_.showForm(target); };
+            if (w.window) {
+                const QString target = QString::fromUtf8(w.window);
+                item.Click = [this, target] { program_.showForm(target); };
+            }
             if (listed(disabled, item.name())) item.setEnabled(false);
         }
     }
@@ -142,7 +144,10 @@ void PageChrome::addWindowMenus(const std::vector<WindowMenu>& menus,
 
 void PageChrome::addWhereAmIMenu(const char* caption) {
     Menu& where = page_.addMenu("mnuWo", QString::fromUtf8(caption));
-    where.Click = [this] { ContentsTree::open(page_, course_.tree, program_.vars.Kapitel); };
+    where.Click = [this] {
+        const auto& v = program_.vars;
+        ContentsTree::open(page_, course_.tree, course_.tree.marksPages() ? v.SeitenIndex : v.Kapitel);
+    };
 }
 
 void PageChrome::addInfoMenu(const std::vector<const char*>& disabled) {
@@ -191,7 +196,12 @@ Label& PageChrome::addButtonHint(const char* name, const Rect& place) {
 void PageChrome::activate(int seite, int kapitel) {
     program_.buildStartPath();
     if (seite >= 0) program_.vars.Seite = std::int16_t(seite);
-    if (kapitel >= 0) program_.vars.Kapitel = std::uint8_t(kapitel);
+    // A tree of every page finds the page by its ordinal; the chapter is then not recorded.
+    if (course_.tree.marksPages()) {
+        if (seite >= 2) program_.vars.SeitenIndex = std::uint8_t(seite - 2);
+    } else if (kapitel >= 0) {
+        program_.vars.Kapitel = std::uint8_t(kapitel);
+    }
 }
 
 } // namespace kinds

@@ -85,7 +85,8 @@ class PageChrome {
     // The hint "Erklärung der Buttons ein- und ausschalten: ...", hidden.
     forms::Label& addButtonHint(const char* name, const forms::Rect& place);
 
-    // On activation: the start file's path, and `Seite` and `Kapitel` where given (not negative).
+    // On activation: the start file's path, and `Seite` and `Kapitel` where given (not negative);
+    // in a course whose tree marks pages, `SeitenIndex` (page − 2) in place of `Kapitel`.
     void activate(int seite, int kapitel);
 
   private:

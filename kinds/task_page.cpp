@@ -54,21 +54,28 @@ void TaskPage::design() {
     setDesign(spaced(title, set_.blanksBefore(row_.page), QString("Seite %1").arg(row_.page)),
               palette::kLightBlue, 11880, row_.clientHeight);
 
-    if (row_.firstPage) chrome_.addExplanationTimers({"Timer1", 10000, "Timer2", 15000, "Image7", "Label8"});
+    if (row_.firstPage)
+        chrome_.addExplanationTimers({"Timer1", 10000, "Timer2", 15000, row_.explanationImage, "Label8"});
     chrome_.addQuitFrame(quit_);
     chrome_.addTreeCloseAndHint(row_.command9, row_.picture2, 30);
 
     // Navigation row.
-    chrome_.addButton({"Command4", {9240, 7200, 735, 375}, 3, "xx"}).Click = [this] { reset(); };
+    const int top = set_.navigationTop;
+    chrome_.addButton({"Command4", {9240, top, 735, 375}, 3, "xx"}).Click = [this] {
+        hideOverlays(!set_.quitFrameApart);
+    };
     // A page whose neighbour this program lacks stays where it is.
-    chrome_.addButton({"Command1", {10920, 7200, 735, 375}, 0, nullptr, "common/arrow_right", "weiter"})
+    chrome_.addButton({"Command1", {10920, top, 735, 375}, 0, nullptr, "common/arrow_right", "weiter"})
         .Click = [this] {
         if (p_.showForm(set_.next(row_))) unload();
     };
-    chrome_.addButton({"Command2", {10080, 7200, 735, 375}, 1, "<<"}).Click = [this] {
+    chrome_.addButton({"Command2", {10080, top, 735, 375}, 1, "<<"}).Click = [this] {
         if (p_.showForm(set_.prev(row_))) unload();
     };
-    chrome_.addQuitButton(quit_, {8400, 7200, 735, 375}, 2, [this] { reset(); });
+    if (set_.quitFrameApart)
+        chrome_.addQuitButton(quit_, {8400, top, 735, 375}, 2);
+    else
+        chrome_.addQuitButton(quit_, {8400, top, 735, 375}, 2, [this] { reset(); });
 
     if (row_.idleButton) {
         auto& idle = add<CommandButton>(row_.idleButton->name, row_.idleButton->place);
@@ -78,21 +85,29 @@ void TaskPage::design() {
         idle.tabIndex = 4;
     }
     chrome_.addTree(row_.treeView1, 31);
-    if (row_.firstPage) chrome_.addButtonHint("Label8", {7080, 6480, 4695, 540});
+    if (row_.firstPage) chrome_.addButtonHint("Label8", row_.buttonHint);
 
     auto addExplanation = [&] {
-        auto& i7 = add<Image>("Image7", row_.image7);
+        auto& i7 = add<Image>(row_.explanationImage, row_.image7);
         i7.picture = assets + "/Steuererklaerung";
         i7.role = "Erklärung der Steuerbuttons";
         i7.setVisible(row_.firstPage);
     };
     if (row_.explanationInFront) addExplanation();
 
-    // Overlays, front to back as designed: laws, worked calculations, tips, solutions.
+    // Overlays, front to back as designed: table, laws, worked calculations, tips, solutions.
+    if (row_.table)
+        addOverlay("Image6", "Shape6", -1, *row_.table, row_.tableColor, "Tabelle der Größen und Einheiten");
     if (row_.laws)
         addOverlay("Image5", "Shape5", -1, *row_.laws, row_.lawsColor, "Gesetze und Fakten",
                    !disabledInDesign("mnuGes"));
     if (row_.fourthWorked) addOverlay("Image4", "Shape4", 3, *row_.fourthWorked, row_.workedColor, {}, false);
+    if (const auto& second = row_.secondWorked) {
+        auto& img = add<Image>(second->name, second->place);
+        img.picture = QString::fromUtf8(p_.params().assetFolder) + "/" + name() + "/" + second->name;
+        img.role = QString("Vorrechnen der Aufgabe %1, Fortsetzung").arg(kSub[second->sub]);
+        img.setVisible(false);
+    }
     for (int k = 2; k >= 0; --k)
         if (row_.worked[k])
             addOverlay("Image4", "Shape4", k, *row_.worked[k], row_.workedColor,
@@ -152,6 +167,9 @@ void TaskPage::reveal(const char* shape, const char* image, int index, int alsoI
         ctl<Shape>(shape, alsoIndex).setVisible(true);
         ctl<Image>(image, alsoIndex).setVisible(true);
     }
+    if (row_.secondWorked && QLatin1String(image) == QLatin1String("Image4") &&
+        index == row_.secondWorked->sub)
+        ctl<Image>(row_.secondWorked->name).setVisible(true);
     if (QLatin1String(image) == QLatin1String("Image2") && index == 0)
         for (int i = 0; i < int(row_.firstSolutionLines.size()); ++i)
             ctl<Line>("Line1", i).setVisible(true);
@@ -198,7 +216,8 @@ void TaskPage::addMenus() {
         return any;
     };
 
-    chrome_.addExplanationMenu("&Ansicht", "Image7", row_.firstPage, nullptr, row_.explanationItemCaption);
+    chrome_.addExplanationMenu("&Ansicht", row_.explanationImage, row_.firstPage, nullptr,
+                               row_.explanationItemCaption);
     overlayMenu("mnuTipp", "&Tipps", "mnuTipp", "Tipp zur Aufgabe ", row_.tips, "Shape3", "Image3");
     overlayMenu("mnuLoe", "&Lösungen", "mnuLoe", "Lösung von Aufgabe ", row_.solutions, "Shape2", "Image2");
     if (!overlayMenu("mnuVor", "&Vorrechnen", "mnuVor", "Vorrechnen der Aufgabe ", row_.worked, "Shape4",
@@ -212,6 +231,9 @@ void TaskPage::addMenus() {
         ges.setEnabled(false);
 
     chrome_.addWindowMenus(chrome_.course().taskPageMenus, row_.disabledItems);
+    // The page's own table takes over the item that would open a table window.
+    if (Menu* table = menu("mnuFZTab"); table && row_.table)
+        table->Click = [this] { reveal("Shape6", "Image6", -1); };
     chrome_.addWhereAmIMenu(row_.whereAmICaption);
     chrome_.addInfoMenu(row_.disabledItems);
 }
@@ -225,6 +247,10 @@ void TaskPage::Form_Activate() {
 }
 
 void TaskPage::reset() {
+    hideOverlays(true);
+}
+
+void TaskPage::hideOverlays(bool quitFrameToo) {
     auto hide = [&](const char* name, int index) {
         if (Control* c = find(name, index)) c->setVisible(false);
     };
@@ -245,8 +271,12 @@ void TaskPage::reset() {
     if (!row_.firstSolutionLines.empty()) p_.vars.AufgNr = std::int16_t(row_.firstSolutionLines.size());
     for (int i = 0; i < int(row_.firstSolutionLines.size()); ++i)
         hide("Line1", i);
-    for (const char* name : {"Image5", "Shape5", "TreeView1", "Command9", "Picture2", "Frame1", "Shape9"})
+    for (const char* name : {"Image5", "Shape5", "Image6", "Shape6"})
         hide(name, -1);
+    if (row_.secondWorked) hide(row_.secondWorked->name, -1);
+    for (const char* name : {"TreeView1", "Command9", "Picture2"})
+        hide(name, -1);
+    if (quitFrameToo) chrome_.showQuitFrame(quit_, false);
     if (row_.idleButton) hide(row_.idleButton->name, -1);
 }
 

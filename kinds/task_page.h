@@ -27,6 +27,8 @@ class TaskPage : public shell::CoursePage {
     shell::CourseProgram& p_;
 
   private:
+    // The reset's work; without `quitFrameToo` an open quit frame stays open.
+    void hideOverlays(bool quitFrameToo);
     void addOverlayImage(const char* image, int index, const Overlay& o, const QString& role,
                          bool shown = true);
     void addOverlayShape(const char* shape, int index, const Overlay& o, std::uint32_t color);

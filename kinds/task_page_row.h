@@ -41,6 +41,13 @@ struct IdleButton {
     forms::Rect place;
 };
 
+// A further picture that a worked calculation shows beside its own, hidden with the overlays.
+struct SecondWorkedPicture {
+    int sub;          // the sub-task, 0 for a)
+    const char* name; // "Image7"
+    forms::Rect place;
+};
+
 // One task page. Its window name, its neighbours, its caption and its reset follow from `page`
 // and the course's `TaskPageSet`.
 struct TaskPageRow {
@@ -52,6 +59,12 @@ struct TaskPageRow {
     std::optional<Overlay> tips[3]{};
     std::optional<Overlay> worked[3]{};
     std::optional<Overlay> laws{};
+    // The table of the course's quantities and units as an overlay of the page (`Image6` over
+    // `Shape6`), shown by "&Tabelle" (`mnuFZTab`) in place of a window of its own.
+    std::optional<Overlay> table{};
+    std::optional<SecondWorkedPicture> secondWorked{};
+    const char* explanationImage = "Image7";          // the button explanation's picture
+    forms::Rect buttonHint{7080, 6480, 4695, 540};    // `Label8` of the first page
     forms::Rect treeView1{360, 360, 6735, 3615};      // contents tree
     forms::Rect picture2{720, 3000, 2895, 735};       // tree hint
     forms::Rect command9{5160, 3360, 1575, 375};      // "Schließen" of the tree
@@ -84,6 +97,7 @@ struct TaskPageRow {
     std::uint32_t tipColor = palette::kGrey;
     std::uint32_t workedColor = palette::kLightYellow;
     std::uint32_t lawsColor = palette::kLightGrey;
+    std::uint32_t tableColor = palette::kLightGreen;
     // What the quit frame writes to the start file after line 1.
     shell::StartFileLines startLines{};
     const char* next = nullptr; // what the next-page button opens where it is not page n + 1
@@ -95,6 +109,10 @@ struct TaskPageSet {
     const char* firstPrev;    // what "<<" opens on the first page
     int captionBlanks;        // blanks before "Seite n" for a one-digit n; one fewer per further digit
     const char* quitQuestion = "Label10"; // the question label of the quit frame
+    int navigationTop = 7200;             // top of the navigation row
+    // The quit frame and the overlays apart: the quit button opens the frame over whatever is
+    // shown, and "xx" hides the overlays and the tree but leaves an open quit frame open.
+    bool quitFrameApart = false;
     std::vector<TaskPageRow> rows;
 
     QString windowName(int page) const;
