@@ -10,6 +10,21 @@
 
 namespace kinds {
 
+// How a test's protocol ends after the empty line of its last task: `emptyLines` more empty
+// lines, then right answers, `between`, answers given and `after`, then the date and time.
+struct ProtocolEnding {
+    int emptyLines = 1;
+    QString between = QStringLiteral("von ");
+    QString after{};
+};
+
+// The lines of a grade file after the title and the grade.
+enum class GradeFileLayout {
+    Date,               // the date and time on line 2
+    EmptyLineDate,      // an empty line, then the date and time
+    EmptyLinePointsDate // an empty line, right answers " von " answers given, the date and time
+};
+
 // A task of the first test part: the learner types the result.
 struct TypedTask {
     QString frame;        // "Aufgabe 1"
@@ -101,6 +116,7 @@ struct FinalTestContent {
     shell::StartFileLines choiceLines{};
     TypedTestLook typedLook{};
     ChoiceTestLook choiceLook{};
+    ProtocolEnding ending{};
 
     int taskCount() const { return int(typedTasks.size() + choiceTasks.size()); }
 };
