@@ -43,12 +43,6 @@ void finish(shell::CourseProgram& program, const ProtocolEnding& ending = {});
 // The grade 1 to 6 for right answers out of answers given by the five minimum percentages of
 // the grades 5 to 1; every threshold check that holds overwrites the one before. 0 for no answer.
 int gradeFor(int right, int given, const std::int16_t thresholds[5]);
-// Where a course's `Zensieren` shows the grade and how it writes the grade file.
-struct GradeTarget {
-    QString page;  // the test window with the grade label `Label15` and `Command1`
-    QString title; // first item of the grade file
-    GradeFileLayout layout;
-};
 // `Zensieren`: shows the grade on the test page (when it is loaded; none is created for it) and
 // writes the grade file `ZensurDatei`. Nothing happens while no answer is given.
 void zensieren(shell::CourseProgram& program, const GradeTarget& target);

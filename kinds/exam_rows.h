@@ -25,6 +25,13 @@ enum class GradeFileLayout {
     EmptyLinePointsDate // an empty line, right answers " von " answers given, the date and time
 };
 
+// Where a course's `Zensieren` shows the grade and how it writes the grade file.
+struct GradeTarget {
+    QString page;  // the test window with the grade label `Label15` and `Command1`
+    QString title; // first item of the grade file
+    GradeFileLayout layout;
+};
+
 // A task of the first test part: the learner types the result.
 struct TypedTask {
     QString frame;        // "Aufgabe 1"

@@ -68,7 +68,8 @@ TEST(Crossword, TypedLettersBecomeCapitals) {
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = {{"n", "N"}, {"ä", "Ä"}, {"ö", "Ö"}, {"ü", "Ü"}, {"ß", "ß"}, {"µ", "µ"}, {"ÿ", "Ÿ"}, {"7", "7"}};
+    } cases[] = {{"n", "N"}, {"ä", "Ä"}, {"ö", "Ö"}, {"ü", "Ü"},
+                 {"ß", "ß"}, {"µ", "µ"}, {"ÿ", "Ÿ"}, {"7", "7"}};
     for (const auto& c : cases) {
         Harness h = support::tulmo();
         open(h);
