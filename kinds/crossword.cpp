@@ -57,16 +57,17 @@ Crossword::Crossword(shell::CourseProgram& program, const CrosswordSpec& def)
 
 void Crossword::design() {
     const CrosswordLayout& layout = spec_.layout;
-    setDesign(QString::fromUtf8(spec_.caption), palette::kMidGrey, layout.clientWidth, 8595);
+    setDesign(QString::fromUtf8(spec_.caption), palette::kMidGrey, layout.clientWidth, layout.clientHeight,
+              true, layout.fixedDialog ? BorderStyle::FixedDialog : BorderStyle::Sizable);
     const int last = spec_.lastCell();
 
-    auto& compareButton = add<CommandButton>("Command1", {layout.compareLeft, 7560, 1575, 375});
+    auto& compareButton = add<CommandButton>("Command1", {layout.compareLeft, layout.buttonTop, 1575, 375});
     compareButton.setCaption("Vergleich");
     compareButton.setFont({"MS Sans Serif", 9.75});
     compareButton.setBackColor(palette::kLightGrey);
     compareButton.tabIndex = last + 1;
     compareButton.Click = [this] { check(); };
-    auto& close = add<CommandButton>("Command3", {layout.closeLeft, 7560, 735, 375});
+    auto& close = add<CommandButton>("Command3", {layout.closeLeft, layout.buttonTop, 735, 375});
     close.picture = "common/close";
     close.pictureRole = "Schließen";
     close.setBackColor(palette::kLightGrey);
@@ -103,12 +104,16 @@ void Crossword::design() {
         return l;
     };
     for (const auto& r : spec_.rows)
-        label(r.label, r.labelIndex, {1200, r.clueTop, 4695, 255}, QString::fromUtf8(r.clue), {"Arial", 9});
+        if (r.label)
+            label(r.label, r.labelIndex, {1200, r.clueTop, 4695, 255}, QString::fromUtf8(r.clue),
+                  {"Arial", 9});
     label("Label23", -1, {layout.downClueLeft, layout.downClueTop, 4695, 255},
           QString::fromUtf8(spec_.downClue), {"Arial", 9});
     label("Label22", -1, {4920, 1560, 2415, 375}, "Senkrecht:", {"Arial", 12, true, true});
-    label("Label21", -1, {1200, 1800, 2415, 375}, "Waagerecht", {"Arial", 12, true, true});
-    label("Label20", -1, {720, 600, 8295, 1335}, "Kreuzworträtsel", {"Arial", 15.75, true, false, true})
+    label("Label21", -1, {1200, 1800, 2415, 375}, QString::fromUtf8(layout.acrossHeading),
+          {"Arial", 12, true, true});
+    label("Label20", -1, {720, layout.titleTop, 8295, 1335}, "Kreuzworträtsel",
+          {"Arial", 15.75, true, false, true})
         .alignment = Align::Center;
 
     auto& frame = add<Shape>("Shape1", layout.frame);

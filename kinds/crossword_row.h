@@ -13,7 +13,7 @@ struct CrosswordRow {
     int firstColumn;     // grid column of the word's first letter
     const char* word;    // the solution, one capital letter per cell
     const char* clue;    // clue text
-    const char* label;   // clue label, "Label2"
+    const char* label;   // clue label, "Label2"; nullptr: a second word of the row, under its clue
     int labelIndex = -1; // its index where the label is a control array member
     int clueTop = 0;     // top of the clue label
 };
@@ -26,6 +26,11 @@ struct CrosswordLayout {
     int closeLeft = 10800;                    // `Command3`
     int downClueLeft = 6240;                  // `Label23`
     int downClueTop = 1605;
+    int clientHeight = 8595;
+    int buttonTop = 7560;                     // "Vergleich" and the close button
+    int titleTop = 600;                       // `Label20` "Kreuzworträtsel"
+    const char* acrossHeading = "Waagerecht"; // `Label21`
+    bool fixedDialog = false;                 // a fixed dialog border in place of a sizable one
 };
 
 // A crossword: across words in rows, one down word in the solution column.

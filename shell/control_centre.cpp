@@ -26,8 +26,13 @@ void ControlCentre::design() {
     for (const auto& c : pp.chapters)
         rows += QString::fromUtf8(c.name).contains('\n') ? twoLineStep : step;
     const int frameHeight = std::max(2655, 480 + rows + 120);
-    const int frameWidth = n > 6 ? 7800 : 4920;
-    const int frameLeft = n > 6 ? 1920 : 3360;
+    // Many chapters, or a chapter name too long for the narrow buttons, take the wide frame.
+    bool longName = false;
+    for (const auto& c : pp.chapters)
+        longName = longName || QString::fromUtf8(c.name).section('\n', 0, 0).size() > 40;
+    const bool wide = n > 6 || longName;
+    const int frameWidth = wide ? 7800 : 4920;
+    const int frameLeft = wide ? 1920 : 3360;
 
     auto& frame = add<Frame>("Frame1", {frameLeft, 2160, frameWidth, frameHeight});
     frame.caption = QString::fromUtf8(pp.frameTitle ? pp.frameTitle : pp.title);
@@ -39,7 +44,7 @@ void ControlCentre::design() {
     for (const auto& c : pp.chapters) {
         const QString name = QString::fromUtf8(c.name);
         const bool two = name.contains('\n');
-        const int width = n > 6 ? frameWidth - 240 : (c.index - pp.chapters.front().index < 2 ? 4500 : 4560);
+        const int width = wide ? frameWidth - 240 : (c.index - pp.chapters.front().index < 2 ? 4500 : 4560);
         auto& o = add<OptionButton>("Option1", {120, top, width, two ? 495 : 255}, c.index, &frame);
         const QString first = name.section('\n', 0, 0);
         const int blanks = std::max(2, kChapterCaptionWidth - int(first.size()) - int(strlen(c.pageRef)));

@@ -1,6 +1,7 @@
 #include "catalog.h"
 
 #include "courses/electricity/program_params.h"
+#include "courses/heat/program_params.h"
 #include "courses/mechanics/program_params.h"
 #include "upcoming_programs.h"
 
@@ -9,7 +10,8 @@
 namespace catalog {
 
 std::vector<const shell::ProgramParams*> allPrograms() {
-    std::vector<const shell::ProgramParams*> out{&electricity::programParams(), &mechanics::programParams()};
+    std::vector<const shell::ProgramParams*> out{&electricity::programParams(), &mechanics::programParams(),
+                                                 &heat::programParams()};
     for (const shell::ProgramParams* p : upcomingPrograms())
         out.push_back(p);
     return out;

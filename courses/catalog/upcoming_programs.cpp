@@ -41,39 +41,6 @@ void singleSubject(ProgramParams& p) {
     p.variant = StartVariant::Page;
 }
 
-ProgramParams makeGorvel() {
-    ProgramParams p{};
-    p.program = "Gorvel";
-    p.assetFolder = "heat";
-    p.title = "Zuvivozezi (Zuruzidozadod)";
-    p.subtitle = kSubtitlePractice;
-    p.variant = StartVariant::PresenceCheckThenPage;
-    p.startFileName = "startGorvel.txt";
-    p.firstPage = "Th2";
-    p.closingPage = "Th50";
-    p.backTarget = "Th18";
-    p.resume = numbered(2, 18, "Th");
-    p.chapters = {
-        {0, "Wärmeausdehnung", "- Seite 2", "Th2"},
-        {1, "Wärmemenge, Wärmeenergie, spezifische Wärmekapazität", "- Seite 5", "Th5"},
-        {2, "Aggregatzustandsänderungen", "- Seite 9", "Th9"},
-        {3, "Wärmeausbreitung und Wärmedämmung", "- Seite 13", "Th13"},
-        {4, "Wärmekraftmaschinen", "- Seite 15", "Th15"},
-        {5, "Abschlusstest", "- Seite 18", "Th18"},
-    };
-    p.controlCentreBlanks = 117;
-    p.startTitle = "Wärmelehre\n(Thermodynamik)";
-    p.closingTitle = "Wärmelehre\n(Thermodynamik)";
-    p.hasRemedy = false;
-    p.pictureWindows = {
-        arbWei(107, {840, 480, 9465, 6345}),
-        autor(98, {1440, 1200, 7290, 4635}),
-        voraus(68, {960, 480, 9075, 6765}),
-    };
-    dialogs(p, "ThZens", 18, 95);
-    return p;
-}
-
 ProgramParams makeWexal2B() {
     ProgramParams p{};
     p.program = "Wexal2B";
@@ -305,8 +272,8 @@ ProgramParams makeLantur() {
 
 std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
-        makeGorvel(), makeWexal2B(), makeFimboB(), makeWexal3B(), makeWexal1B(),
-        makeNurbo(),  makePelda(),   makeSorvi(),  makeLantur(),
+        makeWexal2B(), makeFimboB(), makeWexal3B(), makeWexal1B(),
+        makeNurbo(),   makePelda(),  makeSorvi(),   makeLantur(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)
