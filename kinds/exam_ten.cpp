@@ -44,6 +44,7 @@ void TenTaskPage::addTask(int t) {
             if (po.option == k) width = po.buttonWidth;
         auto& o = add<OptionButton>("Option1", {task.optionLeft, 240 + 240 * k, width, 255}, i, &frame);
         o.caption = task.options[k];
+        o.setFont(look.optionFont);
         o.setForeColor(palette::kBlue);
         o.setBackColor(palette::kMidGrey);
         o.tabIndex = 1 + i;
@@ -104,32 +105,33 @@ void TenTaskPage::addPictures(bool boxes) {
 }
 
 void TenTaskPage::addButtons() {
+    const int row = 7320;
+    // The ways on at the end come first in the tab order.
+    chrome_
+        .addButton({"Command1", {10920, row, 735, 375}, 50, nullptr, "common/arrow_right", "weiter", false})
+        .Click = [this] { p_.moveTo(*this, test_.closingPage); };
+    chrome_.addButton({"Command5", {10080, row, 735, 375}, 51, nullptr, "common/grade", "Zensur", false})
+        .Click = [this] { askForGrade(); };
     auto& print = add<CommandButton>("Command7", {7560, 6840, 4095, 375});
     print.setCaption("Ausdrucken und Lernprogramm beenden");
     print.setFont({"Arial", 9});
     print.setBackColor(palette::kLightGrey);
     print.setVisible(false);
-    print.tabIndex = 50;
+    print.tabIndex = 52;
     print.Click = [this] { protocol::printAndEnd(p_); };
-    const int row = 7320;
-    chrome_.addQuitButton(quit_, {7560, row, 735, 375}, 51);
-    chrome_.addButton({"Command2", {8400, row, 735, 375}, 52, "<<"}).Click = [this] {
+    chrome_.addQuitButton(quit_, {7560, row, 735, 375}, 53);
+    chrome_.addButton({"Command2", {8400, row, 735, 375}, 54, "<<"}).Click = [this] {
         p_.moveTo(*this, test_.prevPage);
     };
     chrome_
         .addButton(
-            {"Command4", {9240, row, 735, 375}, 53, nullptr, "common/restart", "Test neu beginnen", false})
+            {"Command4", {9240, row, 735, 375}, 55, nullptr, "common/restart", "Test neu beginnen", false})
         .Click = [this] {
         unload();
         p_.showForm(test_.form);
         p_.vars.PktRichtig = 0;
         p_.vars.PktGesamt = 0;
     };
-    chrome_.addButton({"Command5", {10080, row, 735, 375}, 54, nullptr, "common/grade", "Zensur", false})
-        .Click = [this] { askForGrade(); };
-    chrome_
-        .addButton({"Command1", {10920, row, 735, 375}, 55, nullptr, "common/arrow_right", "weiter", false})
-        .Click = [this] { p_.moveTo(*this, test_.closingPage); };
 }
 
 void TenTaskPage::design() {

@@ -89,6 +89,7 @@ enum class PageListKind {
 struct TenTestLook {
     QString right = QStringLiteral("Richtig"); // verdict words, on the page and in the protocol
     QString wrong = QStringLiteral("Falsch");
+    forms::FontSpec optionFont{}; // the options' captions
     int frameLeft = 360;
     int frameWidth = 7095;
     forms::Rect instruction{7680, 6420, 3975, 795};

@@ -9,12 +9,9 @@ TEST(GorvelCourseChecks, EveryTextFitsItsBox) {
     support::expectNoFaults(support::textFitFaults(heat::makeGorvel));
 }
 
-// The final test Th18 is the one page the program does not have yet: the chain from page 2
-// reaches page 17 and stops there.
-TEST(GorvelCourseChecks, PageChainStopsOnlyBeforeTheFinalTest) {
-    EXPECT_EQ(support::pageChainFaults(heat::makeGorvel).join('\n').toStdString(),
-              "the pages' buttons never lead from Th2 to Th50\n"
-              "Th17 is a dead end: no button leads on towards Th50");
+// From page 2 through the final test Th18 to the closing page.
+TEST(GorvelCourseChecks, PageChainIsClosed) {
+    support::expectNoFaults(support::pageChainFaults(heat::makeGorvel));
 }
 
 // The pictures come with the course's content; until they are all there this check stays off.
