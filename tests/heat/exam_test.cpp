@@ -129,6 +129,19 @@ TEST(GorvelFinalTest, CountingScreensAndTheEnd) {
                   "Überlege bei falscher Lösung noch einmal.");
     EXPECT_EQ(h.caption("Th18.Label16(6)"), "Richtig");
     EXPECT_EQ(h.caption("Th18.Label16(7)"), "Falsch");
+    // "Wo bin ich?" marks the test's own node; "Schließen" hides the tree again.
+    h.menu("Th18.mnuWo");
+    auto& tree = static_cast<forms::TreeView&>(h.control("Th18.TreeView1"));
+    EXPECT_EQ(tree.nodes()[tree.selectedIndex() - 1].text, "Abschlusstest (S. 18)");
+    h.click("Th18.Command9");
+    EXPECT_FALSE(h.visible("Th18.TreeView1"));
+    // The button explanation gives way to its hint after eight seconds, the hint after eight more.
+    h.advance(8000);
+    EXPECT_FALSE(h.visible("Th18.Image1"));
+    EXPECT_FALSE(h.checked("Th18.mnuSteuer"));
+    EXPECT_TRUE(h.visible("Th18.Label19"));
+    h.advance(8000);
+    EXPECT_FALSE(h.visible("Th18.Label19"));
 
     answerRight(h, 1, 1);
     EXPECT_FALSE(h.visible("Th18.Image3"));
