@@ -190,6 +190,12 @@ void TenTaskPage::design() {
 void TenTaskPage::addMenus() {
     const TenTestLook& look = test_.look;
     chrome_.addExplanationMenu(look.viewMenu, "Image1", true);
+    for (const WindowItem& item : look.windowItems) {
+        const QString target = QString::fromUtf8(item.window);
+        addMenu(QString::fromUtf8(item.name), QString::fromUtf8(item.caption)).Click = [this, target] {
+            p_.showForm(target);
+        };
+    }
     chrome_.addWindowMenus(look.windowMenus);
     if (look.workMenuOnTop) {
         addMenu("mnuAWeise", "&Arbeitsweise").Click = [this] { p_.showForm("ArbWei"); };

@@ -108,9 +108,11 @@ struct TenTestLook {
     const char* quitQuestion = "Label18";
     const char* buttonHintLabel = "Label19";
     int vonIndex = -1; // the "von" between `vPkt` and `Pkt` where it is an array element
-    // Menus: "Ansicht" with the explanation, the course's window menus, "Arbeitsweise" on top or
-    // in "Info", "Wo bin ich?" (unless there is no page list) and "Info".
+    // Menus: "Ansicht" with the explanation, items of the bar that open course windows, the
+    // course's window menus, "Arbeitsweise" on top or in "Info", "Wo bin ich?" (unless there is no
+    // page list) and "Info".
     const char* viewMenu = "A&nsicht";
+    std::vector<WindowItem> windowItems{};
     std::vector<WindowMenu> windowMenus{};
     bool workMenuOnTop = false;
 };

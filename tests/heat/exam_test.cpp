@@ -129,6 +129,14 @@ TEST(GorvelFinalTest, CountingScreensAndTheEnd) {
                   "Überlege bei falscher Lösung noch einmal.");
     EXPECT_EQ(h.caption("Th18.Label16(6)"), "Richtig");
     EXPECT_EQ(h.caption("Th18.Label16(7)"), "Falsch");
+    // The menu bar: "Ansicht", "Arbeitsweise" on its own, "Wo bin ich?", "Info" with the other three.
+    QStringList bar, info;
+    for (const auto& m : h.program().form("Th18").menus()) {
+        if (!m->parent()) bar << m->caption();
+        if (m->parent() && m->parent()->name() == "mnuInfo") info << m->name();
+    }
+    EXPECT_EQ(bar, QStringList({"A&nsicht", "&Arbeitsweise", "&Wo bin ich?", "&Info"}));
+    EXPECT_EQ(info, QStringList({"mnuAuflösung", "mnuVoraus", "mnuAutor"}));
     // "Wo bin ich?" marks the test's own node; "Schließen" hides the tree again.
     h.menu("Th18.mnuWo");
     auto& tree = static_cast<forms::TreeView&>(h.control("Th18.TreeView1"));

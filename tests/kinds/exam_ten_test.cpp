@@ -313,7 +313,15 @@ TEST(TenTaskTest, LaterCoursesOptions) {
     EXPECT_EQ(h.control("Wolke_6.Option1(20)").rect().left, 3960);
     EXPECT_TRUE(h.visible("Wolke_6.Image4")); // in the frame of task 4
     EXPECT_EQ(h.control("Wolke_6.Image4").container(), &h.control("Wolke_6.Frame1(3)"));
-    h.menu("Wolke_6.mnuPrA");
+    // The menu bar: "Ansicht", an item that opens a window, a menu of windows, "Wo bin ich?", "Info".
+    QStringList bar;
+    for (const auto& m : h.program().form("Wolke_6").menus())
+        if (!m->parent()) bar << m->name();
+    EXPECT_EQ(bar, QStringList({"mnuAns", "mnuPr", "mnuURZ", "mnuWo", "mnuInfo"}));
+    h.menu("Wolke_6.mnuPr");
+    EXPECT_EQ(h.activeForm(), "Voraus");
+    h.click("Voraus.Command1");
+    h.menu("Wolke_6.mnuURZ1");
     EXPECT_EQ(h.activeForm(), "Autor");
     h.click("Autor.Command1");
 

@@ -309,7 +309,8 @@ kinds::TenTaskTest makeTenLater(kinds::PageListKind list) {
         t.look.vonIndex = 1;
         t.look.viewMenu = "&Ansicht";
         t.look.workMenuOnTop = false;
-        t.look.windowMenus = {{"mnuPr", "&Prinzip", {{"mnuPrA", "&Autor", "Autor"}}}};
+        t.look.windowItems = {{"mnuPr", "&Prinzip ansehen", "Voraus"}};
+        t.look.windowMenus = {{"mnuURZ", "&Zahlen", {{"mnuURZ1", "&Autor", "Autor"}}}};
         return t;
     }
 }
