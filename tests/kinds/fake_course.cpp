@@ -234,6 +234,49 @@ const kinds::FinalTestContent& finalTest() {
     return t;
 }
 
+// The same test with every look option of both parts set away from its default.
+const kinds::FinalTestContent& dressedFinalTest() {
+    static const kinds::FinalTestContent t = [] {
+        kinds::FinalTestContent t = finalTest();
+        kinds::TypedTestLook& a = t.typedLook;
+        a.right = "Richtig!";
+        a.wrong = "Falsch!";
+        a.answerBoxWidth = 1215;
+        a.lastFrameHeight = 1225;
+        a.pairTop = 5340;
+        a.instruction = {7560, 5640, 4095, 765};
+        a.instructionText = "Rechne und tippe.";
+        a.arrow = {{{8760, 6480, 8040, 7080}, {8160, 6840, 8040, 7080}, {8400, 6960, 8040, 7080}}};
+        a.buttonHint = {7560, 6390, 4095, 750};
+        a.buttonHintBlanks = 9;
+        a.tree = {360, 840, 11295, 4575};
+        a.treeClose = {9840, 4800, 1575, 375};
+        a.treeHint = {600, 4440, 2895, 735};
+        t.typedTasks[0].textTop = 360;
+        t.typedTasks[0].textHeight = 735;
+        t.typedTasks[0].solutionWidth = 2175;
+        t.typedTasks[0].solutionHeight = 525;
+        kinds::ChoiceTestLook& b = t.choiceLook;
+        b.frameHeight = 1245;
+        b.textTop = 360;
+        b.textHeight = 855;
+        b.diagram = {360, 2400, 4215, 2415};
+        b.buttonTop = 7200;
+        b.printButton = {7560, 6720, 4095, 375};
+        b.explanation = {7560, 5100, 4140, 2025};
+        b.instruction = {7680, 5850, 3975, 795};
+        b.instructionText = "Klicke an.";
+        b.quitFrame = {8160, 480, 3375, 2775};
+        b.quitBackdrop = {8040, 360, 3615, 3015};
+        b.tree = {360, 960, 9975, 5175};
+        b.treeClose = {8520, 5400, 1575, 375};
+        b.treeHint = {600, 5040, 2895, 735};
+        b.swappedPicture = false;
+        return t;
+    }();
+    return t;
+}
+
 // Ten made-up sums: task t asks for 2 (t + 1); the right option stands at t mod 3.
 std::vector<kinds::TenTask> sums() {
     std::vector<kinds::TenTask> tasks;
@@ -363,17 +406,21 @@ class Tulmo : public shell::CourseProgram {
 } // namespace
 
 Harness tulmo() {
-    return Harness(
-        [](const QString& folder, forms::Services services) -> std::unique_ptr<shell::CourseProgram> {
-            auto p = std::make_unique<Tulmo>(folder, std::move(services));
-            shell::registerShellForms(*p);
-            kinds::registerCourse(*p, {.chrome = &chrome(),
-                                       .taskPages = &taskPages(),
-                                       .crosswords = {&crossword(), &crossword2()},
-                                       .matchings = {&matching(), &matching2()},
-                                       .finalTest = &finalTest()});
-            return p;
-        });
+    return tulmo(false);
+}
+
+Harness tulmo(bool dressedTest) {
+    return Harness([dressedTest](const QString& folder,
+                                 forms::Services services) -> std::unique_ptr<shell::CourseProgram> {
+        auto p = std::make_unique<Tulmo>(folder, std::move(services));
+        shell::registerShellForms(*p);
+        kinds::registerCourse(*p, {.chrome = &chrome(),
+                                   .taskPages = &taskPages(),
+                                   .crosswords = {&crossword(), &crossword2()},
+                                   .matchings = {&matching(), &matching2()},
+                                   .finalTest = dressedTest ? &dressedFinalTest() : &finalTest()});
+        return p;
+    });
 }
 
 Harness tulmoTen(TenTaskVariant variant) {

@@ -9,6 +9,8 @@ namespace support {
 // `Zuord2`, and a final test of two typed and two choice tasks, `Wolke_5` and `Wolke_5A`. Each
 // kind is tested on it once, and each option of a kind on its second window.
 Harness tulmo();
+// The same course whose final test sets every look option of both parts away from its default.
+Harness tulmo(bool dressedTest);
 
 // The course with a ten-task final test `Wolke_6` in place of the two-part one, its grading page
 // `WolkeZens` and the closing page's "Zurück" leading to it. `Reference` has the options of the

@@ -23,7 +23,8 @@ TEST(DurelCourseChecks, EveryTextFitsItsBox) {
 TEST(DurelCourseChecks, DISABLED_EveryPictureIsThere) {
     const support::PictureCount count = support::pictureCount(mechanics::makeDurel);
     std::printf("Durel: %d of %d pictures missing; %d larger than their control:\n%s\n",
-                int(count.missing.size()), count.total, int(count.cut.size()), qPrintable(count.cut.join('\n')));
+                int(count.missing.size()), count.total, int(count.cut.size()),
+                qPrintable(count.cut.join('\n')));
     EXPECT_GT(count.total, 0);
     support::expectNoFaults(count.missing);
     support::expectNoFaults(count.cut);

@@ -270,7 +270,8 @@ TEST(DurelTaskPages, PlacesOfPagesSeventeenToThirtyThree) {
     struct Case {
         int page;
         const char* control;
-        int left, top, width, height; // width and height 0: the corner alone
+        int left, top;
+        int width = 0, height = 0; // 0: the corner alone
     };
     const Case cases[] = {
         {17, "Image1", 360, 390, 9075, 3585},
@@ -349,8 +350,12 @@ TEST(DurelTaskPages, PlacesOfPagesSeventeenToThirtyThree) {
         const std::array<int, 4> r = place(h, path);
         EXPECT_EQ(r[0], c.left);
         EXPECT_EQ(r[1], c.top);
-        if (c.width) EXPECT_EQ(r[2], c.width);
-        if (c.height) EXPECT_EQ(r[3], c.height);
+        if (c.width) {
+            EXPECT_EQ(r[2], c.width);
+        }
+        if (c.height) {
+            EXPECT_EQ(r[3], c.height);
+        }
     }
 }
 
