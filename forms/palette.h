@@ -20,6 +20,7 @@ constexpr std::uint32_t kDarkBlue = 0x00800000;
 constexpr std::uint32_t kLightBlue = 0x00FF8080;
 constexpr std::uint32_t kPaleBlue = 0x00FFC0C0;
 constexpr std::uint32_t kLightCyan = 0x00FFFFC0;
+constexpr std::uint32_t kPaleCyan = 0x00FFFF80;
 constexpr std::uint32_t kLightGreen = 0x00C0FFC0;
 constexpr std::uint32_t kPaleGreen = 0x0080FF80;
 constexpr std::uint32_t kLightYellow = 0x00C0FFFF;

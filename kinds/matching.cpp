@@ -2,6 +2,7 @@
 #include "forms/palette.h"
 
 #include <QStringList>
+#include <algorithm>
 
 using namespace forms;
 
@@ -13,8 +14,8 @@ Matching::Matching(shell::CourseProgram& program, const MatchingSpec& def)
     : Form(program, def.form), p_(program), spec_(def) {}
 
 void Matching::design() {
-    setDesign(QString::fromUtf8(spec_.caption), spec_.backColor, spec_.clientWidth, spec_.clientHeight, false,
-              spec_.fixedDialog ? BorderStyle::FixedDialog : BorderStyle::Sizable);
+    setDesign(QString::fromUtf8(spec_.caption), spec_.backColor, spec_.clientWidth, spec_.clientHeight,
+              spec_.maximized, spec_.fixedDialog ? BorderStyle::FixedDialog : BorderStyle::Sizable);
     const int blanks = int(spec_.blanks.size());
     const bool keys = spec_.keysThroughBlanks;
     const QString assets = QString::fromUtf8(p_.params().assetFolder) + "/" + spec_.form + "/";
@@ -42,7 +43,8 @@ void Matching::design() {
     for (int k = 0; k < blanks; ++k) {
         auto& b = add<TextBox>("Text1", spec_.blanks[k], k);
         b.border = false;
-        b.alignment = Align::Center;
+        const auto& left = spec_.leftAlignedBlanks;
+        b.alignment = std::find(left.begin(), left.end(), k) != left.end() ? Align::Left : Align::Center;
         b.multiLine = group(k) != nullptr;
         b.setBackColor(palette::kWhite);
         b.setForeColor(palette::kRed);
@@ -55,7 +57,7 @@ void Matching::design() {
 
     auto& notice = add<Label>("Label2", spec_.noticeRect);
     notice.setCaption(QString::fromUtf8(spec_.notice));
-    notice.setBackColor(palette::kLightCyan);
+    notice.setBackColor(spec_.noticeColor);
     notice.border = true;
     notice.setFont({"Arial", 14.25, true});
     if (spec_.centredNotice) notice.alignment = Align::Center;
@@ -68,9 +70,11 @@ void Matching::design() {
 
     for (const MatchingWord& w : spec_.words) {
         const int left = w.left >= 0 ? w.left : spec_.tileLeft;
-        auto& tile = add<Label>("Label1", {left, w.top, spec_.tileWidth, spec_.tileHeight}, w.tile);
+        const int height = w.height > 0 ? w.height : spec_.tileHeight;
+        auto& tile = add<Label>("Label1", {left, w.top, spec_.tileWidth, height}, w.tile);
         tile.setCaption(QString::fromUtf8(w.caption));
         tile.setBackColor(palette::kPaleYellow);
+        tile.setForeColor(spec_.tileTextColor);
         tile.border = true;
         tile.alignment = Align::Center;
         FontSpec font = spec_.font;
@@ -83,7 +87,7 @@ void Matching::design() {
     auto& text = add<Image>("Image1", spec_.textPicture);
     text.picture = assets + "Image1";
     text.role = "Text mit Lücken";
-    auto& frame = add<Shape>("Shape1", {120, 120, 11655, 8025});
+    auto& frame = add<Shape>("Shape1", spec_.frame);
     frame.borderColor = palette::kRed;
 }
 
@@ -98,6 +102,7 @@ void Matching::wordClick(int tile) {
         if (w.tile == tile) word = &w;
     if (!word) return;
     Ziel = word->blank;
+    if (word->elseBlank >= 0 && !blank(word->blank).text().isEmpty()) Ziel = word->elseBlank;
     if (Ziel == 0) blank(0).setTabStop(false);
     if (Luecke != Ziel) {
         ctl<Label>("Label2").setVisible(true);
@@ -113,13 +118,17 @@ void Matching::wordClick(int tile) {
             ctl<Label>("Label1", t).setVisible(false);
     } else {
         auto& label = ctl<Label>("Label1", tile);
-        blank(Luecke).setText(label.caption());
+        blank(Luecke).setText(word->text ? QString::fromUtf8(word->text) : label.caption());
+        if (word->alsoBlank >= 0) {
+            blank(word->alsoBlank).setText(QString::fromUtf8(word->alsoText));
+            blank(word->alsoBlank).setLocked(true);
+        }
         label.setCaption("");
         label.setVisible(false);
     }
     // A placed word stays: no key can empty its blank again while its tile is gone.
     blank(Luecke).setLocked(true);
-    const int last = int(spec_.blanks.size()) - 1;
+    const int last = lastBlank();
     if (Luecke == last) {
         auto& close = ctl<CommandButton>("Command4");
         close.setEnabled(true);
@@ -130,6 +139,10 @@ void Matching::wordClick(int tile) {
         setFocus(blank(Luecke + 1));
     }
     ++Luecke;
+}
+
+int Matching::lastBlank() const {
+    return spec_.lastBlank >= 0 ? spec_.lastBlank : int(spec_.blanks.size()) - 1;
 }
 
 const MatchingGroup* Matching::group(int k) const {
@@ -146,7 +159,7 @@ void Matching::blankKeyUp(int k) {
 
 // The click has put the cursor into blank k; it goes on to the blank whose turn it is.
 void Matching::blankClick(int k) {
-    const int last = int(spec_.blanks.size()) - 1;
+    const int last = lastBlank();
     if (blank(k).text().isEmpty()) {
         for (int j = k - 1; j >= 0; --j)
             if (blank(j).text().isEmpty()) setFocus(blank(j));

@@ -27,6 +27,7 @@ class Matching : public forms::Form {
     void blankClick(int k);
     void blankKeyUp(int k);
     const MatchingGroup* group(int k) const;
+    int lastBlank() const;
 
     shell::CourseProgram& p_;
     const MatchingSpec& spec_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/palette.h"
 #include "forms/types.h"
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,11 @@ struct MatchingWord {
     int blank;                  // the blank it fills
     const char* font = nullptr; // face where it is not the tiles' face
     int left = -1;              // its own left edge where it stands outside the column of tiles
+    int elseBlank = -1;         // the blank it fills once `blank` holds a word already
+    int height = 0;             // its own height where it differs from the tiles' height
+    const char* text = nullptr; // what it puts into its blank where that is not its caption
+    int alsoBlank = -1;         // a second blank it fills at the same time, with `alsoText`
+    const char* alsoText = nullptr;
 };
 
 // A blank that takes several words at once, one per line, whichever of them is clicked.
@@ -46,6 +52,12 @@ struct MatchingSpec {
     // Every blank is a tab stop, in the blanks' order after the close button; a key released in
     // a blank empties it unless it holds its placed word, so only tiles fill blanks.
     bool keysThroughBlanks = false;
+    int lastBlank = -1;                   // the blank filled last where it is not the one of highest index
+    std::vector<int> leftAlignedBlanks{}; // blanks whose word stands at the left, not centred
+    std::uint32_t tileTextColor = forms::kWindowText;
+    std::uint32_t noticeColor = palette::kLightCyan;
+    bool maximized = false;
+    forms::Rect frame{120, 120, 11655, 8025}; // `Shape1`, the red border
 };
 
 } // namespace kinds

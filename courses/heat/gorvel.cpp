@@ -4,6 +4,7 @@
 #include "exam_content.h"
 #include "exam_procedures.h"
 #include "kinds/course.h"
+#include "matching_ge1.h"
 #include "pages.h"
 #include "program_params.h"
 
@@ -26,6 +27,7 @@ std::unique_ptr<shell::CourseProgram> makeGorvel(const QString& folder, forms::S
     kinds::registerCourse(*program, {.chrome = &chrome(),
                                      .taskPages = &taskPages(),
                                      .crosswords = {&thKreuz1()},
+                                     .matchings = {&ge1()},
                                      .tenTaskTest = &finalTest()});
     return program;
 }

@@ -14,6 +14,10 @@ TEST(GorvelCourseChecks, PageChainIsClosed) {
     support::expectNoFaults(support::pageChainFaults(heat::makeGorvel));
 }
 
+TEST(GorvelCourseChecks, EveryOpenedWindowExists) {
+    support::expectNoFaults(support::missingWindowFaults(heat::makeGorvel));
+}
+
 // The pictures come with the course's content; until they are all there this check stays off.
 TEST(GorvelPictures, DISABLED_EveryPictureIsThere) {
     const support::PictureCount count = support::pictureCount(heat::makeGorvel);

@@ -135,21 +135,31 @@ TEST(GorvelTaskPages, WalkForwardByNextAndBackByPrevious) {
 }
 
 // A window over the page leaves `Seite` and `SeitenIndex` as they were; closing it activates the
-// page again, which sets the same values.
+// page again, which sets the same values, with the page's menus unchanged.
 TEST(GorvelTaskPages, ValuesStayAfterAWindowOverThePageCloses) {
+    struct Over {
+        const char* item;
+        const char* window;
+        const char* close;
+    };
+    const Over windows[] = {{"mnuÜb", "GE1", "Command4"},
+                            {"mnuKreuz1", "ThKreuz1", "Command3"},
+                            {"mnuAWeise", "ArbWei", "Command1"}};
     for (const PageCase& c : kPages) {
-        SCOPED_TRACE(c.page);
-        Harness h = support::gorvel();
-        openTh(h, c.page);
-        h.menu(th(c.page) + ".mnuAWeise");
-        ASSERT_EQ(h.activeForm(), "ArbWei");
-        h.vars().Seite = 0;
-        h.vars().SeitenIndex = 99;
-        h.click("ArbWei.Command1");
-        ASSERT_EQ(h.activeForm(), th(c.page));
-        EXPECT_EQ(h.vars().Seite, c.page);
-        EXPECT_EQ(h.vars().SeitenIndex, c.seitenIndex);
-        EXPECT_EQ(choosableWorked(h, c.page), c.worked);
+        for (const Over& o : windows) {
+            SCOPED_TRACE(std::to_string(c.page) + " " + o.window);
+            Harness h = support::gorvel();
+            openTh(h, c.page);
+            h.menu(th(c.page) + "." + o.item);
+            ASSERT_EQ(h.activeForm(), o.window);
+            h.vars().Seite = 0;
+            h.vars().SeitenIndex = 99;
+            h.click(QString(o.window) + "." + o.close);
+            ASSERT_EQ(h.activeForm(), th(c.page));
+            EXPECT_EQ(h.vars().Seite, c.page);
+            EXPECT_EQ(h.vars().SeitenIndex, c.seitenIndex);
+            EXPECT_EQ(choosableWorked(h, c.page), c.worked);
+        }
     }
 }
 

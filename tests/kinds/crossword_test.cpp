@@ -122,6 +122,34 @@ TEST(Crossword, LayoutOptionPlacesTheFixedParts) {
             << i;
 }
 
+// Two words in one row under one clue, and a window with a fixed border, taller, with its
+// buttons, title and heading in places of its own.
+TEST(Crossword, RowOfTwoWordsAndTheTallerLayout) {
+    Harness h = support::tulmo();
+    startAt(h, 2);
+    h.menu("Wolke_2.mnuKreuz3");
+    ASSERT_EQ(h.activeForm(), "Wolk3");
+    const forms::Form& w = h.program().form("Wolk3");
+    EXPECT_TRUE(w.maximized());
+    EXPECT_EQ(w.borderStyle(), forms::BorderStyle::FixedDialog);
+    EXPECT_EQ(w.clientHeight(), 8925);
+    const auto at = [&](const QString& c) { return h.control("Wolk3." + c).rect(); };
+    EXPECT_EQ(at("Command1").top, 7920);
+    EXPECT_EQ(at("Command3").top, 7920);
+    EXPECT_EQ(at("Label20").top, 840);
+    EXPECT_EQ(h.caption("Wolk3.Label21"), "Waagerecht:");
+    // Cells 3 to 5 and 6 to 8 share a row; column 3 between them stays free.
+    EXPECT_EQ(at("Text1(5)").left, 4440 + 2 * 240);
+    EXPECT_EQ(at("Text1(6)").left, 4440 + 4 * 240);
+    EXPECT_EQ(at("Text1(6)").top, at("Text1(3)").top);
+    EXPECT_EQ(w.findLoaded("Label3"), nullptr);
+    EXPECT_EQ(w.findLoaded("Text1", 9), nullptr);
+    h.keys("Wolk3.Text1(0)", "eistauund");
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(h.backColor(QString("Wolk3.Text1(%1)").arg(i)), 0x0000FF00u) << i;
+    EXPECT_EQ(h.focus(), "Wolk3.Command3");
+}
+
 // `FeldNr` is one for all crosswords of a course: the check of one window goes on from the cell
 // used last in another, and moves no focus when that cell lies past its own last cell.
 TEST(Crossword, LastCellUsedIsSharedByTheCrosswords) {

@@ -61,7 +61,9 @@ const kinds::CourseChrome& chrome() {
                            {{"mnuKreuz", "&Kreuzworträtsel", "Wolk1"},
                             {"mnuKreuz2", "Kreuzworträtsel &2", "Wolk2"},
                             {"mnuZuord", "&Zuordnung", "Zuord1"},
-                            {"mnuZuord2", "Zuordnung 2", "Zuord2"}}}},
+                            {"mnuZuord2", "Zuordnung 2", "Zuord2"},
+                            {"mnuKreuz3", "Kreuzworträtsel &3", "Wolk3"},
+                            {"mnuZuord3", "Zuordnung 3", "Zuord3"}}}},
     };
     return c;
 }
@@ -145,6 +147,34 @@ const kinds::CrosswordSpec& crossword2() {
     return def;
 }
 
+// The third crossword: two words in one row under one clue, a taller window with a fixed border
+// and its own places of the buttons, the title and the heading.
+const kinds::CrosswordSpec& crossword3() {
+    static const kinds::CrosswordSpec def{
+        .form = "Wolk3",
+        .caption = "Wetterrätsel 3",
+        .x0 = 4440,
+        .solutionColumn = 2,
+        .rows = {{2160, 0, "EIS", "Gefrorenes Wasser", "Label1", -1, 2190},
+                 {2445, 0, "TAU", "Zwei Wörter: Wasser am Morgen, dann Nebel", "Label2", -1, 2475},
+                 {2445, 4, "UND", nullptr, nullptr}},
+        .downClue = "Wetterlage",
+        .darkCells = {},
+        .layout = {.clientWidth = 11970,
+                   .frame = {120, 120, 11775, 8385},
+                   .compareLeft = 9240,
+                   .closeLeft = 10920,
+                   .downClueLeft = 6480,
+                   .downClueTop = 1560,
+                   .clientHeight = 8925,
+                   .buttonTop = 7920,
+                   .titleTop = 840,
+                   .acrossHeading = "Waagerecht:",
+                   .fixedDialog = true},
+    };
+    return def;
+}
+
 const kinds::MatchingSpec& matching() {
     static const kinds::MatchingSpec def{
         .form = "Zuord1",
@@ -199,6 +229,54 @@ const kinds::MatchingSpec& matching2() {
         .fixedDialog = true,
         .groups = {{1, {3, 2}}},
         .keysThroughBlanks = true,
+    };
+    return def;
+}
+
+// The third exercise: a word whose blank is taken once its first blank holds a word, a word that
+// fills two blanks with texts of its own, a last blank that is not the one of highest index,
+// left-aligned blanks, a taller tile, its own colours and border, and a maximised window.
+const kinds::MatchingSpec& matching3() {
+    static const kinds::MatchingSpec def{
+        .form = "Zuord3",
+        .caption = "Wolkenarten",
+        .backColor = 0x00C0FFC0,
+        .clientWidth = 11880,
+        .clientHeight = 7995,
+        .textPicture = {2850, 450, 8865, 3495},
+        .blanks = {{3000, 1000, 2445, 255},
+                   {3000, 1300, 2445, 255},
+                   {3000, 1600, 2445, 255},
+                   {3000, 1900, 2445, 255},
+                   {3000, 1330, 2445, 255}},
+        .tileLeft = 360,
+        .tileWidth = 2415,
+        .tileHeight = 300,
+        .words = {{.tile = 0, .caption = "Haufen", .top = 1000, .blank = 0, .elseBlank = 2},
+                  {.tile = 1,
+                   .caption = "Schicht (Stratus)",
+                   .top = 1400,
+                   .blank = 1,
+                   .height = 540,
+                   .text = "Schicht",
+                   .alsoBlank = 4,
+                   .alsoText = " (Stratus)"},
+                  {.tile = 2, .caption = "Haufen", .top = 2000, .blank = 0, .elseBlank = 2},
+                  {3, "Feder", 2400, 3}},
+        .font = {"Arial", 11.25},
+        .notice = "Falsch.",
+        .noticeRect = {7800, 6000, 3735, 735},
+        .instruction = "Klicke auf das passende Wort.",
+        .instructionRect = {7800, 6840, 3735, 495},
+        .restartButton = {9960, 7440, 735, 375},
+        .closeButton = {10800, 7440, 735, 375},
+        .keysThroughBlanks = true,
+        .lastBlank = 3,
+        .leftAlignedBlanks = {1, 4},
+        .tileTextColor = 0x000000FF,
+        .noticeColor = 0x00FFFF80,
+        .maximized = true,
+        .frame = {120, 120, 11750, 8075},
     };
     return def;
 }
@@ -416,8 +494,8 @@ Harness tulmo(bool dressedTest) {
         shell::registerShellForms(*p);
         kinds::registerCourse(*p, {.chrome = &chrome(),
                                    .taskPages = &taskPages(),
-                                   .crosswords = {&crossword(), &crossword2()},
-                                   .matchings = {&matching(), &matching2()},
+                                   .crosswords = {&crossword(), &crossword2(), &crossword3()},
+                                   .matchings = {&matching(), &matching2(), &matching3()},
                                    .finalTest = dressedTest ? &dressedFinalTest() : &finalTest()});
         return p;
     });

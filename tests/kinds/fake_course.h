@@ -5,9 +5,9 @@
 namespace support {
 
 // A small made-up course on the weather, "Tulmo", built from the kinds alone: task pages
-// `Wolke_2` to `Wolke_4`, the crosswords `Wolk1` and `Wolk2`, the matching exercises `Zuord1` and
-// `Zuord2`, and a final test of two typed and two choice tasks, `Wolke_5` and `Wolke_5A`. Each
-// kind is tested on it once, and each option of a kind on its second window.
+// `Wolke_2` to `Wolke_4`, the crosswords `Wolk1` to `Wolk3`, the matching exercises `Zuord1` to
+// `Zuord3`, and a final test of two typed and two choice tasks, `Wolke_5` and `Wolke_5A`. Each
+// kind is tested on it once, and each option of a kind on its second or third window.
 Harness tulmo();
 // The same course whose final test sets every look option of both parts away from its default.
 Harness tulmo(bool dressedTest);

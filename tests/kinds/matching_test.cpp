@@ -132,3 +132,59 @@ TEST(Matching, KeysGoThroughTheBlanksButNeverRemoveAPlacedWord) {
 }
 
 } // namespace
+
+namespace {
+
+void openThird(Harness& h) {
+    startAt(h, 2);
+    h.menu("Wolke_2.mnuZuord3");
+    ASSERT_EQ(h.activeForm(), "Zuord3");
+}
+
+int luecke3(Harness& h) {
+    return static_cast<kinds::Matching&>(h.program().form("Zuord3")).Luecke;
+}
+
+// Either "Haufen" takes the first blank and then the third; "Schicht (Stratus)" fills the second
+// blank and the fifth with texts of its own; the fourth blank is filled last although the fifth
+// has a higher index.
+TEST(Matching, WordsForTheNextFreeBlankAndForTwoBlanksAndALastBlankOfItsOwn) {
+    Harness h = support::tulmo();
+    openThird(h);
+    const forms::Form& w = h.program().form("Zuord3");
+    EXPECT_TRUE(w.maximized());
+    EXPECT_EQ(h.control("Zuord3.Shape1").rect().width, 11750);
+    EXPECT_EQ(h.control("Zuord3.Label1(1)").rect().height, 540);
+    EXPECT_EQ(h.control("Zuord3.Label1(0)").rect().height, 300);
+    EXPECT_EQ(h.control("Zuord3.Label1(0)").foreColor(), 0x000000FFu);
+    EXPECT_EQ(h.backColor("Zuord3.Label2"), 0x00FFFF80u);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(static_cast<forms::TextBox&>(h.control(QString("Zuord3.Text1(%1)").arg(k))).alignment,
+                  k == 1 || k == 4 ? forms::Align::Left : forms::Align::Center)
+            << k;
+
+    h.click("Zuord3.Label1(2)");
+    EXPECT_EQ(h.text("Zuord3.Text1(0)"), "Haufen");
+    h.click("Zuord3.Label1(0)"); // now it belongs to the third blank, not due yet
+    EXPECT_TRUE(h.visible("Zuord3.Label2"));
+    h.click("Zuord3.Label1(1)");
+    EXPECT_EQ(h.text("Zuord3.Text1(1)"), "Schicht");
+    EXPECT_EQ(h.text("Zuord3.Text1(4)"), " (Stratus)");
+    EXPECT_EQ(h.focus(), "Zuord3.Text1(2)");
+    // The word's second blank is placed too: no key removes it.
+    h.key("Zuord3.Text1(4)", Qt::Key_Delete);
+    EXPECT_EQ(h.text("Zuord3.Text1(4)"), " (Stratus)");
+    h.click("Zuord3.Label1(0)");
+    EXPECT_EQ(h.text("Zuord3.Text1(2)"), "Haufen");
+    // A click on a filled blank before the last one brings the cursor to the blank due.
+    h.click("Zuord3.Text1(0)");
+    EXPECT_EQ(h.focus(), "Zuord3.Text1(3)");
+    h.click("Zuord3.Label1(3)");
+    EXPECT_EQ(luecke3(h), 4);
+    EXPECT_EQ(h.focus(), "Zuord3.Command4");
+    EXPECT_FALSE(h.visible("Zuord3.Label3"));
+    h.click("Zuord3.Text1(1)");
+    EXPECT_EQ(h.focus(), "Zuord3.Text1(3)");
+}
+
+} // namespace
