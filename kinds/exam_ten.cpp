@@ -288,8 +288,8 @@ void TenTaskPage::optionClicked(int i) {
         auto& button = ctl<CommandButton>(b);
         button.setEnabled(true);
         button.setBackColor(palette::kLightGrey);
-        if (QLatin1String(b) == QLatin1String("Command5")) setFocus(button);
     }
+    setFocus(ctl<CommandButton>("Command5"));
     ctl<CommandButton>("Command7").setVisible(true);
     ctl<Label>("Label17").setVisible(false);
 }
