@@ -265,6 +265,25 @@ TEST(GorvelFinalTest, NoToTheScaleGradesOnThePage) {
     EXPECT_EQ(h.focus(), "Th18.Command1");
 }
 
+// A grade asked for while page 18 is not loaded writes the file and creates no hidden page; the
+// closing page's "Zurück" then shows a fresh test.
+TEST(GorvelFinalTest, GradeWithoutThePageCreatesNone) {
+    Harness h = support::gorvel();
+    openTh(h, 18);
+    answerRight(h, 1, 10);
+    h.click("Th18.Command1");
+    ASSERT_EQ(h.activeForm(), "Th50");
+    h.program().Zensieren();
+    EXPECT_FALSE(h.isLoaded("Th18"));
+    EXPECT_EQ(h.fileBytes("ZensurThermo.txt"),
+              "Programm Zuvivozezi (Zuruzidozadod):      Zensur:   1\r\n05.03.2026 14:07:09\r\n");
+    h.click("Th50.Command1");
+    ASSERT_EQ(h.activeForm(), "Th18");
+    EXPECT_FALSE(h.visible("Th18.Label15"));
+    EXPECT_TRUE(h.visible("Th18.Image3"));
+    EXPECT_EQ(h.caption("Th18.Label9"), "0");
+}
+
 // The quit frame of page 18: "... von vorn beginnen" stores 50 and a 0, "... hier weiterarbeiten"
 // the page.
 TEST(GorvelFinalTest, QuitFrameWritesTheStartFile) {
