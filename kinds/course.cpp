@@ -2,6 +2,7 @@
 
 #include "crossword.h"
 #include "exam_choice.h"
+#include "exam_ten.h"
 #include "exam_typed.h"
 #include "matching.h"
 #include "task_page.h"
@@ -31,6 +32,10 @@ void registerCourse(shell::CourseProgram& program, const CourseContent& c) {
             return std::make_unique<ChoiceTest>(course(p), *test, *chrome);
         });
     }
+    if (const TenTaskTest* test = c.tenTaskTest)
+        program.registerForm(test->form, [test, chrome](forms::Program& p) {
+            return std::make_unique<TenTaskPage>(course(p), *test, *chrome);
+        });
     for (const CrosswordSpec* def : c.crosswords)
         program.registerForm(
             def->form, [def](forms::Program& p) { return std::make_unique<Crossword>(course(p), *def); });

@@ -3,6 +3,7 @@
 #include "chrome_rows.h"
 #include "crossword_row.h"
 #include "exam_rows.h"
+#include "exam_ten_row.h"
 #include "matching_row.h"
 #include "task_page_row.h"
 
@@ -21,6 +22,7 @@ struct CourseContent {
     std::vector<const CrosswordSpec*> crosswords{};
     std::vector<const MatchingSpec*> matchings{};
     const FinalTestContent* finalTest = nullptr;
+    const TenTaskTest* tenTaskTest = nullptr;
 };
 
 // Registers every page and window of the course with the program.
