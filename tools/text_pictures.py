@@ -18,7 +18,7 @@ becomes assets/<course>/<Window>/<Picture>.svg. A picture entry:
       ],
       "draw": ["<line x1='0' y1='30' x2='200' y2='30' stroke='#000'/>"],  raw SVG drawn first
       "colour": "#000000",               text colour (default: white on solutions, Image2..., else black)
-      "accent": "#800000"                heading colour (default: light yellow on solutions, else dark red)
+      "accent": "#500000"                heading colour (default: light yellow on solutions, else a dark red)
     }
 
 All places are in px from the picture's top left corner. A block's "width" defaults to the room
@@ -304,7 +304,8 @@ def svg(window, name, entry, course_dir, source_hash):
     where = f"{window}/{name}"
     solution = name.startswith("Image2")
     colour = entry.get("colour", "#ffffff" if solution else "#000000")
-    accent = entry.get("accent", "#ffff80" if solution else "#800000")
+    # Dark red that keeps 4.5 : 1 against the pages' light blue, on which the task pictures lie.
+    accent = entry.get("accent", "#ffff80" if solution else "#500000")
     parts = [
         f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
         f'width="{box[0]}" height="{box[1]}" viewBox="0 0 {box[0]} {box[1]}" '
