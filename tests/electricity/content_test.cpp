@@ -1,6 +1,7 @@
 #include "amvic_harness.h"
 #include "courses/electricity/pages.h"
 #include "support/content_checks.h"
+#include "support/page_shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,8 +47,9 @@ TEST(AmvicContent, PicturesFitAndNoOverlayCutsATaskLine) {
 TEST(AmvicContent, DISABLED_OverlayPlaces) {
     const Course course = amvicContent();
     for (const auto& row : course.taskPages->rows)
-        std::printf("%s\n", qPrintable(support::content::overlayPlaces(course, course.taskPages->windowName(row.page), row)
-                                            .join('\n')));
+        std::printf("%s\n", qPrintable(support::content::overlayPlaces(
+                                           course, course.taskPages->windowName(row.page), row)
+                                           .join('\n')));
 }
 
 // Not a check: saves a picture of every task page as it opens and with each overlay shown, for
@@ -58,35 +60,7 @@ TEST(AmvicContent, DISABLED_PageShots) {
     QDir().mkpath(folder);
     support::Harness h = support::amvic();
     h.start();
-    for (const auto& row : electricity::taskPages().rows) {
-        const QString window = electricity::taskPages().windowName(row.page);
-        forms::Form& page = h.program().form(window);
-        h.program().run([&] { page.show(); });
-        auto save = [&](const QString& name) {
-            QCoreApplication::processEvents();
-            page.window()->grab().save(QString("%1/%2%3.png").arg(folder, window, name));
-        };
-        save("");
-        auto shot = [&](const std::optional<kinds::Overlay>& o, const char* image, const char* shape, int k) {
-            if (!o) return;
-            auto show = [&](bool on) {
-                h.program().run([&] {
-                    page.ctl<forms::Shape>(shape, k).setVisible(on);
-                    page.ctl<forms::Image>(image, k).setVisible(on);
-                });
-            };
-            show(true);
-            save(k >= 0 ? QString("_%1_%2").arg(image).arg(k) : QString("_") + image);
-            show(false);
-        };
-        for (int k = 0; k < 3; ++k) {
-            shot(row.solutions[k], "Image2", "Shape2", k);
-            shot(row.tips[k], "Image3", "Shape3", k);
-            shot(row.worked[k], "Image4", "Shape4", k);
-        }
-        shot(row.laws, "Image5", "Shape5", -1);
-        h.program().run([&] { page.unload(); });
-    }
+    support::saveTaskPageShots(h, electricity::taskPages(), folder);
 }
 
 // The check itself, on a made-up page: a task picture with lines at chosen heights and one tip

@@ -3,16 +3,13 @@
 #include "forms/pictures.h"
 #include "gorvel_harness.h"
 #include "support/content_checks.h"
+#include "support/page_shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QMainWindow>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -67,44 +64,7 @@ TEST(GorvelContent, DISABLED_PageShots) {
     QDir().mkpath(folder);
     support::Harness h = support::gorvel();
     h.start();
-    for (const auto& row : heat::taskPages().rows) {
-        const QString window = heat::taskPages().windowName(row.page);
-        forms::Form& page = h.program().form(window);
-        h.program().run([&] { page.show(); });
-        auto save = [&](const QString& name) {
-            QCoreApplication::processEvents();
-            page.window()->grab().save(QString("%1/%2%3.png").arg(folder, window, name));
-        };
-        save("");
-        auto shot = [&](const std::optional<kinds::Overlay>& o, const char* image, const char* shape, int k,
-                        const char* also = nullptr) {
-            if (!o) return;
-            auto show = [&](bool on) {
-                h.program().run([&] {
-                    page.ctl<forms::Shape>(shape, k).setVisible(on);
-                    page.ctl<forms::Image>(image, k).setVisible(on);
-                    if (also) page.ctl<forms::Image>(also).setVisible(on);
-                    if (o->alsoReveals >= 0) {
-                        page.ctl<forms::Shape>(shape, o->alsoReveals).setVisible(on);
-                        page.ctl<forms::Image>(image, o->alsoReveals).setVisible(on);
-                    }
-                });
-            };
-            show(true);
-            save(k >= 0 ? QString("_%1_%2").arg(image).arg(k) : QString("_") + image);
-            show(false);
-        };
-        for (int k = 0; k < 3; ++k) {
-            shot(row.solutions[k], "Image2", "Shape2", k);
-            shot(row.tips[k], "Image3", "Shape3", k);
-            const bool second = row.secondWorked && row.secondWorked->sub == k;
-            if (page.find("Image4", k))
-                shot(row.worked[k], "Image4", "Shape4", k, second ? row.secondWorked->name : nullptr);
-        }
-        shot(row.laws, "Image5", "Shape5", -1);
-        shot(row.table, "Image6", "Shape6", -1);
-        h.program().run([&] { page.unload(); });
-    }
+    support::saveTaskPageShots(h, heat::taskPages(), folder);
     // The windows the pages open: the matching exercise and the Info windows.
     const std::pair<const char*, const char*> windows[] = {
         {"mnuÜb", "GE1"}, {"mnuAWeise", "ArbWei"}, {"mnuAutor", "Autor"}, {"mnuVoraus", "Voraus"}};
@@ -149,48 +109,6 @@ TEST(GorvelContent, TheTableOverlayCutsATaskLineToo) {
     EXPECT_FALSE(faults.contains("„ganz unter der Tabelle“")) << faults.toStdString();
 }
 
-// The matching table under the blanks, read from its SVG: the grid's lines and the text lines.
-struct TablePicture {
-    std::vector<double> columns, rows; // x of the column edges, y of the row edges, outer ones too
-    std::vector<std::pair<QRectF, QString>> texts;
-};
-
-TablePicture readTable(const QString& path) {
-    TablePicture t;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&file);
-    const QRegularExpression move(R"(M([\d.]+) ([\d.]+) ([VH])([\d.]+))");
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const auto a = xml.attributes();
-        const QString stroke = a.value("stroke").toString();
-        if (xml.name() == u"rect" && stroke == "#404040") {
-            const double x = a.value("x").toDouble(), y = a.value("y").toDouble();
-            t.columns.push_back(x);
-            t.columns.push_back(x + a.value("width").toDouble());
-            t.rows.push_back(y);
-            t.rows.push_back(y + a.value("height").toDouble());
-        } else if (xml.name() == u"path" && (stroke == "#404040" || stroke == "#a0a0a0")) {
-            for (const auto& m : move.globalMatch(a.value("d").toString()))
-                (m.captured(3) == "V" ? t.columns : t.rows)
-                    .push_back((m.captured(3) == "V" ? m.captured(1) : m.captured(2)).toDouble());
-        } else if (xml.name() == u"text") {
-            QFont font("Liberation Sans");
-            font.setPixelSize(qRound(a.value("font-size").toDouble()));
-            font.setBold(a.value("font-weight") == u"bold");
-            const double x = a.value("x").toDouble(), y = a.value("y").toDouble();
-            const QString text = xml.readElementText();
-            const QFontMetricsF metrics(font);
-            t.texts.push_back(
-                {QRectF(x, y - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()), text});
-        }
-    }
-    std::sort(t.columns.begin(), t.columns.end());
-    std::sort(t.rows.begin(), t.rows.end());
-    return t;
-}
-
 // Each of the fifteen blanks of GE1 lies inside one cell of the table (name, symbol, unit) with no
 // text beneath it, and every cell of the table shows either its text or a blank.
 TEST(GorvelMatchingTable, EachBlankLiesInsideItsCell) {
@@ -200,38 +118,17 @@ TEST(GorvelMatchingTable, EachBlankLiesInsideItsCell) {
     ASSERT_EQ(h.activeForm(), "GE1");
     const auto& image = static_cast<forms::Image&>(h.control("GE1.Image1"));
     ASSERT_TRUE(forms::pictures::exists(image.picture));
-    const TablePicture t = readTable(":/assets/" + image.picture + ".svg");
+    const auto t = support::content::readTablePicture(":/assets/" + image.picture + ".svg");
     ASSERT_EQ(t.columns.size(), 4u);
     ASSERT_EQ(t.rows.size(), 9u); // the head and seven rows
-
     std::vector<QRectF> blanks;
     for (int k = 0; k < 15; ++k) {
         const forms::Rect r = h.control(QString("GE1.Text1(%1)").arg(k)).rect();
         blanks.emplace_back((r.left - image.rect().left) / 15.0, (r.top - image.rect().top) / 15.0,
                             r.width / 15.0, r.height / 15.0);
     }
-    auto inside = [](const std::vector<double>& edges, double from, double to) {
-        return std::upper_bound(edges.begin(), edges.end(), from) ==
-                   std::lower_bound(edges.begin(), edges.end(), to) &&
-               from > edges.front() && to < edges.back();
-    };
-    for (int k = 0; k < 15; ++k) {
-        const QRectF& b = blanks[k];
-        EXPECT_TRUE(inside(t.columns, b.left(), b.right())) << "blank " << k << " crosses a column edge";
-        EXPECT_TRUE(inside(t.rows, b.top(), b.bottom())) << "blank " << k << " crosses a row edge";
-        for (const auto& [box, text] : t.texts)
-            EXPECT_FALSE(box.intersects(b)) << "blank " << k << " covers " << text.toStdString();
-    }
-    for (size_t c = 0; c + 1 < t.columns.size(); ++c)
-        for (size_t r = 0; r + 1 < t.rows.size(); ++r) {
-            const QRectF cell(QPointF(t.columns[c], t.rows[r]), QPointF(t.columns[c + 1], t.rows[r + 1]));
-            bool shown = false;
-            for (const QRectF& b : blanks)
-                shown = shown || cell.contains(b.center());
-            for (const auto& [box, text] : t.texts)
-                shown = shown || cell.contains(box.center());
-            EXPECT_TRUE(shown) << "empty cell in column " << c << ", row " << r;
-        }
+    const QStringList faults = support::content::tableFaults(t, blanks);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 } // namespace

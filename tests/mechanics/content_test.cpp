@@ -1,6 +1,7 @@
 #include "courses/mechanics/pages.h"
 #include "durel_harness.h"
 #include "support/content_checks.h"
+#include "support/page_shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,37 +100,7 @@ TEST(DurelContent, DISABLED_PageShots) {
     QDir().mkpath(folder);
     support::Harness h = support::durel();
     h.start();
-    for (const auto& row : mechanics::taskPages().rows) {
-        const QString window = mechanics::taskPages().windowName(row.page);
-        forms::Form& page = h.program().form(window);
-        h.program().run([&] { page.show(); });
-        auto save = [&](const QString& name) {
-            QCoreApplication::processEvents();
-            page.window()->grab().save(QString("%1/%2%3.png").arg(folder, window, name));
-        };
-        save("");
-        auto shot = [&](const std::optional<kinds::Overlay>& o, const char* image, const char* shape, int k) {
-            if (!o) return;
-            const QString name = k >= 0 ? QString("%1_%2").arg(image).arg(k) : QString(image);
-            if (!QFile::exists(QString(":/assets/mechanics/%1/%2.svg").arg(window, name))) return;
-            auto show = [&](bool on) {
-                h.program().run([&] {
-                    page.ctl<forms::Shape>(shape, k).setVisible(on);
-                    page.ctl<forms::Image>(image, k).setVisible(on);
-                });
-            };
-            show(true);
-            save("_" + name);
-            show(false);
-        };
-        for (int k = 0; k < 3; ++k) {
-            shot(row.solutions[k], "Image2", "Shape2", k);
-            shot(row.tips[k], "Image3", "Shape3", k);
-            shot(row.worked[k], "Image4", "Shape4", k);
-        }
-        shot(row.laws, "Image5", "Shape5", -1);
-        h.program().run([&] { page.unload(); });
-    }
+    support::saveTaskPageShots(h, mechanics::taskPages(), folder);
     for (const char* window : {"Steuerzentrum", "ArbWei", "Autor", "Voraus", "Tabelle"}) {
         forms::Form& form = h.program().form(window);
         h.program().run([&] { form.show(); });

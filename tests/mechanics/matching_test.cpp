@@ -1,13 +1,10 @@
 #include "durel_harness.h"
 #include "forms/pictures.h"
 #include "kinds/matching.h"
+#include "support/content_checks.h"
 
 #include <QFile>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QRectF>
-#include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -314,48 +311,6 @@ TEST(MechMatching, KeepsItsStateWhileThePagesMoveOn) {
     EXPECT_EQ(luecke(h), 0);
 }
 
-// The table picture under the blanks, read from its SVG: the grid's lines and the text lines.
-struct TablePicture {
-    std::vector<double> columns, rows; // x of the column edges, y of the row edges, outer ones too
-    std::vector<std::pair<QRectF, QString>> texts;
-};
-
-TablePicture readTable(const QString& path) {
-    TablePicture t;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&file);
-    const QRegularExpression move(R"(M([\d.]+) ([\d.]+) ([VH])([\d.]+))");
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const auto a = xml.attributes();
-        const QString stroke = a.value("stroke").toString();
-        if (xml.name() == u"rect" && stroke == "#404040") {
-            const double x = a.value("x").toDouble(), y = a.value("y").toDouble();
-            t.columns.push_back(x);
-            t.columns.push_back(x + a.value("width").toDouble());
-            t.rows.push_back(y);
-            t.rows.push_back(y + a.value("height").toDouble());
-        } else if (xml.name() == u"path" && (stroke == "#404040" || stroke == "#a0a0a0")) {
-            for (const auto& m : move.globalMatch(a.value("d").toString()))
-                (m.captured(3) == "V" ? t.columns : t.rows)
-                    .push_back((m.captured(3) == "V" ? m.captured(1) : m.captured(2)).toDouble());
-        } else if (xml.name() == u"text") {
-            QFont font("Liberation Sans");
-            font.setPixelSize(qRound(a.value("font-size").toDouble()));
-            font.setBold(a.value("font-weight") == u"bold");
-            const double x = a.value("x").toDouble(), y = a.value("y").toDouble();
-            const QString text = xml.readElementText();
-            const QFontMetricsF metrics(font);
-            t.texts.push_back(
-                {QRectF(x, y - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()), text});
-        }
-    }
-    std::sort(t.columns.begin(), t.columns.end());
-    std::sort(t.rows.begin(), t.rows.end());
-    return t;
-}
-
 // Each blank lies inside one cell of the table with no text beneath it, and every cell of the
 // table shows either its text or a blank.
 TEST(MechMatching, TablePictureHasEachBlankInsideItsCell) {
@@ -365,38 +320,17 @@ TEST(MechMatching, TablePictureHasEachBlankInsideItsCell) {
     ASSERT_TRUE(forms::pictures::exists(image.picture));
     EXPECT_TRUE(
         forms::pictures::exists(static_cast<forms::CommandButton&>(h.control("GE1.Command1")).picture));
-    const TablePicture t = readTable(":/assets/" + image.picture + ".svg");
+    const auto t = support::content::readTablePicture(":/assets/" + image.picture + ".svg");
     ASSERT_EQ(t.columns.size(), 5u);
     ASSERT_GE(t.rows.size(), 15u);
-
     std::vector<QRectF> blanks;
     for (int k = 0; k < 27; ++k) {
         const forms::Rect r = h.control(blank(k)).rect();
         blanks.emplace_back((r.left - image.rect().left) / 15.0, (r.top - image.rect().top) / 15.0,
                             r.width / 15.0, r.height / 15.0);
     }
-    for (int k = 0; k < 27; ++k) {
-        const QRectF& b = blanks[k];
-        auto inside = [](const std::vector<double>& edges, double from, double to) {
-            return std::upper_bound(edges.begin(), edges.end(), from) ==
-                       std::lower_bound(edges.begin(), edges.end(), to) &&
-                   from > edges.front() && to < edges.back();
-        };
-        EXPECT_TRUE(inside(t.columns, b.left(), b.right())) << "blank " << k << " crosses a column edge";
-        EXPECT_TRUE(inside(t.rows, b.top(), b.bottom())) << "blank " << k << " crosses a row edge";
-        for (const auto& [box, text] : t.texts)
-            EXPECT_FALSE(box.intersects(b)) << "blank " << k << " covers " << text.toStdString();
-    }
-    for (size_t c = 0; c + 1 < t.columns.size(); ++c)
-        for (size_t r = 0; r + 1 < t.rows.size(); ++r) {
-            const QRectF cell(QPointF(t.columns[c], t.rows[r]), QPointF(t.columns[c + 1], t.rows[r + 1]));
-            bool shown = false;
-            for (const QRectF& b : blanks)
-                shown = shown || cell.contains(b.center());
-            for (const auto& [box, text] : t.texts)
-                shown = shown || cell.contains(box.center());
-            EXPECT_TRUE(shown) << "empty cell in column " << c << ", row " << r;
-        }
+    const QStringList faults = support::content::tableFaults(t, blanks);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "forms/types.h"
 
+#include <algorithm>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -344,6 +346,71 @@ QStringList overlayPlaces(const Course& course, const QString& window, const kin
     add(row.laws, "Image5");
     add(row.table, "Image6");
     return out;
+}
+
+TablePicture readTablePicture(const QString& path) {
+    TablePicture t;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return t;
+    QXmlStreamReader xml(&file);
+    const QRegularExpression move(R"(M([\d.]+) ([\d.]+) ([VH])([\d.]+))");
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto a = xml.attributes();
+        const QString stroke = a.value("stroke").toString();
+        if (xml.name() == u"rect" && stroke == "#404040") {
+            const double x = a.value("x").toDouble(), y = a.value("y").toDouble();
+            t.columns.push_back(x);
+            t.columns.push_back(x + a.value("width").toDouble());
+            t.rows.push_back(y);
+            t.rows.push_back(y + a.value("height").toDouble());
+        } else if (xml.name() == u"path" && (stroke == "#404040" || stroke == "#a0a0a0")) {
+            for (const auto& m : move.globalMatch(a.value("d").toString()))
+                (m.captured(3) == "V" ? t.columns : t.rows)
+                    .push_back((m.captured(3) == "V" ? m.captured(1) : m.captured(2)).toDouble());
+        } else if (xml.name() == u"text") {
+            QFont font("Liberation Sans");
+            font.setPixelSize(qRound(a.value("font-size").toDouble()));
+            font.setBold(a.value("font-weight") == u"bold");
+            const double x = a.value("x").toDouble(), y = a.value("y").toDouble();
+            const QString text = xml.readElementText();
+            const QFontMetricsF metrics(font);
+            t.texts.push_back(
+                {QRectF(x, y - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()), text});
+        }
+    }
+    std::sort(t.columns.begin(), t.columns.end());
+    std::sort(t.rows.begin(), t.rows.end());
+    return t;
+}
+
+QStringList tableFaults(const TablePicture& t, const std::vector<QRectF>& blanks) {
+    QStringList faults;
+    if (t.columns.size() < 2 || t.rows.size() < 2) return {"the picture has no table"};
+    auto inside = [](const std::vector<double>& edges, double from, double to) {
+        return std::upper_bound(edges.begin(), edges.end(), from) ==
+                   std::lower_bound(edges.begin(), edges.end(), to) &&
+               from > edges.front() && to < edges.back();
+    };
+    for (size_t k = 0; k < blanks.size(); ++k) {
+        const QRectF& b = blanks[k];
+        if (!inside(t.columns, b.left(), b.right()))
+            faults << QString("blank %1 crosses a column edge").arg(k);
+        if (!inside(t.rows, b.top(), b.bottom())) faults << QString("blank %1 crosses a row edge").arg(k);
+        for (const auto& [box, text] : t.texts)
+            if (box.intersects(b)) faults << QString("blank %1 covers „%2“").arg(k).arg(text);
+    }
+    for (size_t c = 0; c + 1 < t.columns.size(); ++c)
+        for (size_t r = 0; r + 1 < t.rows.size(); ++r) {
+            const QRectF cell(QPointF(t.columns[c], t.rows[r]), QPointF(t.columns[c + 1], t.rows[r + 1]));
+            bool shown = false;
+            for (const QRectF& b : blanks)
+                shown = shown || cell.contains(b.center());
+            for (const auto& [box, text] : t.texts)
+                shown = shown || cell.contains(box.center());
+            if (!shown) faults << QString("empty cell in column %1, row %2").arg(c).arg(r);
+        }
+    return faults;
 }
 
 } // namespace support::content

@@ -70,4 +70,16 @@ QStringList taskPageFaults(const Course& course, const QString& window, const ki
 // picture's pixels, and the room each overlay's picture has for its text in its own pixels.
 QStringList overlayPlaces(const Course& course, const QString& window, const kinds::TaskPageRow& row);
 
+// The table picture under a matching window's blanks, read from its SVG: the grid's edges (outer
+// ones included) and the boxes of its text lines, in the picture's pixels.
+struct TablePicture {
+    std::vector<double> columns, rows;
+    std::vector<std::pair<QRectF, QString>> texts;
+};
+TablePicture readTablePicture(const QString& path);
+
+// Faults of a matching table under its blanks (given in the picture's pixels): a blank crossing a
+// column or row edge, a blank over a text, a cell that shows neither a text nor a blank.
+QStringList tableFaults(const TablePicture& table, const std::vector<QRectF>& blanks);
+
 } // namespace support::content
