@@ -117,7 +117,7 @@ void ExercisePage::addTask(int t) {
     const int count = int(task.options.size());
     for (int i = 0; i < count; ++i) {
         // The last option, "andere Lösung", is wider.
-        const int width = i == count - 1 ? 1935 : 1695;
+        const int width = task.options[i].width ? task.options[i].width : i == count - 1 ? 1935 : 1695;
         auto& o = add<OptionButton>(optionArray(t), {240, 960 + 360 * i, width, 255}, i, &frame);
         o.caption = QString::fromUtf8(task.options[i].caption);
         o.setBackColor(kDarkRed);

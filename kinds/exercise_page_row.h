@@ -31,6 +31,7 @@ struct Remark {
 struct ExerciseOption {
     const char* caption;
     int remark;
+    int width = 0; // 0: the usual width, the last option's a little wider
 };
 
 // A task: its question picture `Image1(t)` and its own option array `Option<t+1>`.
