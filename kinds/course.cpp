@@ -2,6 +2,7 @@
 
 #include "crossword.h"
 #include "exam_choice.h"
+#include "exam_ten.h"
 #include "exam_typed.h"
 #include "exercise_page.h"
 #include "info_page.h"
@@ -33,6 +34,10 @@ void registerCourse(shell::CourseProgram& program, const CourseContent& c) {
             return std::make_unique<ChoiceTest>(course(p), *test, *chrome);
         });
     }
+    if (const TenTaskTest* test = c.tenTaskTest)
+        program.registerForm(test->form, [test, chrome](forms::Program& p) {
+            return std::make_unique<TenTaskPage>(course(p), *test, *chrome);
+        });
     if (const InfoPageSet* set = c.infoPages)
         for (const InfoPageRow& row : set->rows) {
             const InfoPageRow* r = &row;

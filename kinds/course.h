@@ -3,6 +3,7 @@
 #include "chrome_rows.h"
 #include "crossword_row.h"
 #include "exam_rows.h"
+#include "exam_ten_row.h"
 #include "exercise_page_row.h"
 #include "info_page_row.h"
 #include "matching_row.h"
@@ -23,6 +24,7 @@ struct CourseContent {
     std::vector<const CrosswordSpec*> crosswords{};
     std::vector<const MatchingSpec*> matchings{};
     const FinalTestContent* finalTest = nullptr;
+    const TenTaskTest* tenTaskTest = nullptr;
     const InfoPageSet* infoPages = nullptr;
     const ExercisePageSet* exercisePages = nullptr;
 };

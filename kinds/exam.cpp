@@ -21,23 +21,29 @@ void buildTestPaths(shell::CourseProgram& program, const FinalTestContent& test)
 
 namespace protocol {
 
-void begin(shell::CourseProgram& program, const FinalTestContent& test) {
+void begin(shell::CourseProgram& program, const QString& title, int titleBlanks) {
     auto& f = program.files();
     // A run left unfinished keeps the channel open: the new run follows it in the same file,
     // so the abandoned answers stay on record.
     if (!f.isOpen(kChannel)) f.openLog(kChannel, program.vars.ErgebnisDatei);
-    line(program, QString(12, QLatin1Char(' ')) + test.protocolTitle);
+    line(program, QString(titleBlanks, QLatin1Char(' ')) + title);
     line(program, QString());
+}
+
+void begin(shell::CourseProgram& program, const FinalTestContent& test) {
+    begin(program, test.protocolTitle, 12);
 }
 
 void line(shell::CourseProgram& program, const QString& text) {
     program.files().print(kChannel, {ptext(text)});
 }
 
-void finish(shell::CourseProgram& program) {
+void finish(shell::CourseProgram& program, const ProtocolEnding& ending) {
     auto& f = program.files();
-    line(program, QString());
-    f.print(kChannel, {pnum(program.vars.PktRichtig), ptext("von "), pnum(program.vars.PktGesamt)});
+    for (int k = 0; k < ending.emptyLines; ++k)
+        line(program, QString());
+    f.print(kChannel, {pnum(program.vars.PktRichtig), ptext(ending.between), pnum(program.vars.PktGesamt),
+                       ptext(ending.after)});
     f.print(kChannel, {pdate(program.services().clock->now())});
     f.close(kChannel);
 }
@@ -78,22 +84,23 @@ int gradeFor(int right, int given, const std::int16_t thresholds[5]) {
     return grade;
 }
 
-void zensieren(shell::CourseProgram& program, const FinalTestContent& test) {
+void zensieren(shell::CourseProgram& program, const GradeTarget& target) {
     auto& v = program.vars;
     const std::int16_t thresholds[5] = {v.Grenze5, v.Grenze4, v.Grenze3, v.Grenze2, v.Grenze1};
     const int grade = gradeFor(v.PktRichtig, v.PktGesamt, thresholds);
     if (grade == 0) return;
-    const QString text = grade > 0 ? QString("Zensur:   %1").arg(grade) : QString();
+    const QString text = QString("Zensur:   %1").arg(grade);
     // The grade shows only on a test page that is there; none is created for it.
-    Form* page = program.existingForm(test.choiceForm);
+    Form* page = program.existingForm(target.page);
     if (page && !page->loaded()) page = nullptr;
     if (page) page->ctl<Label>("Label15").setCaption(text);
 
     auto& f = program.files();
     f.openOutput(3, v.ZensurDatei);
-    f.print(3, {ptext(test.gradeTitle), PrintItem::zone(), ptext(text)});
-    f.print(3, {});
-    f.print(3, {pnum(v.PktRichtig), ptext(" von "), pnum(v.PktGesamt)});
+    f.print(3, {ptext(target.title), PrintItem::zone(), ptext(text)});
+    if (target.layout != GradeFileLayout::Date) f.print(3, {});
+    if (target.layout == GradeFileLayout::EmptyLinePointsDate)
+        f.print(3, {pnum(v.PktRichtig), ptext(" von "), pnum(v.PktGesamt)});
     f.print(3, {pdate(program.services().clock->now())});
     f.close(3);
 
@@ -101,6 +108,41 @@ void zensieren(shell::CourseProgram& program, const FinalTestContent& test) {
         page->ctl<Label>("Label15").setVisible(true);
         page->setFocus(page->ctl<CommandButton>("Command1"));
     }
+}
+
+void zensieren(shell::CourseProgram& program, const FinalTestContent& test) {
+    zensieren(program, {test.choiceForm, test.gradeTitle, GradeFileLayout::EmptyLinePointsDate});
+}
+
+void answerChoice(shell::CourseProgram& program, Form& page, const ChoiceAnswer& a, ChoiceCounts c,
+                  const std::function<void()>& beforeHead) {
+    auto& v = program.vars;
+    auto& verdict = page.ctl<Label>("Label16", a.option);
+    verdict.setVisible(true);
+
+    addCapped(c.Pkt, 1);
+    addCapped(v.PktGesamt, 1);
+    if (a.right) addCapped(v.PktRichtig, 1);
+    c.vPkt = a.right ? 1 : 0;
+
+    const bool withHead = c.FAnz != 1;
+    if (withHead) {
+        if (beforeHead) beforeHead();
+        protocol::line(program, a.frame);
+        protocol::line(program, a.text);
+    }
+    protocol::line(program, QString(withHead ? a.blanksWithHead : a.blanks, QLatin1Char(' ')) + a.name +
+                                " - " + verdict.caption());
+    if (a.right) protocol::line(program, QString());
+    c.FAnz = a.right ? 0 : 1;
+    if (a.right && a.last) protocol::finish(program, a.ending);
+
+    page.ctl<Label>("Label6").setCaption(QString::number(a.shownTask));
+    page.ctl<Label>("Label10").setCaption(QString::number(c.vPkt));
+    page.ctl<Label>("Label12").setCaption(QString::number(c.Pkt));
+    page.ctl<Label>("Label7").setCaption(QString::number(v.PktRichtig));
+    page.ctl<Label>("Label9").setCaption(QString::number(v.PktGesamt));
+    page.ctl<Label>("Label14", a.option).setVisible(true);
 }
 
 } // namespace kinds

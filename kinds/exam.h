@@ -6,7 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+namespace forms {
+class Form;
+}
 
 namespace kinds {
 
@@ -24,10 +29,12 @@ void buildTestPaths(shell::CourseProgram& program, const FinalTestContent& test)
 // unfinished run still holds the channel, whose lines then stay before the new run's head.
 namespace protocol {
 constexpr int kChannel = 4;
+// The head: `titleBlanks` blanks and the title, then an empty line.
+void begin(shell::CourseProgram& program, const QString& title, int titleBlanks);
 void begin(shell::CourseProgram& program, const FinalTestContent& test);
 void line(shell::CourseProgram& program, const QString& text);
 // The closing lines (points, date and time); the protocol is closed after them.
-void finish(shell::CourseProgram& program);
+void finish(shell::CourseProgram& program, const ProtocolEnding& ending = {});
 // Prints the whole protocol on the default printer from 20 mm left, 10 mm top, Arial 10, and
 // ends the program; tells the learner when nothing could be printed.
 [[noreturn]] void printAndEnd(shell::CourseProgram& program);
@@ -36,8 +43,35 @@ void finish(shell::CourseProgram& program);
 // The grade 1 to 6 for right answers out of answers given by the five minimum percentages of
 // the grades 5 to 1; every threshold check that holds overwrites the one before. 0 for no answer.
 int gradeFor(int right, int given, const std::int16_t thresholds[5]);
-// `Zensieren`: shows the grade on the second test part (when it is loaded) and writes the
-// grade file.
+// `Zensieren`: shows the grade on the test page (when it is loaded; none is created for it) and
+// writes the grade file `ZensurDatei`. Nothing happens while no answer is given.
+void zensieren(shell::CourseProgram& program, const GradeTarget& target);
+// The two-part test's: on its second part, with the points in the file.
 void zensieren(shell::CourseProgram& program, const FinalTestContent& test);
+
+// One answer to a choice task, as every choice test takes it.
+struct ChoiceAnswer {
+    int option;    // index of `Option1`, its verdict `Label16` and its square `Label14`
+    int shownTask; // number shown in `Label6`
+    bool right;
+    bool last; // the test's last task: its right answer ends the protocol
+    const QString& frame;
+    const QString& text;
+    QString name;           // what the protocol calls the option
+    int blanks = 4;         // before the name
+    int blanksWithHead = 4; // before the name on the line under the task's caption and text
+    const ProtocolEnding& ending;
+};
+// The page's counters of the current task and test.
+struct ChoiceCounts {
+    std::int16_t& vPkt;
+    std::int16_t& Pkt;
+    std::int16_t& FAnz; // 1 while a wrong answer of the task stands in the protocol
+};
+// Shows the verdict beside the option, counts the answer, writes its protocol lines (the task's
+// caption and text once per task, after `beforeHead`) and shows the counts and the option's
+// square. What the answer opens or closes on the page is the page's.
+void answerChoice(shell::CourseProgram& program, forms::Form& page, const ChoiceAnswer& answer,
+                  ChoiceCounts counts, const std::function<void()>& beforeHead = {});
 
 } // namespace kinds

@@ -176,39 +176,25 @@ void ChoiceTest::Form_Activate() {
 }
 
 void ChoiceTest::optionClicked(int i) {
-    auto& v = p_.vars;
     const int t = (i - test_.firstOption) / 4;
     const ChoiceTask& task = test_.choiceTasks[t];
     const bool right = (i - test_.firstOption) % 4 == task.right;
-    auto& verdict = ctl<Label>("Label16", i);
-    verdict.setVisible(true);
-
-    addCapped(Pkt, 1);
-    addCapped(v.PktGesamt, 1);
-    if (right) addCapped(v.PktRichtig, 1);
-    vPkt = right ? 1 : 0;
-
-    if (FAnz != 1) {
-        protocol::line(p_, task.frame);
-        protocol::line(p_, task.text);
-    }
-    protocol::line(p_, QString(4, QLatin1Char(' ')) + ctl<OptionButton>("Option1", i).caption + " - " +
-                           verdict.caption());
-    if (right) protocol::line(p_, QString());
-    FAnz = right ? 0 : 1;
-    if (right && t == lastTask()) protocol::finish(p_);
+    const QString name = ctl<OptionButton>("Option1", i).caption;
+    answerChoice(p_, *this,
+                 {.option = i,
+                  .shownTask = t + 1,
+                  .right = right,
+                  .last = t == lastTask(),
+                  .frame = task.frame,
+                  .text = task.text,
+                  .name = name,
+                  .ending = test_.ending},
+                 {vPkt, Pkt, FAnz});
 
     if (right && t == test_.diagramTask - 1) ctl<PictureBox>("Picture1").setVisible(true);
     if (right && t == lastTask() && ctl<Image>("Image1").visible()) ctl<Image>("Image1").setVisible(false);
 
-    ctl<Label>("Label6").setCaption(QString::number(t + 1));
-    ctl<Label>("Label10").setCaption(QString::number(vPkt));
-    ctl<Label>("Label12").setCaption(QString::number(Pkt));
-    ctl<Label>("Label7").setCaption(QString::number(v.PktRichtig));
-    ctl<Label>("Label9").setCaption(QString::number(v.PktGesamt));
-    ctl<Label>("Label14", i).setVisible(true);
-
-    if (verdict.caption() != kRight) return;
+    if (ctl<Label>("Label16", i).caption() != kRight) return;
     ctl<Frame>("Frame1", t).setEnabled(false);
     if (t < lastTask()) {
         if (t == test_.diagramTask) ctl<PictureBox>("Picture1").setVisible(false);

@@ -10,6 +10,28 @@
 
 namespace kinds {
 
+// How a test's protocol ends after the empty line of its last task: `emptyLines` more empty
+// lines, then right answers, `between`, answers given and `after`, then the date and time.
+struct ProtocolEnding {
+    int emptyLines = 1;
+    QString between = QStringLiteral("von ");
+    QString after{};
+};
+
+// The lines of a grade file after the title and the grade.
+enum class GradeFileLayout {
+    Date,               // the date and time on line 2
+    EmptyLineDate,      // an empty line, then the date and time
+    EmptyLinePointsDate // an empty line, right answers " von " answers given, the date and time
+};
+
+// Where a course's `Zensieren` shows the grade and how it writes the grade file.
+struct GradeTarget {
+    QString page;  // the test window with the grade label `Label15` and `Command1`
+    QString title; // first item of the grade file
+    GradeFileLayout layout;
+};
+
 // A task of the first test part: the learner types the result.
 struct TypedTask {
     QString frame;        // "Aufgabe 1"
@@ -101,6 +123,7 @@ struct FinalTestContent {
     shell::StartFileLines choiceLines{};
     TypedTestLook typedLook{};
     ChoiceTestLook choiceLook{};
+    ProtocolEnding ending{};
 
     int taskCount() const { return int(typedTasks.size() + choiceTasks.size()); }
 };

@@ -119,8 +119,12 @@ TEST(GorvelTaskPages, WalkForwardByNextAndBackByPrevious) {
         if (c.page == 17) break;
         EXPECT_FALSE(h.isLoaded(th(c.page)));
     }
-    // The final test is not there yet: page 17 stays.
-    EXPECT_EQ(h.activeForm(), "Th17");
+    // Page 17 leads into the final test, whose "<<" comes back.
+    EXPECT_EQ(h.activeForm(), "Th18");
+    EXPECT_FALSE(h.isLoaded("Th17"));
+    h.click("Th18.Command2");
+    EXPECT_FALSE(h.isLoaded("Th18"));
+    checkPage(h, kPages[std::size(kPages) - 1]);
     for (int i = int(std::size(kPages)) - 1; i > 0; --i) {
         h.click(th(kPages[i].page) + ".Command2");
         EXPECT_FALSE(h.isLoaded(th(kPages[i].page)));

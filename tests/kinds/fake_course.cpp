@@ -36,6 +36,18 @@ const shell::ProgramParams& tulmoParams() {
     return p;
 }
 
+const kinds::CourseChrome& chrome();
+
+// The tree of the course whose final test is the ten-task one.
+const kinds::CourseChrome& chromeTen() {
+    static const kinds::CourseChrome c = [] {
+        kinds::CourseChrome c = chrome();
+        c.tree.nodes[3] = {"AT", "Abschlusstest (S. 6)", "W", "Wolke_6"};
+        return c;
+    }();
+    return c;
+}
+
 const kinds::CourseChrome& chrome() {
     static const kinds::CourseChrome c{
         .tree = {.nodes = {{"W", "Wetterkunde", nullptr, "Wolke_2"},
@@ -343,6 +355,125 @@ const kinds::FinalTestContent& dressedFinalTest() {
     return t;
 }
 
+// Ten made-up sums: task t asks for 2 (t + 1); the right option stands at t mod 3.
+std::vector<kinds::TenTask> sums() {
+    std::vector<kinds::TenTask> tasks;
+    for (int t = 0; t < 10; ++t) {
+        const int n = t + 1;
+        kinds::TenTask task{.frame = QString("Aufgabe %1").arg(n),
+                            .text = QString("Wie viel ist %1 + %1?").arg(n),
+                            .options = {},
+                            .right = {t % 3}};
+        for (int k = 0; k < 3; ++k)
+            task.options[k] = QString::number(2 * n + k - t % 3);
+        task.options[3] = "andere Lösung";
+        tasks.push_back(task);
+    }
+    return tasks;
+}
+
+const kinds::TenTaskTest& tenReference() {
+    static const kinds::TenTaskTest t = [] {
+        kinds::TenTaskTest t{.form = "Wolke_6",
+                             .title = "Wetterkunde - Abschlusstest",
+                             .captionBlanks = 12,
+                             .page = 6,
+                             .seite = 6,
+                             .prevPage = "Wolke_4",
+                             .closingPage = "Wolke_50",
+                             .gradingPage = "WolkeZens",
+                             .gradeFile = "ZensurWetter.txt",
+                             .grade = {"Wolke_6", "Programm Wetterkunde: ", kinds::GradeFileLayout::Date},
+                             .protocolFile = "TestergebnisWetter.doc",
+                             .protocolTitle = "Test Wetterkunde",
+                             .tasks = sums()};
+        t.pictures = {{{"Image3"}, {600, 2520, 3015, 2205}, "Wolke", true}};
+        t.actions = {{.task = 0, .hide = {{"Image3"}}}};
+        t.startLines.startOver = {StartLine::Zero};
+        t.look.workMenuOnTop = true;
+        return t;
+    }();
+    return t;
+}
+
+kinds::TenTaskTest makeTenLater(kinds::PageListKind list) {
+    {
+        kinds::TenTaskTest t = tenReference();
+        t.seite = 9; // stored as another number than the page shows
+        t.secondScreenAfter = 3000;
+        t.pageList = list;
+        t.grade.layout = kinds::GradeFileLayout::EmptyLineDate;
+        t.ending.emptyLines = 0;
+        t.startLines = {.startOver = {StartLine::Zero}, .carryOn = {StartLine::AbbrAufg}};
+        // Figures beside the tasks: each right answer puts the next task's figure in place.
+        t.pictures = {{{"Picture1", 0}, {480, 2400, 3735, 2295}, "Figur 1", true, true, 0x00004000},
+                      {{"Picture1", 1}, {480, 3720, 3735, 2295}, "Figur 2", false, true, 0x00004000},
+                      {{"Picture1", 2}, {480, 2400, 3735, 2295}, "Figur 6", false, true, 0x00004000}};
+        t.actions = {{.task = 0, .enableRestart = true, .hide = {{"Picture1", 0}}, .show = {{"Picture1", 1}}},
+                     {.task = 1, .hideExplanation = true, .hide = {{"Picture1", 1}}}};
+        t.secondScreenShows = {{"Picture1", 2}};
+        for (int k = 0; k < 3; ++k)
+            t.tasks[k].optionLeft = 3240;
+        t.tasks[3].figures = {{{"Image4"}, {120, 600, 1800, 600}, "Tabelle"}};
+        // Task 8: two options are pictures with names of their own.
+        t.tasks[7].options[1] = QString();
+        t.tasks[7].options[2] = QString();
+        t.tasks[7].pictures = {{1, {"Image3", 0}, {4020, 480, 495, 255}, "I2", "I2"},
+                               {2, {"Image3", 1}, {4020, 720, 495, 255}, "Iges", "Iges", 240}};
+        t.tasks[7].blanksWithHead = {4, 5, 4, 5};
+        t.tasks[9].right = {0, 1}; // the same answer in two units
+        t.look.right = "richtig";
+        t.look.wrong = "falsch";
+        t.look.titleLabel = "Label18";
+        t.look.quitQuestion = "Label19";
+        t.look.buttonHintLabel = "Label21";
+        t.look.vonIndex = 1;
+        t.look.viewMenu = "&Ansicht";
+        t.look.workMenuOnTop = false;
+        t.look.windowItems = {{"mnuPr", "&Prinzip ansehen", "Voraus"}};
+        t.look.windowMenus = {{"mnuURZ", "&Zahlen", {{"mnuURZ1", "&Autor", "Autor"}}}};
+        return t;
+    }
+}
+
+const kinds::TenTaskTest& tenTest(TenTaskVariant variant) {
+    static const kinds::TenTaskTest later = makeTenLater(kinds::PageListKind::Rows);
+    static const kinds::TenTaskTest noList = makeTenLater(kinds::PageListKind::None);
+    switch (variant) {
+    case TenTaskVariant::Reference:
+        return tenReference();
+    case TenTaskVariant::Later:
+        return later;
+    case TenTaskVariant::NoList:
+        break;
+    }
+    return noList;
+}
+
+const shell::ProgramParams& tulmoTenParams() {
+    static const shell::ProgramParams p = [] {
+        shell::ProgramParams p = tulmoParams();
+        p.backTarget = "Wolke_6";
+        p.resume.push_back({"6", "Wolke_6"});
+        p.resume.push_back({"9", "Wolke_6"});
+        p.gradingWindow = "WolkeZens";
+        p.gradingTestPage = 6;
+        return p;
+    }();
+    return p;
+}
+
+// A course whose grade is that of its ten-task test.
+class TulmoTen : public shell::CourseProgram {
+  public:
+    TulmoTen(const QString& folder, forms::Services services, const kinds::TenTaskTest& test)
+        : CourseProgram(tulmoTenParams(), folder, std::move(services)), test_(test) {}
+    void Zensieren() override { kinds::zensieren(*this, test_.grade); }
+
+  private:
+    const kinds::TenTaskTest& test_;
+};
+
 class Tulmo : public shell::CourseProgram {
   public:
     Tulmo(const QString& folder, forms::Services services)
@@ -366,6 +497,17 @@ Harness tulmo(bool dressedTest) {
                                    .crosswords = {&crossword(), &crossword2(), &crossword3()},
                                    .matchings = {&matching(), &matching2(), &matching3()},
                                    .finalTest = dressedTest ? &dressedFinalTest() : &finalTest()});
+        return p;
+    });
+}
+
+Harness tulmoTen(TenTaskVariant variant) {
+    return Harness([variant](const QString& folder,
+                             forms::Services services) -> std::unique_ptr<shell::CourseProgram> {
+        const kinds::TenTaskTest& test = tenTest(variant);
+        auto p = std::make_unique<TulmoTen>(folder, std::move(services), test);
+        shell::registerShellForms(*p);
+        kinds::registerCourse(*p, {.chrome = &chromeTen(), .taskPages = &taskPages(), .tenTaskTest = &test});
         return p;
     });
 }

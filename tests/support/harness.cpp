@@ -40,7 +40,7 @@ void Harness::start() {
     s.clock = clock_;
     s.presence = presence_;
     s.displayModes = otherDisplayModes_ ? otherDisplayModes_ : displayModes_;
-    s.printer = printer_;
+    s.printer = otherPrinter_ ? otherPrinter_ : std::shared_ptr<forms::Printer>(printer_);
     program_ = factory_(folderPath_, s);
     program_->start("Start");
     settle();

@@ -42,6 +42,8 @@ class Harness {
         otherDisplayModes_ = std::move(modes);
     }
     RecordingPrinter& printer() { return *printer_; }
+    // Runs the next start on another printer (one that prints into a PDF file, for example).
+    void usePrinter(std::shared_ptr<forms::Printer> printer) { otherPrinter_ = std::move(printer); }
 
     // Learner actions.
     void click(const QString& path);
@@ -102,6 +104,7 @@ class Harness {
     std::shared_ptr<ScriptedDisplayModes> displayModes_;
     std::shared_ptr<forms::DisplayModes> otherDisplayModes_;
     std::shared_ptr<RecordingPrinter> printer_;
+    std::shared_ptr<forms::Printer> otherPrinter_;
     std::unique_ptr<shell::CourseProgram> program_;
 };
 

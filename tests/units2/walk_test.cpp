@@ -47,8 +47,16 @@ TEST(Wexal2BWalk, FromTheStartScreenThroughEveryPage) {
             h.click(wexal(page) + ".Command1");
         }
     }
-    EXPECT_FALSE(h.isLoaded("Wexal29"));
-    EXPECT_EQ(h.loadedForms(), QStringList{"Wexal210"}) << "the final test is still to come";
+    ASSERT_EQ(h.activeForm(), "Wexal211");
+    EXPECT_EQ(h.loadedForms(), QStringList{"Wexal211"});
+    const int right[10] = {0, 5, 8, 14, 17, 21, 26, 30, 34, 36};
+    for (int t = 0; t < 10; ++t) {
+        h.click(QString("Wexal211.Option1(%1)").arg(right[t]));
+        if (t == 4) h.advance(3000);
+    }
+    EXPECT_TRUE(h.enabled("Wexal211.Command1"));
+    h.click("Wexal211.Command1");
+    ASSERT_EQ(h.activeForm(), "Wexal50");
 }
 
 } // namespace
