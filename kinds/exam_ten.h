@@ -4,6 +4,9 @@
 #include "exam_ten_row.h"
 #include "forms/form.h"
 #include "page_chrome.h"
+#include "page_list.h"
+
+#include <optional>
 
 namespace kinds {
 
@@ -26,7 +29,7 @@ class TenTaskPage : public shell::CoursePage {
     void Form_Activate() override;
     // "Wo bin ich?" of a course whose pages are listed in label rows: the rows are the page
     // list's own kind, which opens here.
-    virtual void showPageList() {}
+    virtual void showPageList();
 
   private:
     void addTask(int t);
@@ -42,6 +45,7 @@ class TenTaskPage : public shell::CoursePage {
     const TenTaskTest& test_;
     PageChrome chrome_;
     QuitFrameDesign quit_;
+    std::optional<PageList> list_;
 };
 
 } // namespace kinds
