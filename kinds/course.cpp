@@ -3,6 +3,8 @@
 #include "crossword.h"
 #include "exam_choice.h"
 #include "exam_typed.h"
+#include "exercise_page.h"
+#include "info_page.h"
 #include "matching.h"
 #include "task_page.h"
 
@@ -31,6 +33,20 @@ void registerCourse(shell::CourseProgram& program, const CourseContent& c) {
             return std::make_unique<ChoiceTest>(course(p), *test, *chrome);
         });
     }
+    if (const InfoPageSet* set = c.infoPages)
+        for (const InfoPageRow& row : set->rows) {
+            const InfoPageRow* r = &row;
+            program.registerForm(set->windowName(row.page), [set, r](forms::Program& p) {
+                return std::make_unique<InfoPage>(course(p), *set, *r);
+            });
+        }
+    if (const ExercisePageSet* set = c.exercisePages)
+        for (const ExercisePageRow& row : set->rows) {
+            const ExercisePageRow* r = &row;
+            program.registerForm(set->windowName(row.page), [set, r](forms::Program& p) {
+                return std::make_unique<ExercisePage>(course(p), *set, *r);
+            });
+        }
     for (const CrosswordSpec* def : c.crosswords)
         program.registerForm(
             def->form, [def](forms::Program& p) { return std::make_unique<Crossword>(course(p), *def); });

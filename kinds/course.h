@@ -3,6 +3,8 @@
 #include "chrome_rows.h"
 #include "crossword_row.h"
 #include "exam_rows.h"
+#include "exercise_page_row.h"
+#include "info_page_row.h"
 #include "matching_row.h"
 #include "task_page_row.h"
 
@@ -21,6 +23,8 @@ struct CourseContent {
     std::vector<const CrosswordSpec*> crosswords{};
     std::vector<const MatchingSpec*> matchings{};
     const FinalTestContent* finalTest = nullptr;
+    const InfoPageSet* infoPages = nullptr;
+    const ExercisePageSet* exercisePages = nullptr;
 };
 
 // Registers every page and window of the course with the program.

@@ -3,6 +3,7 @@
 #include "courses/electricity/program_params.h"
 #include "courses/heat/program_params.h"
 #include "courses/mechanics/program_params.h"
+#include "courses/units2/program_params.h"
 #include "upcoming_programs.h"
 
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace catalog {
 
 std::vector<const shell::ProgramParams*> allPrograms() {
     std::vector<const shell::ProgramParams*> out{&electricity::programParams(), &mechanics::programParams(),
-                                                 &heat::programParams()};
+                                                 &heat::programParams(), &units2::programParams()};
     for (const shell::ProgramParams* p : upcomingPrograms())
         out.push_back(p);
     return out;
