@@ -2,6 +2,9 @@
 #include "support/content_checks.h"
 #include "wexal2b_harness.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using support::Harness;
@@ -174,6 +177,60 @@ TEST(Wexal2BContent, QuestionsBesideTheirOptionsAndRemarksInsideTheirBackdrops) 
                 EXPECT_TRUE(back.adjusted(8, 8, -8, -8).contains(item.box.translated(image.topLeft())))
                     << where << ": " << item.text.toStdString();
         }
+    }
+}
+
+// Not a check: saves a screenshot of every exercise page at every task, with each remark, the
+// button explanation and the help hint, and of the info pages, picture windows and shell windows,
+// for looking at them. Run with --gtest_also_run_disabled_tests --gtest_filter='*Wexal2B*PageShots'.
+TEST(Wexal2BContent, DISABLED_PageShots) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/wexal2b-pages");
+    QDir().mkpath(folder);
+    Harness h = support::wexal2b();
+    h.start();
+    auto save = [&](forms::Form& form, const QString& name) {
+        QCoreApplication::processEvents();
+        form.window()->grab().save(QString("%1/%2.png").arg(folder, name));
+    };
+    save(h.program().form("Start"), "Start");
+    const auto& set = units2::exercisePages();
+    for (const auto& row : set.rows) {
+        const QString window = set.windowName(row.page);
+        forms::Form& page = h.program().form(window);
+        h.program().run([&] { page.show(); });
+        for (int t = 0; t < int(row.tasks.size()); ++t) {
+            h.program().run([&] {
+                for (int k = 0; k < int(row.tasks.size()); ++k) {
+                    page.ctl<forms::Image>("Image1", k).setVisible(k == t);
+                    page.ctl<forms::Frame>("Frame1", k).setVisible(k == t);
+                    page.ctl<forms::Shape>("Shape1", k).setVisible(k == t);
+                }
+            });
+            save(page, QString("%1_task%2").arg(window).arg(t + 1));
+            for (int r = 0; r < int(row.remarks.size()); ++r) {
+                if (row.remarks[r].task != t) continue;
+                auto show = [&](bool on) {
+                    h.program().run([&] {
+                        page.ctl<forms::Shape>("Shape2", r).setVisible(on);
+                        page.ctl<forms::Image>("Image2", r).setVisible(on);
+                    });
+                };
+                show(true);
+                save(page, QString("%1_task%2_remark%3").arg(window).arg(t + 1).arg(r));
+                show(false);
+            }
+        }
+        h.menu(window + ".mnuSteuer");
+        h.advance(6000);
+        save(page, window + "_buttons");
+        h.program().run([&] { page.unload(); });
+    }
+    for (const char* window : {"Wexal21", "Wexal22", "Wexal23", "Wexal2Pr", "Wexal2URZ1", "Wexal2URZ2",
+                               "ArbWei", "Autor", "Voraus", "Wexal50"}) {
+        forms::Form& form = h.program().form(window);
+        h.program().run([&] { form.show(); });
+        save(form, window);
+        h.program().run([&] { form.unload(); });
     }
 }
 
