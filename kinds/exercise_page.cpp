@@ -118,14 +118,32 @@ void ExercisePage::addTask(int t) {
     const int count = int(task.options.size());
     for (int i = 0; i < count; ++i) {
         // The last option, "andere Lösung", is wider.
-        const int width = i == count - 1 ? 1935 : 1695;
-        auto& o = add<OptionButton>(optionArray(t), {240, 960 + 360 * i, width, 255}, i, &frame);
+        const int width = task.options[i].width ? task.options[i].width : i == count - 1 ? 1935 : 1695;
+        const Rect place =
+            i < int(task.optionPlaces.size()) ? task.optionPlaces[i] : Rect{240, 960 + 360 * i, width, 255};
+        auto& o = add<OptionButton>(optionArray(t), place, i, &frame);
         o.caption = QString::fromUtf8(task.options[i].caption);
         o.setBackColor(kDarkRed);
         o.setForeColor(palette::kGreen);
         o.setFont({"Arial", 9.75, true});
         o.tabIndex = 10 + i;
         o.Click = [this, t, i] { answer(t, i); };
+    }
+    if (const auto& choices = task.choices) {
+        if (choices->cover) {
+            auto& cover = add<Image>(choices->cover, choices->coverPlace, choices->coverIndex, &frame);
+            cover.picture = QString::fromUtf8(p_.params().assetFolder) + "/" + name() + "/" + choices->cover +
+                            QString("_%1").arg(choices->coverIndex);
+            cover.role = "Abdeckung";
+            cover.setVisible(false);
+        }
+        for (int i = 0; i < int(choices->places.size()); ++i) {
+            auto& pic = add<Image>(choices->array, choices->places[i], i, &frame);
+            pic.picture = QString::fromUtf8(p_.params().assetFolder) + "/" + name() + "/" + choices->array +
+                          QString("_%1").arg(i);
+            pic.role = QString("Antwort %1").arg(i + 1);
+            pic.Click = [this, t, i] { ctl<OptionButton>(optionArray(t), i).setValue(true); };
+        }
     }
     auto& back = add<Shape>("Shape1", {5040, 1680, 2535, 3135}, t);
     back.filled = true;
@@ -206,6 +224,11 @@ void ExercisePage::answer(int task, int option) {
     const int count = int(row_.tasks[task].options.size());
     for (int i = 0; i < count; ++i)
         ctl<OptionButton>(optionArray(task), i).setEnabled(false);
+    if (const auto& choices = row_.tasks[task].choices; choices && choices->lockedByAnswer) {
+        for (int i = 0; i < int(choices->places.size()); ++i)
+            ctl<Image>(choices->array, i).setEnabled(false);
+        if (choices->cover) ctl<Image>(choices->cover, choices->coverIndex).setVisible(true);
+    }
     const int r = remarkFor(row_, task, option);
     if (r >= 0) {
         ctl<Shape>("Shape2", r).setVisible(true);

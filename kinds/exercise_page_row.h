@@ -31,12 +31,27 @@ struct Remark {
 struct ExerciseOption {
     const char* caption;
     int remark;
+    int width = 0; // 0: the usual width, the last option's a little wider
+};
+
+// Answers shown as pictures beside option buttons without caption: a click on picture i chooses
+// option i. Where the answer locks them, it disables them and shows a cover picture over them;
+// otherwise they go on answering (each click shows its option's remark as well).
+struct ChoicePictures {
+    const char* array;               // "Image3", in the task's frame
+    std::vector<forms::Rect> places; // one per option
+    bool lockedByAnswer = false;
+    const char* cover = nullptr; // "Image11"
+    int coverIndex = -1;
+    forms::Rect coverPlace{};
 };
 
 // A task: its question picture `Image1(t)` and its own option array `Option<t+1>`.
 struct ExerciseTask {
     std::vector<ExerciseOption> options;
     forms::Rect question{600, 1200, 9075, 2025};
+    std::vector<forms::Rect> optionPlaces{}; // in the frame; empty: one under the other
+    std::optional<ChoicePictures> choices{};
 };
 
 // The help hint of a course's first exercise page: a label and red arrows to the menus, shown by
