@@ -51,12 +51,12 @@ TEST(Wexal2BContent, PicturesAreMadeFromTheirSourcesAndKeepTheirMargins) {
 
 // Every picture a window of the program draws is there: the question and remark pictures of every
 // exercise page, the principle and the two tables (the picture windows and the info pages show
-// them), the button explanations, the final test's, and the shell windows'.
+// them), the button explanations, the final test's, and the shell windows' and control centre's.
 TEST(Wexal2BContent, EveryWindowHasItsPictures) {
     QStringList keys = {"Steuererklaerung",  "Steuererklaerung_Info", "Wexal2Pr/Image1", "Wexal2URZ1/Image1",
                         "Wexal2URZ2/Image1", "Wexal211/Image1",       "Start/Image2",    "Start/Image4",
                         "Wexal50/Image1",    "Wexal50/Image2",        "ArbWei/Image1",   "Autor/Image1",
-                        "Voraus/Image1"};
+                        "Voraus/Image1",     "Steuerzentrum/Image1"};
     for (const auto& info : units2::infoPages().rows)
         keys << QString::fromUtf8(info.content) + "/Image1";
     const auto& set = units2::exercisePages();
@@ -226,7 +226,7 @@ TEST(Wexal2BContent, DISABLED_PageShots) {
         h.program().run([&] { page.unload(); });
     }
     for (const char* window : {"Wexal21", "Wexal22", "Wexal23", "Wexal2Pr", "Wexal2URZ1", "Wexal2URZ2",
-                               "ArbWei", "Autor", "Voraus", "Wexal50"}) {
+                               "ArbWei", "Autor", "Voraus", "Steuerzentrum", "Wexal50"}) {
         forms::Form& form = h.program().form(window);
         h.program().run([&] { form.show(); });
         save(form, window);
