@@ -1,6 +1,7 @@
 #include "exercise_page.h"
 
 #include "forms/palette.h"
+#include "forms/pictures.h"
 
 using namespace forms;
 
@@ -155,11 +156,22 @@ void ExercisePage::addRemarks() {
     const QString assets = QString::fromUtf8(p_.params().assetFolder) + "/" + name() + "/";
     for (int r = 0; r < int(row_.remarks.size()); ++r) {
         const Remark& remark = row_.remarks[r];
-        auto& img = add<Image>("Image2", remark.image, r);
-        img.picture = assets + QString("Image2_%1").arg(r);
+        const QString picture = assets + QString("Image2_%1").arg(r);
+        // A remark picture is as large as its text; the image takes its size, and the backdrop
+        // reaches 8 px beyond its right and lower edges.
+        Rect image = remark.image;
+        Rect backdrop = remark.backdrop;
+        if (const QSize size = pictures::naturalSize(picture); !size.isEmpty()) {
+            image.width = size.width() * kTwipsPerPixel;
+            image.height = size.height() * kTwipsPerPixel;
+            backdrop.width = image.left + image.width + 8 * kTwipsPerPixel - backdrop.left;
+            backdrop.height = image.top + image.height + 8 * kTwipsPerPixel - backdrop.top;
+        }
+        auto& img = add<Image>("Image2", image, r);
+        img.picture = picture;
         img.role = QString::fromUtf8(remarkRole(remark.kind));
         img.setVisible(false);
-        auto& back = add<Shape>("Shape2", remark.backdrop, r);
+        auto& back = add<Shape>("Shape2", backdrop, r);
         back.filled = true;
         back.fillColor = kRemarkBack;
         back.borderColor = kRemarkBack;

@@ -1,0 +1,237 @@
+#include "courses/units2/pages.h"
+#include "support/content_checks.h"
+#include "wexal2b_harness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using support::Harness;
+using support::openWexal;
+using support::wexal;
+using support::content::Picture;
+using support::content::readPicture;
+
+namespace {
+
+support::content::Course wexal2bContent() {
+    return {.pictures = ":/assets/units2",
+            .sourceFolder = LP_SOURCE_DIR "/assets/units2",
+            .buttonRowTop = 7200,
+            .textSizes = {9, 13, 14}};
+}
+
+Picture picture(const QString& key) {
+    return readPicture(":/assets/units2/" + key + ".svg");
+}
+
+// The lines of a picture from the top, no-break spaces read as blanks.
+QStringList lines(const Picture& p) {
+    std::vector<support::content::Item> items;
+    for (const auto& item : p.items)
+        if (!item.figure) items.push_back(item);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.box.top() < b.box.top(); });
+    QStringList out;
+    for (const auto& item : items)
+        out << QString(item.text).replace(QChar(0x00A0), ' ');
+    return out;
+}
+
+QRectF px(const forms::Rect& r) {
+    return QRectF(r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0);
+}
+
+TEST(Wexal2BContent, PicturesAreMadeFromTheirSourcesAndKeepTheirMargins) {
+    QStringList faults = support::content::textPictureFaults(wexal2bContent());
+    faults << support::content::figureFaults(wexal2bContent());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// Every picture a window of the program draws is there: the question and remark pictures of every
+// exercise page, the principle and the two tables (the picture windows and the info pages show
+// them), the button explanations, the final test's, and the shell windows' and control centre's.
+TEST(Wexal2BContent, EveryWindowHasItsPictures) {
+    QStringList keys = {"Steuererklaerung",  "Steuererklaerung_Info", "Wexal2Pr/Image1", "Wexal2URZ1/Image1",
+                        "Wexal2URZ2/Image1", "Wexal211/Image1",       "Start/Image2",    "Start/Image4",
+                        "Wexal50/Image1",    "Wexal50/Image2",        "ArbWei/Image1",   "Autor/Image1",
+                        "Voraus/Image1",     "Steuerzentrum/Image1"};
+    for (const auto& info : units2::infoPages().rows)
+        keys << QString::fromUtf8(info.content) + "/Image1";
+    const auto& set = units2::exercisePages();
+    for (const auto& row : set.rows) {
+        for (int t = 0; t < int(row.tasks.size()); ++t)
+            keys << set.windowName(row.page) + QString("/Image1_%1").arg(t);
+        for (int r = 0; r < int(row.remarks.size()); ++r)
+            keys << set.windowName(row.page) + QString("/Image2_%1").arg(r);
+    }
+    for (const QString& key : keys)
+        EXPECT_TRUE(picture(key).valid) << key.toStdString();
+}
+
+// Per task: its number in the course, the options that are right and the value of its solution,
+// which every remark of the task shows.
+struct TaskKey {
+    int page;
+    int task;
+    std::vector<int> right; // options that are right ("andere Lösung" is the last)
+    const char* solution;
+};
+
+const TaskKey kKeys[] = {
+    {4, 0, {2}, "2 500 N"},    {4, 1, {1}, "69 MN"},        {4, 2, {0}, "0,583 kN"},
+    {4, 3, {4}, "0,007 2 MN"}, {4, 4, {2}, "50 N"},         {5, 0, {1}, "13,89 m/s"},
+    {5, 1, {1}, "0,11 m/s"},   {5, 2, {2}, "25,92 km/h"},   {5, 3, {3}, "3 m/s"},
+    {5, 4, {2}, "43,2 km/h"},  {6, 0, {4}, "= 22,1 kg/dm"}, {6, 1, {2}, "= 0,4 t/m"},
+    {6, 2, {3}, "= 133 g/cm"}, {7, 0, {3}, "250 000 Pa"},   {7, 1, {2}, "300 Pa"},
+    {7, 2, {1}, "0,25 bar"},   {7, 3, {4}, "104 300 Pa"},   {7, 4, {0}, "5,39 bar"},
+    {8, 0, {4}, "24 Ws"},      {8, 1, {1}, "0,7 J"},        {8, 2, {0}, "0,233 kJ"},
+    {8, 3, {2}, "60 J"},       {8, 4, {0}, "0,02 kWh"},     {8, 5, {3}, "22 320 kJ"},
+    {8, 6, {2}, "60,7 kJ"},    {9, 0, {3}, "24 000 mW"},    {9, 1, {2}, "400 kW"},
+    {9, 2, {4}, "35 000 W"},   {9, 3, {0}, "0,035 MW"},     {9, 4, {3}, "70 000 mW"},
+    {9, 5, {1}, "55,2 kW"},    {9, 6, {2}, "149,5 PS"},     {10, 0, {0}, "0,29 kN"},
+    {10, 1, {2}, "54 km/h"},   {10, 2, {4}, "= 7,2 g/cm"},  {10, 3, {3}, "3 000 Pa"},
+    {10, 4, {0}, "0,03 kWh"},  {10, 5, {0, 1}, "0,42 kW"},
+};
+
+// The remark an option shows says "Richtig!" exactly for the right options (or, where "andere
+// Lösung" is right, that the learner's own result is right), "Falsch!" for every other option, as
+// the page's row calls the remark; every remark of a task gives the task's solution, and the
+// question pictures count the tasks through the course from "Aufgabe 1:" to "Aufgabe 38:".
+TEST(Wexal2BContent, EachRemarkJudgesItsOptionsAsTheKeySays) {
+    const auto& set = units2::exercisePages();
+    int number = 0;
+    int keyed = 0;
+    for (const auto& row : set.rows) {
+        const QString window = set.windowName(row.page);
+        for (int t = 0; t < int(row.tasks.size()); ++t) {
+            ++number;
+            SCOPED_TRACE(QString("page %1 task %2").arg(row.page).arg(t + 1).toStdString());
+            const QStringList question = lines(picture(window + QString("/Image1_%1").arg(t)));
+            ASSERT_FALSE(question.isEmpty());
+            EXPECT_EQ(question.first().toStdString(), QString("Aufgabe %1:").arg(number).toStdString());
+            const TaskKey* key = nullptr;
+            for (const TaskKey& k : kKeys)
+                if (k.page == row.page && k.task == t) key = &k;
+            ASSERT_NE(key, nullptr);
+            ++keyed;
+            const int options = int(row.tasks[t].options.size());
+            for (int i = 0; i < options; ++i) {
+                const int r = kinds::remarkFor(row, t, i);
+                const QStringList text = lines(picture(window + QString("/Image2_%1").arg(r)));
+                ASSERT_FALSE(text.isEmpty()) << "remark " << r;
+                const bool right = std::find(key->right.begin(), key->right.end(), i) != key->right.end();
+                const bool other = i == options - 1;
+                const auto kind = row.remarks[r].kind;
+                if (!right)
+                    EXPECT_EQ(text.first().toStdString(), "Falsch!") << "option " << i << ", remark " << r;
+                else if (other)
+                    EXPECT_TRUE(text.first().startsWith("Wenn du")) << "remark " << r;
+                else
+                    EXPECT_EQ(text.first().toStdString(), "Richtig!") << "option " << i << ", remark " << r;
+                EXPECT_EQ(kind, !right  ? kinds::RemarkKind::Wrong
+                                : other ? kinds::RemarkKind::RightOnCondition
+                                        : kinds::RemarkKind::Right)
+                    << "remark " << r;
+                EXPECT_TRUE(text.join(' ').contains(QString::fromUtf8(key->solution)))
+                    << "remark " << r << ": " << text.join(" | ").toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(number, 38);
+    EXPECT_EQ(keyed, int(std::size(kKeys)));
+}
+
+// On every exercise page: no line of a question picture lies under the option frame beside it,
+// every remark's lines lie 8 px inside its backdrop, and no backdrop reaches the button row or
+// the option frame above it.
+TEST(Wexal2BContent, QuestionsBesideTheirOptionsAndRemarksInsideTheirBackdrops) {
+    const auto& set = units2::exercisePages();
+    const double buttonRow = 7200 / 15.0;
+    for (const auto& row : set.rows) {
+        const QString window = set.windowName(row.page);
+        Harness h = support::wexal2b();
+        openWexal(h, row.page);
+        for (int t = 0; t < int(row.tasks.size()); ++t) {
+            const QRectF image = px(h.control(QString("%1.Image1(%2)").arg(window).arg(t)).rect());
+            const QRectF options = px(h.control(QString("%1.Shape1(%2)").arg(window).arg(t)).rect());
+            for (const auto& item : picture(window + QString("/Image1_%1").arg(t)).items) {
+                const QRectF box = item.box.translated(image.topLeft());
+                EXPECT_TRUE(image.contains(box)) << window.toStdString() << " task " << t + 1;
+                EXPECT_FALSE(box.intersects(options.adjusted(-8, -8, 8, 8)))
+                    << window.toStdString() << " task " << t + 1 << ": " << item.text.toStdString();
+            }
+        }
+        const QRectF optionFrame = px(h.control(window + ".Shape1(0)").rect());
+        for (int r = 0; r < int(row.remarks.size()); ++r) {
+            const QRectF image = px(h.control(QString("%1.Image2(%2)").arg(window).arg(r)).rect());
+            const QRectF back = px(h.control(QString("%1.Shape2(%2)").arg(window).arg(r)).rect());
+            const std::string where = QString("%1 remark %2").arg(window).arg(r).toStdString();
+            EXPECT_LE(back.bottom(), buttonRow) << where;
+            EXPECT_GT(back.top(), optionFrame.bottom()) << where;
+            const Picture p = picture(window + QString("/Image2_%1").arg(r));
+            EXPECT_LE(p.size.width(), image.width() + 0.01) << where;
+            EXPECT_LE(p.size.height(), image.height() + 0.01) << where;
+            for (const auto& item : p.items)
+                EXPECT_TRUE(back.adjusted(8, 8, -8, -8).contains(item.box.translated(image.topLeft())))
+                    << where << ": " << item.text.toStdString();
+        }
+    }
+}
+
+// Not a check: saves a screenshot of every exercise page at every task, with each remark, the
+// button explanation and the help hint, and of the info pages, picture windows and shell windows,
+// for looking at them. Run with --gtest_also_run_disabled_tests --gtest_filter='*Wexal2B*PageShots'.
+TEST(Wexal2BContent, DISABLED_PageShots) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/wexal2b-pages");
+    QDir().mkpath(folder);
+    Harness h = support::wexal2b();
+    h.start();
+    auto save = [&](forms::Form& form, const QString& name) {
+        QCoreApplication::processEvents();
+        form.window()->grab().save(QString("%1/%2.png").arg(folder, name));
+    };
+    save(h.program().form("Start"), "Start");
+    const auto& set = units2::exercisePages();
+    for (const auto& row : set.rows) {
+        const QString window = set.windowName(row.page);
+        forms::Form& page = h.program().form(window);
+        h.program().run([&] { page.show(); });
+        for (int t = 0; t < int(row.tasks.size()); ++t) {
+            h.program().run([&] {
+                for (int k = 0; k < int(row.tasks.size()); ++k) {
+                    page.ctl<forms::Image>("Image1", k).setVisible(k == t);
+                    page.ctl<forms::Frame>("Frame1", k).setVisible(k == t);
+                    page.ctl<forms::Shape>("Shape1", k).setVisible(k == t);
+                }
+            });
+            save(page, QString("%1_task%2").arg(window).arg(t + 1));
+            for (int r = 0; r < int(row.remarks.size()); ++r) {
+                if (row.remarks[r].task != t) continue;
+                auto show = [&](bool on) {
+                    h.program().run([&] {
+                        page.ctl<forms::Shape>("Shape2", r).setVisible(on);
+                        page.ctl<forms::Image>("Image2", r).setVisible(on);
+                    });
+                };
+                show(true);
+                save(page, QString("%1_task%2_remark%3").arg(window).arg(t + 1).arg(r));
+                show(false);
+            }
+        }
+        h.menu(window + ".mnuSteuer");
+        h.advance(6000);
+        save(page, window + "_buttons");
+        h.program().run([&] { page.unload(); });
+    }
+    for (const char* window : {"Wexal21", "Wexal22", "Wexal23", "Wexal2Pr", "Wexal2URZ1", "Wexal2URZ2",
+                               "ArbWei", "Autor", "Voraus", "Steuerzentrum", "Wexal50"}) {
+        forms::Form& form = h.program().form(window);
+        h.program().run([&] { form.show(); });
+        save(form, window);
+        h.program().run([&] { form.unload(); });
+    }
+}
+
+} // namespace
