@@ -13,8 +13,8 @@ namespace {
 // Not a check: saves a picture of every page as it opens, of page 4 with a remark, its page list
 // and its quit frame, and of the three picture windows, for looking at them (the folder in
 // LP_SHOTS, /tmp/wexal2b-pages by default). Run with
-// --gtest_also_run_disabled_tests --gtest_filter='*PageShots'.
-TEST(Wexal2BContent, DISABLED_PageShots) {
+// --gtest_also_run_disabled_tests --gtest_filter='*Wexal2BShots*'.
+TEST(Wexal2BShots, DISABLED_ListsQuitFrameAndWindows) {
     const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/wexal2b-pages");
     QDir().mkpath(folder);
     auto save = [&](Harness& h, const QString& window, const QString& name) {
