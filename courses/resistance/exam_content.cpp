@@ -68,6 +68,14 @@ kinds::TenTaskTest makeFinalTest() {
         .secondScreenAfter = 3000,
         .pageList = kinds::PageListKind::Rows,
         .tasks = tasks()};
+    // The verdicts stand at 6240; task 10's long options start further left.
+    for (kinds::TenTask& task : t.tasks) {
+        task.verdictLeft = 6240;
+        task.optionWidth = 6240 - task.optionLeft;
+    }
+    t.tasks[9].optionLeft = 3240;
+    t.tasks[9].optionWidth = 3000;
+    t.tasks[9].textPlace = {120, 360, 3015, 855};
     t.actions = {{.task = 0, .enableRestart = true}, {.task = 1, .hideExplanation = true}};
     t.startLines = {.startOver = {StartLine::Zero}, .carryOn = {StartLine::AbbrAufg}};
     // The page list of the question pages with its own names and place.
