@@ -387,6 +387,18 @@ TEST(NurboQuitFrame, StayingPutsTheFocusIntoTheBoxOnlyWhenItIsEmpty) {
     EXPECT_NE(h.focus(), "Wid2.Text1");
 }
 
+TEST(NurboNavigation, CaptionsOfThePagesAndTheTest) {
+    for (int page = 1; page <= 7; ++page) {
+        SCOPED_TRACE(page);
+        Harness h = support::nurbo();
+        openWid(h, page);
+        const QString expected =
+            page < 7 ? "Der elektrische Widerstand" + QString(119, ' ') + QString("Seite %1").arg(page)
+                     : "Der elektrische Widerstand -  Abschlusstest" + QString(96, ' ') + "Seite 7";
+        EXPECT_EQ(h.program().existingForm(wid(page))->caption(), expected);
+    }
+}
+
 TEST(NurboNavigation, NeighboursOfEveryPage) {
     const char* prev[6] = {"Steuerzentrum", "Wid1", "Wid2", "Wid3", "Wid4", "Wid5"};
     for (int page = 1; page <= 6; ++page) {
