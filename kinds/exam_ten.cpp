@@ -16,7 +16,7 @@ constexpr int kFirstScreen = 5; // tasks on each screen
 
 TenTaskPage::TenTaskPage(shell::CourseProgram& program, const TenTaskTest& test, const CourseChrome& chrome)
     : CoursePage(program, test.form, &test.startLines), p_(program), test_(test),
-      chrome_(*this, program, chrome), list_(*this, program, test.rowList) {
+      chrome_(*this, program, chrome) {
     quit_.frame = "Frame10";
     quit_.place = test.look.quitFrame;
     quit_.question = test.look.quitQuestion;
@@ -25,6 +25,11 @@ TenTaskPage::TenTaskPage(shell::CourseProgram& program, const TenTaskTest& test,
     quit_.backdrop = "Picture10";
     quit_.backdropPlace = test.look.quitBackdrop;
     quit_.backdropIsBox = true;
+    if (test.pageList == PageListKind::Rows) list_.emplace(*this, program, test.listRows);
+}
+
+void TenTaskPage::showPageList() {
+    if (list_) list_->show(true);
 }
 
 void TenTaskPage::addTask(int t) {
@@ -140,19 +145,19 @@ void TenTaskPage::design() {
               palette::kMidGrey, 11880, 8175);
 
     chrome_.addQuitFrame(quit_);
+    if (list_) list_->addFrame(test_.listPlace);
     chrome_.addQuitBackdrop(quit_);
-    if (hasRows()) {
-        list_.addFrame(test_.listPlace);
-        list_.addBackdrop(test_.listPlace);
-    }
+    if (list_) list_->addBackdrop(test_.listPlace);
     if (test_.pageList == PageListKind::Tree) {
         chrome_.addTreeCloseAndHint(look.treeClose, look.treeHint, 70);
         chrome_.addTree(look.tree, 71);
     }
-    addButtons();
     addPictures(true);
     for (int t = 0; t < kTasks; ++t)
         addTask(t);
+    // The buttons stand beside the tasks, not over them; they follow the tasks so that a walk
+    // through the controls in their order answers the tasks before it starts the test anew.
+    addButtons();
 
     // Lightweight controls, front to back.
     auto& explanation = add<Image>("Image1", look.explanation);
@@ -189,14 +194,6 @@ void TenTaskPage::design() {
 
     if (test_.pageList == PageListKind::Tree) chrome_.wireTree();
     addMenus();
-}
-
-bool TenTaskPage::hasRows() const {
-    return test_.pageList == PageListKind::Rows && !test_.rowList.rowList.empty();
-}
-
-void TenTaskPage::showPageList() {
-    if (hasRows()) list_.show(true);
 }
 
 void TenTaskPage::addMenus() {

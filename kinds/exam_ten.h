@@ -6,6 +6,8 @@
 #include "page_chrome.h"
 #include "page_list.h"
 
+#include <optional>
+
 namespace kinds {
 
 // The ten-task final test (`Testseite`): a task stays open until its right option is chosen,
@@ -25,9 +27,9 @@ class TenTaskPage : public shell::CoursePage {
     void design() override;
     void Form_Load() override;
     void Form_Activate() override;
-    // "Wo bin ich?" of a course whose pages are listed in label rows.
-    void showPageList();
-    bool hasRows() const;
+    // "Wo bin ich?" of a course whose pages are listed in label rows: the rows are the page
+    // list's own kind, which opens here.
+    virtual void showPageList();
 
   private:
     void addTask(int t);
@@ -42,8 +44,8 @@ class TenTaskPage : public shell::CoursePage {
     shell::CourseProgram& p_;
     const TenTaskTest& test_;
     PageChrome chrome_;
-    PageList list_;
     QuitFrameDesign quit_;
+    std::optional<PageList> list_;
 };
 
 } // namespace kinds

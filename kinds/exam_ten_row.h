@@ -136,8 +136,9 @@ struct TenTaskTest {
     ProtocolEnding ending{1, QStringLiteral("Punkte von"), QStringLiteral("Punkten")};
     int secondScreenAfter = 2000; // ms after task 5's right answer
     PageListKind pageList = PageListKind::Tree;
-    // The rows of `PageListKind::Rows` and where the list stands; without rows the item does nothing.
-    PageListSpec rowList{};
+    // The rows of a `Rows` list: the course's list under the test page's own control names, and
+    // where the list and its marker stand.
+    PageListSpec listRows{};
     PageListPlace listPlace{};
     std::vector<TenTask> tasks; // ten
     std::vector<TestPicture> pictures{};

@@ -270,9 +270,8 @@ std::vector<long long> ExercisePage::startOverLines() const {
 }
 
 std::vector<long long> ExercisePage::carryOnLines() const {
-    auto* self = const_cast<ExercisePage*>(this);
     for (int t = 0; t < int(row_.tasks.size()); ++t)
-        if (self->ctl<Image>("Image1", t).visible()) {
+        if (const Control* q = findLoaded("Image1", t); q && q->visible()) {
             p_.vars.AbbrAufg = std::int16_t(t);
             break;
         }

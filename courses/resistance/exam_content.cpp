@@ -79,10 +79,10 @@ kinds::TenTaskTest makeFinalTest() {
     t.actions = {{.task = 0, .enableRestart = true}, {.task = 1, .hideExplanation = true}};
     t.startLines = {.startOver = {StartLine::Zero}, .carryOn = {StartLine::AbbrAufg}};
     // The page list of the question pages with its own names and place.
-    t.rowList = questionPages().pageList;
-    t.rowList.backdrop = "Shape4";
-    t.rowList.rows = "Label20";
-    t.rowList.hint = "Label18";
+    t.listRows = questionPages().pageList;
+    t.listRows.backdrop = "Shape4";
+    t.listRows.rows = "Label20";
+    t.listRows.hint = "Label18";
     t.listPlace = {9000, 480, 6, 2160, 1830};
     t.look.frameLeft = 480;
     t.look.frameWidth = 6975;

@@ -1,5 +1,7 @@
 #include "wexal.h"
 
+#include "exam_content.h"
+#include "kinds/exam.h"
 #include "kinds/exercise_page.h"
 
 namespace units2 {
@@ -24,6 +26,10 @@ void AktAufg29(shell::CourseProgram& p) {
 }
 void AktAufg210(shell::CourseProgram& p) {
     kinds::findCurrentTask(p, "Wexal210", 6);
+}
+
+void Zensieren(shell::CourseProgram& p) {
+    kinds::zensieren(p, finalTest().grade);
 }
 
 } // namespace units2

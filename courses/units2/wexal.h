@@ -14,4 +14,7 @@ void AktAufg28(shell::CourseProgram& program);
 void AktAufg29(shell::CourseProgram& program);
 void AktAufg210(shell::CourseProgram& program);
 
+// The grade of the final test, shown on `Wexal211` when it is there and written to "ZensurWexal2.txt".
+void Zensieren(shell::CourseProgram& program);
+
 } // namespace units2

@@ -1,16 +1,32 @@
 #include "wexal2b.h"
 
+#include "exam_content.h"
 #include "kinds/course.h"
+#include "kinds/page_list.h"
 #include "pages.h"
 #include "program_params.h"
+#include "wexal.h"
 
 namespace units2 {
 
+namespace {
+
+class Wexal2B : public shell::CourseProgram {
+  public:
+    Wexal2B(const QString& folder, forms::Services services)
+        : shell::CourseProgram(programParams(), folder, std::move(services)) {}
+    void Zensieren() override { units2::Zensieren(*this); }
+};
+
+} // namespace
+
 std::unique_ptr<shell::CourseProgram> makeWexal2B(const QString& folder, forms::Services services) {
-    auto program = std::make_unique<shell::CourseProgram>(programParams(), folder, std::move(services));
+    auto program = std::make_unique<Wexal2B>(folder, std::move(services));
     shell::registerShellForms(*program);
-    kinds::registerCourse(*program,
-                          {.chrome = nullptr, .infoPages = &infoPages(), .exercisePages = &exercisePages()});
+    kinds::registerCourse(*program, {.chrome = &kinds::noContentsTree(),
+                                     .tenTaskTest = &finalTest(),
+                                     .infoPages = &infoPages(),
+                                     .exercisePages = &exercisePages()});
     return program;
 }
 

@@ -2,6 +2,7 @@
 
 #include "kinds/course.h"
 #include "kinds/exercise_page.h"
+#include "kinds/page_list.h"
 #include "shell/param_rows.h"
 
 namespace support {
@@ -25,7 +26,7 @@ const shell::ProgramParams& nebelParams() {
         p.firstPage = "Nebel1";
         p.closingPage = "Nebel50";
         p.backTarget = "Nebel4";
-        p.resume = shell::numbered(1, 4, "Nebel");
+        p.resume = shell::numbered(1, 5, "Nebel");
         shell::restorePositions(p.resume, 3, 4);
         p.pictureWindows = {
             {"ArbWei", "Arbeitsweise", nullptr, 10, {600, 480, 9000, 6000}},
@@ -147,6 +148,41 @@ const kinds::ExercisePageSet& nebelExercises() {
     return s;
 }
 
+// A ten-task test whose page list is the course's rows under the test's own names.
+const kinds::TenTaskTest& nebelTest() {
+    static const kinds::TenTaskTest t = [] {
+        kinds::TenTaskTest t{
+            .form = "Nebel5",
+            .title = "Nebelkunde - Abschlusstest",
+            .captionBlanks = 10,
+            .page = 5,
+            .seite = 5,
+            .prevPage = "Nebel4",
+            .closingPage = "Nebel50",
+            .gradingPage = "NebelZens",
+            .gradeFile = "ZensurNebel.txt",
+            .grade = {"Nebel5", "Programm Nebelkunde:", kinds::GradeFileLayout::EmptyLineDate},
+            .protocolFile = "TestergebnisNebel.doc",
+            .protocolTitle = "Test Nebelkunde",
+            .pageList = kinds::PageListKind::Rows,
+            .tasks = {}};
+        for (int n = 1; n <= 10; ++n)
+            t.tasks.push_back(
+                {QString("Aufgabe %1").arg(n),
+                 QString("Wie viel ist %1 + %1?").arg(n),
+                 {QString::number(2 * n), QString::number(n), QString::number(n * n), "andere Lösung"},
+                 {0}});
+        t.listRows = nebelChrome().list;
+        t.listRows.rows = "Label20";
+        t.listRows.hint = "Label18";
+        t.listPlace = {8040, 480, 5, 90, 1580};
+        t.look.quitQuestion = "Label19";
+        t.look.buttonHintLabel = "Label21";
+        return t;
+    }();
+    return t;
+}
+
 } // namespace
 
 Harness nebel() {
@@ -154,8 +190,10 @@ Harness nebel() {
         [](const QString& folder, forms::Services services) -> std::unique_ptr<shell::CourseProgram> {
             auto p = std::make_unique<shell::CourseProgram>(nebelParams(), folder, std::move(services));
             shell::registerShellForms(*p);
-            kinds::registerCourse(
-                *p, {.chrome = nullptr, .infoPages = &nebelInfo(), .exercisePages = &nebelExercises()});
+            kinds::registerCourse(*p, {.chrome = &kinds::noContentsTree(),
+                                       .tenTaskTest = &nebelTest(),
+                                       .infoPages = &nebelInfo(),
+                                       .exercisePages = &nebelExercises()});
             return p;
         });
 }

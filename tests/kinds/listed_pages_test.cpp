@@ -189,4 +189,25 @@ TEST(InfoPage, FirstPageTimersMenusAndPictureWindow) {
     EXPECT_EQ(h.fileBytes("StartNebel.txt"), support::startFileBytes("2", {5}));
 }
 
+// The ten-task test with the course's rows as its page list, under its own control names.
+TEST(PageList, RowsOfTheTenTaskTest) {
+    Harness h = support::nebel();
+    startNebelAt(h, 5);
+    EXPECT_FALSE(h.visible("Nebel5.Frame2"));
+    h.click("Nebel5.Option1(0)");
+    h.menu("Nebel5.mnuWo");
+    EXPECT_TRUE(h.shown("Nebel5.Frame2"));
+    EXPECT_TRUE(h.visible("Nebel5.Shape4"));
+    EXPECT_EQ(h.caption("Nebel5.Label20(1)"), "     Sicht");
+    EXPECT_EQ(h.caption("Nebel5.Label18"), "(Durch Anklicken einer Zeile kannst du dorthin springen.)");
+    EXPECT_EQ(h.program().form("Nebel5").find("Label20", 2), nullptr);
+    EXPECT_EQ(h.control("Nebel5.Shape5").rect().top, 1580);
+    h.click("Nebel5.Command6");
+    EXPECT_FALSE(h.visible("Nebel5.Frame2"));
+    EXPECT_FALSE(h.visible("Nebel5.Shape4"));
+    h.menu("Nebel5.mnuWo");
+    h.click("Nebel5.Label20(3)");
+    EXPECT_EQ(h.loadedForms(), QStringList{"Nebel3"});
+}
+
 } // namespace

@@ -299,6 +299,10 @@ class Explorer {
             out.push_back(t);
         }
         if (wait) out.push_back({TriggerKind::Wait, f.name(), waitFor, *wait});
+        // What starts the window anew comes after waiting, or a timed step (a second screen) would
+        // never be reached while a restart is at hand.
+        std::stable_partition(out.begin(), out.end(),
+                              [this](const Trigger& t) { return !restarts_.count(t.id()); });
         return out;
     }
 
@@ -310,8 +314,18 @@ class Explorer {
         return out;
     }
 
+    // A widget of the window, marked before a trigger: a window loaded anew has none marked.
+    QWidget* firstWidget(const QString& w) {
+        Form* f = h_.ended() ? nullptr : h_.program().existingForm(w);
+        if (!f || !f->loaded()) return nullptr;
+        for (const auto& c : f->controls())
+            if (c->widget()) return c->widget();
+        return nullptr;
+    }
+
     void fire(const Trigger& t, bool record) {
         const std::set<QString> before = shownWindows();
+        if (QWidget* mark = firstWidget(t.form)) mark->setProperty("lpBeforeTrigger", true);
         current_ = &t;
         auto& boxes = h_.boxes();
         const size_t asked = boxes.asked.size();
@@ -342,6 +356,9 @@ class Explorer {
         }
         settle();
         current_ = nullptr;
+        if (QWidget* now = firstWidget(t.form);
+            now && shows(t.form) && !now->property("lpBeforeTrigger").toBool())
+            restarts_.insert(t.id());
         if (!t.answer && boxes.asked.size() == asked + 1 &&
             boxes.asked.back().buttons == forms::MsgButtons::YesNo)
             otherAnswer_[t.id()] =
@@ -427,6 +444,7 @@ class Explorer {
     QStringList windows_;
     std::map<QString, QSet<QString>> popUps_;
     std::map<QString, forms::MsgResult> otherAnswer_; // by trigger
+    std::set<QString> restarts_;                      // triggers that loaded their window anew
     const Trigger* current_ = nullptr;
 };
 

@@ -37,6 +37,11 @@ TEST(Wexal2BContent, DISABLED_PageShots) {
     h.click("Wexal24.Command3");
     save(h, "Wexal24", "_quit");
     h.click("Wexal24.Command12");
+    Harness test = support::wexal2b();
+    openWexal(test, 11);
+    save(test, "Wexal211", "");
+    test.menu("Wexal211.mnuWo");
+    save(test, "Wexal211", "_list");
     for (const char* item : {"mnuPr", "mnuURZ1", "mnuURZ2"}) {
         h.menu(QString("Wexal24.") + item);
         const QString window = h.activeForm();

@@ -13,6 +13,14 @@ const std::vector<std::pair<int, std::vector<int>>> kRightOptions = {
     {8, {4, 1, 0, 2, 0, 3, 2}}, {9, {3, 2, 4, 0, 3, 1, 2}}, {10, {0, 2, 4, 3, 0, 0}},
 };
 
+void answerTest(Harness& h) {
+    const int right[10] = {0, 5, 8, 14, 17, 21, 26, 30, 34, 36};
+    for (int t = 0; t < 10; ++t) {
+        h.click(QString("Wexal211.Option1(%1)").arg(right[t]));
+        if (t == 4) h.advance(3000);
+    }
+}
+
 // From the start screen through the control centre, the info pages and every exercise page; the
 // way out through the quit frame and the next start at the stored task.
 TEST(Wexal2BWalk, FromTheStartScreenThroughEveryPage) {
@@ -47,8 +55,28 @@ TEST(Wexal2BWalk, FromTheStartScreenThroughEveryPage) {
             h.click(wexal(page) + ".Command1");
         }
     }
-    EXPECT_FALSE(h.isLoaded("Wexal29"));
-    EXPECT_EQ(h.loadedForms(), QStringList{"Wexal210"}) << "the final test is still to come";
+    ASSERT_EQ(h.activeForm(), "Wexal211");
+    EXPECT_EQ(h.loadedForms(), QStringList{"Wexal211"});
+    answerTest(h);
+    EXPECT_TRUE(h.enabled("Wexal211.Command1"));
+    h.click("Wexal211.Command1");
+    ASSERT_EQ(h.activeForm(), "Wexal50");
+    // "Zurück" gives a new run of the test; "Ende" stores 50 and 0 and the next start stays at the
+    // start screen.
+    h.click("Wexal50.Command1");
+    ASSERT_EQ(h.activeForm(), "Wexal211");
+    EXPECT_FALSE(h.enabled("Wexal211.Command1"));
+    answerTest(h);
+    h.click("Wexal211.Command1");
+    h.answer(forms::MsgResult::No);
+    h.click("Wexal50.Command3");
+    EXPECT_EQ(h.activeForm(), "Wexal50");
+    h.answer(forms::MsgResult::Yes);
+    h.click("Wexal50.Command3");
+    ASSERT_TRUE(h.ended());
+    EXPECT_EQ(h.fileBytes("StartPirox2B.txt"), support::startFileBytes("50", {0}));
+    h.restart();
+    EXPECT_EQ(h.activeForm(), "Start");
 }
 
 } // namespace
