@@ -5,6 +5,7 @@
 #include "exam_ten.h"
 #include "exam_typed.h"
 #include "matching.h"
+#include "question_page.h"
 #include "task_page.h"
 
 namespace kinds {
@@ -36,6 +37,13 @@ void registerCourse(shell::CourseProgram& program, const CourseContent& c) {
         program.registerForm(test->form, [test, chrome](forms::Program& p) {
             return std::make_unique<TenTaskPage>(course(p), *test, *chrome);
         });
+    if (const QuestionPageSet* set = c.questionPages)
+        for (const QuestionPageRow& row : set->rows) {
+            const QuestionPageRow* r = &row;
+            program.registerForm(set->windowName(row.page), [set, r, chrome](forms::Program& p) {
+                return std::make_unique<QuestionPage>(course(p), *set, *r, *chrome);
+            });
+        }
     for (const CrosswordSpec* def : c.crosswords)
         program.registerForm(
             def->form, [def](forms::Program& p) { return std::make_unique<Crossword>(course(p), *def); });

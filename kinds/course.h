@@ -5,6 +5,7 @@
 #include "exam_rows.h"
 #include "exam_ten_row.h"
 #include "matching_row.h"
+#include "question_page_row.h"
 #include "task_page_row.h"
 
 #include <vector>
@@ -23,6 +24,7 @@ struct CourseContent {
     std::vector<const MatchingSpec*> matchings{};
     const FinalTestContent* finalTest = nullptr;
     const TenTaskTest* tenTaskTest = nullptr;
+    const QuestionPageSet* questionPages = nullptr;
 };
 
 // Registers every page and window of the course with the program.
