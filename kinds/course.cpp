@@ -4,6 +4,8 @@
 #include "exam_choice.h"
 #include "exam_ten.h"
 #include "exam_typed.h"
+#include "exercise_page.h"
+#include "info_page.h"
 #include "matching.h"
 #include "question_page.h"
 #include "task_page.h"
@@ -42,6 +44,20 @@ void registerCourse(shell::CourseProgram& program, const CourseContent& c) {
             const QuestionPageRow* r = &row;
             program.registerForm(set->windowName(row.page), [set, r, chrome](forms::Program& p) {
                 return std::make_unique<QuestionPage>(course(p), *set, *r, *chrome);
+            });
+        }
+    if (const InfoPageSet* set = c.infoPages)
+        for (const InfoPageRow& row : set->rows) {
+            const InfoPageRow* r = &row;
+            program.registerForm(set->windowName(row.page), [set, r](forms::Program& p) {
+                return std::make_unique<InfoPage>(course(p), *set, *r);
+            });
+        }
+    if (const ExercisePageSet* set = c.exercisePages)
+        for (const ExercisePageRow& row : set->rows) {
+            const ExercisePageRow* r = &row;
+            program.registerForm(set->windowName(row.page), [set, r](forms::Program& p) {
+                return std::make_unique<ExercisePage>(course(p), *set, *r);
             });
         }
     for (const CrosswordSpec* def : c.crosswords)

@@ -4,6 +4,8 @@
 #include "crossword_row.h"
 #include "exam_rows.h"
 #include "exam_ten_row.h"
+#include "exercise_page_row.h"
+#include "info_page_row.h"
 #include "matching_row.h"
 #include "question_page_row.h"
 #include "task_page_row.h"
@@ -25,6 +27,8 @@ struct CourseContent {
     const FinalTestContent* finalTest = nullptr;
     const TenTaskTest* tenTaskTest = nullptr;
     const QuestionPageSet* questionPages = nullptr;
+    const InfoPageSet* infoPages = nullptr;
+    const ExercisePageSet* exercisePages = nullptr;
 };
 
 // Registers every page and window of the course with the program.

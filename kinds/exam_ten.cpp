@@ -16,7 +16,7 @@ constexpr int kFirstScreen = 5; // tasks on each screen
 
 TenTaskPage::TenTaskPage(shell::CourseProgram& program, const TenTaskTest& test, const CourseChrome& chrome)
     : CoursePage(program, test.form, &test.startLines), p_(program), test_(test),
-      chrome_(*this, program, chrome) {
+      chrome_(*this, program, chrome), list_(*this, program, test.rowList) {
     quit_.frame = "Frame10";
     quit_.place = test.look.quitFrame;
     quit_.question = test.look.quitQuestion;
@@ -141,6 +141,10 @@ void TenTaskPage::design() {
 
     chrome_.addQuitFrame(quit_);
     chrome_.addQuitBackdrop(quit_);
+    if (hasRows()) {
+        list_.addFrame(test_.listPlace);
+        list_.addBackdrop(test_.listPlace);
+    }
     if (test_.pageList == PageListKind::Tree) {
         chrome_.addTreeCloseAndHint(look.treeClose, look.treeHint, 70);
         chrome_.addTree(look.tree, 71);
@@ -185,6 +189,14 @@ void TenTaskPage::design() {
 
     if (test_.pageList == PageListKind::Tree) chrome_.wireTree();
     addMenus();
+}
+
+bool TenTaskPage::hasRows() const {
+    return test_.pageList == PageListKind::Rows && !test_.rowList.rowList.empty();
+}
+
+void TenTaskPage::showPageList() {
+    if (hasRows()) list_.show(true);
 }
 
 void TenTaskPage::addMenus() {

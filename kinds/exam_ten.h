@@ -4,6 +4,7 @@
 #include "exam_ten_row.h"
 #include "forms/form.h"
 #include "page_chrome.h"
+#include "page_list.h"
 
 namespace kinds {
 
@@ -24,9 +25,9 @@ class TenTaskPage : public shell::CoursePage {
     void design() override;
     void Form_Load() override;
     void Form_Activate() override;
-    // "Wo bin ich?" of a course whose pages are listed in label rows: the rows are the page
-    // list's own kind, which opens here.
-    virtual void showPageList() {}
+    // "Wo bin ich?" of a course whose pages are listed in label rows.
+    void showPageList();
+    bool hasRows() const;
 
   private:
     void addTask(int t);
@@ -41,6 +42,7 @@ class TenTaskPage : public shell::CoursePage {
     shell::CourseProgram& p_;
     const TenTaskTest& test_;
     PageChrome chrome_;
+    PageList list_;
     QuitFrameDesign quit_;
 };
 

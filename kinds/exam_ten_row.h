@@ -3,6 +3,7 @@
 #include "chrome_rows.h"
 #include "exam_rows.h"
 #include "forms/types.h"
+#include "page_list_row.h"
 #include "shell/params.h"
 
 #include <QString>
@@ -135,6 +136,9 @@ struct TenTaskTest {
     ProtocolEnding ending{1, QStringLiteral("Punkte von"), QStringLiteral("Punkten")};
     int secondScreenAfter = 2000; // ms after task 5's right answer
     PageListKind pageList = PageListKind::Tree;
+    // The rows of `PageListKind::Rows` and where the list stands; without rows the item does nothing.
+    PageListSpec rowList{};
+    PageListPlace listPlace{};
     std::vector<TenTask> tasks; // ten
     std::vector<TestPicture> pictures{};
     std::vector<RightAnswerAction> actions{};

@@ -25,7 +25,7 @@ QString tooFastText() {
 QuestionPage::QuestionPage(shell::CourseProgram& program, const QuestionPageSet& set,
                            const QuestionPageRow& row, const CourseChrome& chrome)
     : CoursePage(program, set.windowName(row.page), &set.startLines), p_(program), set_(set), row_(row),
-      chrome_(*this, program, chrome) {
+      chrome_(*this, program, chrome), list_(*this, program, set.pageList) {
     quit_.frame = "Frame10";
     quit_.question = "Label10";
     quit_.backdrop = "Picture10";
@@ -66,6 +66,12 @@ void QuestionPage::design() {
     quit_.firstTabIndex = 20;
     chrome_.addQuitFrame(quit_, [this] { focusAfterQuitFrame(); });
     chrome_.addQuitBackdrop(quit_);
+    list_.addFrame(row_.listPlace);
+    list_.addBackdrop(row_.listPlace);
+    ctl<CommandButton>(set_.pageList.close).Click = [this] {
+        list_.show(false);
+        focusAfterPageList();
+    };
 
     // Pictures and labels, front to back.
     if (row_.firstPage) chrome_.addButtonHint("Label12", {7440, 6600, 4335, 540});
@@ -185,9 +191,7 @@ void QuestionPage::addMenus() {
         const QString target = QString::fromUtf8(o.lawsWindow);
         addMenu("mnuGesetze", "&Gesetze und Fakten").Click = [this, target] { p_.showForm(target); };
     }
-    addMenu("mnuWo", "&Wo bin ich?").Click = [this] {
-        if (openPageList) openPageList(*this);
-    };
+    addMenu("mnuWo", "&Wo bin ich?").Click = [this] { list_.show(true); };
     chrome_.addInfoMenu();
 }
 

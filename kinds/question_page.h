@@ -1,9 +1,8 @@
 #pragma once
 
 #include "page_chrome.h"
+#include "page_list.h"
 #include "question_page_row.h"
-
-#include <functional>
 
 namespace kinds {
 
@@ -20,9 +19,6 @@ class QuestionPage : public shell::CoursePage {
     qint64 StartZeit = 0;
     std::int16_t Bewertet = 0;
     std::int16_t LetzteRichtig = 0;
-
-    // Opens the page list "Wo bin ich?"; a course that has none leaves the item without effect.
-    std::function<void(QuestionPage&)> openPageList;
 
     // The minimum reading time check of the current answer.
     void Tempo(int Zeit);
@@ -52,6 +48,7 @@ class QuestionPage : public shell::CoursePage {
     const QuestionPageSet& set_;
     const QuestionPageRow& row_;
     PageChrome chrome_;
+    PageList list_;
     QuitFrameDesign quit_;
     int j = 0;
 };

@@ -4,6 +4,7 @@
 #include "exam_ten_row.h"
 #include "forms/palette.h"
 #include "forms/types.h"
+#include "page_list_row.h"
 #include "shell/params.h"
 
 #include <array>
@@ -63,8 +64,9 @@ struct QuestionPageRow {
     bool signBehindRemarks = false;
     std::vector<QuestionFigure> figures{};
     std::vector<FigureChange> figureChanges{};
-    bool firstPage = false; // explanation shown at load, hint timers and `Label12`
-    int prevTop = 7320;     // "<<"
+    bool firstPage = false;    // explanation shown at load, hint timers and `Label12`
+    int prevTop = 7320;        // "<<"
+    PageListPlace listPlace{}; // the page list and the marker beside the page's own row
     // Captions of law items that differ on this page: {item name, caption}.
     std::vector<std::pair<const char*, const char*>> lawCaptions{};
 
@@ -113,6 +115,7 @@ struct QuestionPageSet {
     const char* lastNext;     // what follows the last page
     int captionBlanks;        // between the title and "Seite n"
     QuestionOptions options;
+    PageListSpec pageList;
     std::vector<QuestionPageRow> rows;
     // What "... hier weiterarbeiten" writes after the page value: the points of the question pages.
     shell::StartFileLines startLines{{}, {shell::StartLine::SeitenPkt, shell::StartLine::SeitenAnz}};

@@ -57,13 +57,22 @@ struct TitleLook {
     forms::Rect place{1320, 960, 8775, 1335};
 };
 
-// A picture window of the "Info" menu: caption blanks and the picture's place.
+// How a picture window looks.
+enum class PictureWindowStyle {
+    Info,          // light green, blue border, a picture button that closes it
+    UnitConversion // blue, white border, the text button "Zurück zur Aufgabe"
+};
+
+// A picture window of the "Info" menu, or a course's own: caption blanks and the picture's place.
 struct PictureWindowRow {
     const char* form;                  // "ArbWei"
     const char* windowName;            // "Arbeitsweise"
     const char* courseTitle = nullptr; // when the caption uses another title than the program's
     int blanks = 0;
     forms::Rect image;
+    PictureWindowStyle style = PictureWindowStyle::Info;
+    const char* caption = nullptr; // the whole caption, where it is not built from title and name
+    forms::Rect border{120, 120, 11750, 8040};
 };
 
 // What differs from program to program in the shell's windows.

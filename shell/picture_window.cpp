@@ -10,6 +10,10 @@ PictureWindow::PictureWindow(CourseProgram& program, const PictureWindowRow& row
 
 void PictureWindow::design() {
     const ProgramParams& pp = p_.params();
+    if (row_.style == PictureWindowStyle::UnitConversion) {
+        designUnitConversion();
+        return;
+    }
     const bool table = QLatin1String(row_.form) == QLatin1String("Tabelle");
     const QString title = QString::fromUtf8(row_.courseTitle ? row_.courseTitle : pp.title);
     const int height = table ? (pp.tableDialogStyle ? 8640 : 8490)
@@ -30,6 +34,23 @@ void PictureWindow::design() {
 
     auto& frame = add<Shape>("Shape1", table ? Rect{120, 120, 11655, 8025} : Rect{120, 120, 11750, 8040});
     frame.borderColor = table ? palette::kRed : palette::kBlue;
+}
+
+void PictureWindow::designUnitConversion() {
+    const ProgramParams& pp = p_.params();
+    setDesign(QString::fromUtf8(row_.caption), palette::kBlue, 11880, 8175, true, BorderStyle::Sizable);
+    auto& back = add<CommandButton>("Command1", {9720, 7560, 1935, 375});
+    back.setCaption("Zurück zur Aufgabe");
+    back.setFont({"Arial", 9.75});
+    back.setBackColor(palette::kLightGrey);
+    back.Click = [this] { unload(); };
+
+    auto& image = add<Image>("Image1", row_.image);
+    image.picture = QString::fromUtf8(pp.assetFolder) + "/" + row_.form + "/Image1";
+    image.role = QString::fromUtf8(row_.windowName);
+
+    auto& frame = add<Shape>("Shape1", row_.border);
+    frame.borderColor = palette::kWhite;
 }
 
 } // namespace shell

@@ -14,6 +14,8 @@ class PictureWindow : public forms::Form {
     void design() override;
 
   private:
+    void designUnitConversion();
+
     CourseProgram& p_;
     const PictureWindowRow& row_;
 };

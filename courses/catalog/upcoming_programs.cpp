@@ -41,41 +41,6 @@ void singleSubject(ProgramParams& p) {
     p.variant = StartVariant::Page;
 }
 
-ProgramParams makeWexal2B() {
-    ProgramParams p{};
-    p.program = "Wexal2B";
-    p.assetFolder = "units2";
-    p.title = "Das Dudovozir uro Zavuzevad 2";
-    p.startFileName = "StartPirox2B.txt";
-    p.firstPage = "Wexal21";
-    p.closingPage = "Wexal50";
-    p.backTarget = "Wexal211";
-    positionVariant(p, "Wexal2", 11, 10);
-    p.chapters = {
-        {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal21"},
-        {1, "Umrechnungszahlen der Kraft, der Geschwindigkeit, der Dichte, des Druckes", "- Seite 2",
-         "Wexal22"},
-        {2, "Umrechnungszahlen der Arbeit und Energie, der Leistung", "- Seite 3", "Wexal23"},
-        {3, "Dudovozir uro Zavuzevad der Kraft", "- Seite 4", "Wexal24"},
-        {4, "Dudovozir uro Zavuzevad der Geschwindigkeit", "- Seite 5", "Wexal25"},
-        {5, "Dudovozir uro Zavuzevad der Dichte", "- Seite 6", "Wexal26"},
-        {6, "Dudovozir uro Zavuzevad des Druckes", "- Seite 7", "Wexal27"},
-        {7, "Dudovozir uro Zavuzevad der Arbeit und der Energie", "- Seite 8", "Wexal28"},
-        {8, "Dudovozir uro Zavuzevad der Leistung", "- Seite 9", "Wexal29"},
-        {9, "Gemischte Aufgaben", "- Seite 10", "Wexal210"},
-        {10, "Abschlusstest", "- Seite 11", "Wexal211"},
-    };
-    p.controlCentreBlanks = 114;
-    p.topics = "Kraft, Geschwindigkeit, Dichte, Druck,\nArbeit und Energie, Leistung";
-    p.pictureWindows = {
-        arbWei(105, {840, 600, 10230, 6795}),
-        autor(96, {2640, 1800, 6870, 3840}),
-        voraus(66, {1080, 960, 9075, 6135}),
-    };
-    dialogs(p, "Wexal2Zens", 11, 93);
-    return p;
-}
-
 ProgramParams makeFimboB() {
     ProgramParams p{};
     p.program = "FimboB";
@@ -254,7 +219,7 @@ ProgramParams makeLantur() {
 
 std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
-        makeWexal2B(), makeFimboB(), makeWexal3B(), makeWexal1B(), makePelda(), makeSorvi(), makeLantur(),
+        makeFimboB(), makeWexal3B(), makeWexal1B(), makePelda(), makeSorvi(), makeLantur(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)

@@ -1,5 +1,7 @@
 #include "exam_content.h"
 
+#include "pages.h"
+
 namespace resistance {
 
 namespace {
@@ -68,6 +70,12 @@ kinds::TenTaskTest makeFinalTest() {
         .tasks = tasks()};
     t.actions = {{.task = 0, .enableRestart = true}, {.task = 1, .hideExplanation = true}};
     t.startLines = {.startOver = {StartLine::Zero}, .carryOn = {StartLine::AbbrAufg}};
+    // The page list of the question pages with its own names and place.
+    t.rowList = questionPages().pageList;
+    t.rowList.backdrop = "Shape4";
+    t.rowList.rows = "Label20";
+    t.rowList.hint = "Label18";
+    t.listPlace = {9000, 480, 6, 2160, 1830};
     t.look.frameLeft = 480;
     t.look.frameWidth = 6975;
     t.look.instruction = {7680, 5820, 3975, 795};

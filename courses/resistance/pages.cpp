@@ -167,7 +167,30 @@ kinds::QuestionPageSet makePages() {
                             {"mnuRei", "&Reihenschaltung", "Rei1"},
                             {"mnuPar", "&Parallelschaltung", "Par1"},
                             {"mnuVer", "&Vergleich: Reihen- und Parallelschaltung", "Ver1"}};
+    set.pageList = {.frame = "Frame2",
+                    .backdrop = "Shape6",
+                    .rows = "Label11",
+                    .hint = "Label1",
+                    .marker = "Shape5",
+                    .close = "Command6",
+                    .rowList = {{0, "Seite 1 (Frage 1 -  5)", "Wid1"},
+                                {1, "Seite 2 (Frage 6 - 10)", "Wid2"},
+                                {2, "Seite 3 (Frage 11 - 15)", "Wid3"},
+                                {3, "Seite 4 (Frage 16 - 20)", "Wid4"},
+                                {4, "Seite 5 (Frage 21 - 25)", "Wid5"},
+                                {5, "Seite 6 (Frage 26 - 30)", "Wid6"},
+                                {6, "Seite 7 (Abschlusstest)", "Wid7"}},
+                    .rowWidth = 2055,
+                    .hintPlace = {120, 2160, 2055, 855},
+                    .closePlace = {1320, 2760, 1095, 315},
+                    .frameWidth = 2535,
+                    .frameHeight = 3255};
     set.rows = rows();
+    // The marker stands beside the page's own row, a few twips off on some pages.
+    const int markerLeft[6] = {2190, 2190, 2160, 2190, 2160, 2190};
+    const int markerTop[6] = {375, 630, 870, 1110, 1350, 1575};
+    for (std::size_t i = 0; i < set.rows.size(); ++i)
+        set.rows[i].listPlace = {360, 480, int(i), markerLeft[i], markerTop[i]};
     return set;
 }
 

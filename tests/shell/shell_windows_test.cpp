@@ -243,8 +243,11 @@ TEST(PictureWindows, CaptionsOfEveryProgram) {
             SCOPED_TRACE(row.form);
             h.program().run([&] { h.program().form(row.form).show(); });
             ASSERT_EQ(h.activeForm(), row.form);
-            EXPECT_EQ(h.caption(row.form), forms::spaced(u(row.courseTitle ? row.courseTitle : p->title),
-                                                         row.blanks, u(row.windowName)));
+            // A course's own picture window carries its whole caption in its row.
+            EXPECT_EQ(h.caption(row.form),
+                      row.caption ? u(row.caption)
+                                  : forms::spaced(u(row.courseTitle ? row.courseTitle : p->title), row.blanks,
+                                                  u(row.windowName)));
             const auto& image = h.control(QString(row.form) + ".Image1").rect();
             EXPECT_EQ(image.left, row.image.left);
             EXPECT_EQ(image.height, row.image.height);
