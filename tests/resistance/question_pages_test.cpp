@@ -263,6 +263,12 @@ TEST(NurboReadingTime, TheLockEndsFiveSecondsAfterTheFastAnswer) {
     h.advance(2000);
     h.type("Wid1.Text1", "c");
     ASSERT_TRUE(h.visible("Wid1.Label8"));
+    auto blanks = [](int n) { return QString(n, ' '); };
+    EXPECT_EQ(h.caption("Wid1.Label8"),
+              "  Hinweis:" + blanks(108) + "Damit du dir bei diesem Lernprogramm viel merken kannst, ist es" +
+                  blanks(10) + "notwendig, dass" + blanks(2) +
+                  "du dir die Fragen gründlich durchliest, bevor du sie" + blanks(6) + "beantwortest." +
+                  blanks(100) + "Du arbeitest also zu hastig!");
     EXPECT_EQ(h.backColor("Wid1.Command3"), 0x8000000Fu);
     // The next question and the page list stay usable during the lock.
     EXPECT_TRUE(h.enabled("Wid1.Command1"));
