@@ -7,6 +7,7 @@
 #include "exercise_page.h"
 #include "info_page.h"
 #include "matching.h"
+#include "question_page.h"
 #include "task_page.h"
 
 namespace kinds {
@@ -38,6 +39,13 @@ void registerCourse(shell::CourseProgram& program, const CourseContent& c) {
         program.registerForm(test->form, [test, chrome](forms::Program& p) {
             return std::make_unique<TenTaskPage>(course(p), *test, *chrome);
         });
+    if (const QuestionPageSet* set = c.questionPages)
+        for (const QuestionPageRow& row : set->rows) {
+            const QuestionPageRow* r = &row;
+            program.registerForm(set->windowName(row.page), [set, r, chrome](forms::Program& p) {
+                return std::make_unique<QuestionPage>(course(p), *set, *r, *chrome);
+            });
+        }
     if (const InfoPageSet* set = c.infoPages)
         for (const InfoPageRow& row : set->rows) {
             const InfoPageRow* r = &row;

@@ -7,6 +7,7 @@
 #include "exercise_page_row.h"
 #include "info_page_row.h"
 #include "matching_row.h"
+#include "question_page_row.h"
 #include "task_page_row.h"
 
 #include <vector>
@@ -25,6 +26,7 @@ struct CourseContent {
     std::vector<const MatchingSpec*> matchings{};
     const FinalTestContent* finalTest = nullptr;
     const TenTaskTest* tenTaskTest = nullptr;
+    const QuestionPageSet* questionPages = nullptr;
     const InfoPageSet* infoPages = nullptr;
     const ExercisePageSet* exercisePages = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "courses/electricity/program_params.h"
 #include "courses/heat/program_params.h"
 #include "courses/mechanics/program_params.h"
+#include "courses/resistance/program_params.h"
 #include "courses/units2/program_params.h"
 #include "upcoming_programs.h"
 
@@ -13,8 +14,11 @@ namespace catalog {
 std::vector<const shell::ProgramParams*> allPrograms() {
     std::vector<const shell::ProgramParams*> out{&electricity::programParams(), &mechanics::programParams(),
                                                  &heat::programParams(), &units2::programParams()};
-    for (const shell::ProgramParams* p : upcomingPrograms())
+    // In the programs' order: the resistance program comes after the unit conversions.
+    for (const shell::ProgramParams* p : upcomingPrograms()) {
+        if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&resistance::programParams());
         out.push_back(p);
+    }
     return out;
 }
 

@@ -161,24 +161,6 @@ void questionProgram(ProgramParams& p, const char* prefix, int pages) {
     singleSubject(p);
 }
 
-ProgramParams makeNurbo() {
-    ProgramParams p{};
-    p.program = "Nurbo";
-    p.assetFolder = "resistance";
-    p.title = "Der elektrische Widerstand";
-    p.startFileName = "StartNurbo.txt";
-    questionProgram(p, "Wid", 7);
-    p.controlCentreBlanks = -1;
-    p.controlCentreResetsPoints = true;
-    p.pictureWindows = {
-        arbWei(113, {840, 960, 10185, 5385}),
-        autor(105, {2040, 2160, 6990, 3915}),
-        voraus(77, {1200, 840, 9075, 6180}),
-    };
-    dialogs(p, "WidZens", 7, 102);
-    return p;
-}
-
 ProgramParams makePelda() {
     ProgramParams p{};
     p.program = "Pelda";
@@ -237,7 +219,7 @@ ProgramParams makeLantur() {
 
 std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
-        makeFimboB(), makeWexal3B(), makeWexal1B(), makeNurbo(), makePelda(), makeSorvi(), makeLantur(),
+        makeFimboB(), makeWexal3B(), makeWexal1B(), makePelda(), makeSorvi(), makeLantur(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)

@@ -394,6 +394,11 @@ class Explorer {
         }
     }
 
+    bool reloaded(const QString& w, const Control* firstBefore) {
+        const auto& now = h_.program().form(w).controls();
+        return firstBefore && (now.empty() || now.front().get() != firstBefore);
+    }
+
     void explore(const QString& w) {
         if (!fresh(w)) return;
         if (measure_) measureTexts(w + " opened");
@@ -418,8 +423,12 @@ class Explorer {
             const Trigger t = *next;
             tried.insert(t.id());
             ++fired[t.id()];
+            // A trigger that reloads the window (a restart) counts as one that leaves it: the way
+            // there is replayed, so what the window had reached is not lost.
+            const auto& before = h_.program().form(w).controls();
+            const Control* first = before.empty() ? nullptr : before.front().get();
             fire(t, true);
-            if (shows(w)) {
+            if (shows(w) && !reloaded(w, first)) {
                 prefix.push_back(t);
                 continue;
             }

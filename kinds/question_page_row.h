@@ -1,0 +1,128 @@
+#pragma once
+
+#include "chrome_rows.h"
+#include "exam_ten_row.h"
+#include "forms/palette.h"
+#include "forms/types.h"
+#include "page_list_row.h"
+#include "shell/params.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace kinds {
+
+// What one typed letter does: the remark picture `Image3(remark)` it shows, whether it is right,
+// and what a right letter does besides.
+struct LetterKey {
+    int remark;
+    bool right = false;
+    bool hidesExplanation = false;   // the button explanation and the tick of `mnuSteuer`
+    std::vector<ControlRef> shows{}; // figures shown after the remark
+};
+
+// One question of a page: its minimum reading time and the key of A, B and C.
+struct QuestionKey {
+    int zeit; // whole seconds
+    std::array<LetterKey, 3> letters;
+};
+
+// A figure that belongs to questions of a page (`Image5(i)`).
+struct QuestionFigure {
+    int index;
+    forms::Rect place;
+    bool atLoad = false;
+};
+
+// The figures that the next-question button shows and hides when it leaves question `leaving`
+// (0 to 3) of the page.
+struct FigureChange {
+    int leaving;
+    std::vector<int> show{};
+    std::vector<int> hide{};
+};
+
+// A remark picture whose place differs from the page's usual remark place.
+struct RemarkPlace {
+    int index;
+    forms::Rect place;
+};
+
+// One question page: its number, its five questions and where its pictures lie.
+struct QuestionPageRow {
+    int page; // the caption ends with "Seite n"; `Seite` on activation
+    std::array<QuestionKey, 5> questions;
+    std::array<forms::Rect, 5> image1; // question pictures
+    std::array<forms::Rect, 5> image2; // choice pictures
+    int lastRemark;                    // remarks are `Image3(0)` to `Image3(lastRemark)`
+    std::vector<int> rightRemarks;     // the focus rule of a click into the answer box
+    std::vector<int> wrongRemarks;
+    forms::Rect remarkPlace{1920, 5520, 9075, 1515};
+    std::vector<RemarkPlace> remarkPlaces{};
+    forms::Rect sign{7800, 6450, 555, 390}; // `Image3(20)`
+    bool signBehindRemarks = false;
+    std::vector<QuestionFigure> figures{};
+    std::vector<FigureChange> figureChanges{};
+    bool firstPage = false;    // explanation shown at load, hint timers and `Label12`
+    int prevTop = 7320;        // "<<"
+    PageListPlace listPlace{}; // the page list and the marker beside the page's own row
+    // Captions of law items that differ on this page: {item name, caption}.
+    std::vector<std::pair<const char*, const char*>> lawCaptions{};
+
+    forms::Rect remarkRect(int index) const {
+        for (const RemarkPlace& r : remarkPlaces)
+            if (r.index == index) return r.place;
+        return remarkPlace;
+    }
+};
+
+// How the laws and facts are reached from a question page.
+enum class LawsMenu {
+    Submenu, // "&Gesetze und Fakten" with one item per window
+    Command, // "&Gesetze und Fakten" opens one window itself
+    None
+};
+
+// Where the focus goes after the quit frame's "Ich möchte nicht beenden" or the page list's
+// "Schließen".
+enum class CloseFocus {
+    EmptyBoxOnly, // into the answer box when it is empty, else it stays where it is
+    ToButtons     // into an empty answer box, else to the button the answer unlocked
+};
+
+// What differs between the courses that use question pages.
+struct QuestionOptions {
+    bool invalidRemark = true; // an invalid entry shows the last remark; else it only empties the box
+    bool wrongSign = true;     // a wrong letter also shows `Image3(20)`
+    bool pointsResetOnFirstLoad = false; // page 1's Load sets `SeitenPkt` and `SeitenAnz` to 0
+    CloseFocus closeFocus = CloseFocus::EmptyBoxOnly;
+    LawsMenu laws = LawsMenu::Submenu;
+    std::vector<WindowItem> lawItems{}; // the submenu's items
+    const char* lawsWindow = nullptr;   // the window of `LawsMenu::Command`
+    // Layout.
+    std::uint32_t backColor = 0x00808000;
+    int clientHeight = 8460;
+    int buttonTop = 7320;
+    std::uint32_t panelColor = 0x00A0C0C0;
+    int explanationTimeout = 10000; // ms of the first page's explanation and of its hint
+};
+
+// The question pages of a course in page order.
+struct QuestionPageSet {
+    const char* windowPrefix; // window of page n: prefix followed by n
+    const char* firstPrev;    // what "<<" opens on the first page
+    const char* lastNext;     // what follows the last page
+    int captionBlanks;        // between the title and "Seite n"
+    QuestionOptions options;
+    PageListSpec pageList;
+    std::vector<QuestionPageRow> rows;
+    // What "... hier weiterarbeiten" writes after the page value: the points of the question pages.
+    shell::StartFileLines startLines{{}, {shell::StartLine::SeitenPkt, shell::StartLine::SeitenAnz}};
+
+    QString windowName(int page) const;
+    QString next(const QuestionPageRow& row) const;
+    QString prev(const QuestionPageRow& row) const;
+};
+
+} // namespace kinds
