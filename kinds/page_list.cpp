@@ -33,10 +33,11 @@ void PageList::addFrame(const PageListPlace& place) {
     marker.borderColor = palette::kRed;
 
     for (const PageListRow& row : spec_.rowList) {
-        auto& label = page_.add<Label>(spec_.rows,
-                                       {spec_.rowLeft, spec_.firstRowTop + spec_.rowStep * row.index,
-                                        spec_.rowWidth, spec_.rowHeight + spec_.rowStep * (row.lines - 1)},
-                                       row.index, &frame);
+        auto& label = page_.add<Label>(
+            spec_.rows,
+            {spec_.rowLeft, row.top >= 0 ? row.top : spec_.firstRowTop + spec_.rowStep * row.index,
+             spec_.rowWidth, spec_.rowHeight + spec_.rowStep * (row.lines - 1)},
+            row.index, &frame);
         label.setCaption(QString::fromUtf8(row.caption));
         label.setFont({"Arial", 9.75});
         label.transparent = true;

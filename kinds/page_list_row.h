@@ -14,6 +14,7 @@ struct PageListRow {
     const char* caption;
     const char* opens;
     int lines = 1; // a caption of two lines takes the height of two rows
+    int top = -1;  // -1: from its index; rows below a two-line row stand lower
 };
 
 // The page list "Wo bin ich?" (`Seitenliste`): a frame of clickable rows over a backdrop, with a

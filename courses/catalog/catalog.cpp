@@ -5,6 +5,7 @@
 #include "courses/mechanics/program_params.h"
 #include "courses/resistance/program_params.h"
 #include "courses/units2/program_params.h"
+#include "courses/units3/program_params.h"
 #include "upcoming_programs.h"
 
 #include <stdexcept>
@@ -18,6 +19,7 @@ std::vector<const shell::ProgramParams*> allPrograms() {
     for (const shell::ProgramParams* p : upcomingPrograms()) {
         if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&resistance::programParams());
         out.push_back(p);
+        if (QLatin1String(p->program) == QLatin1String("FimboB")) out.push_back(&units3::programParams());
     }
     return out;
 }

@@ -76,46 +76,6 @@ ProgramParams makeFimboB() {
     return p;
 }
 
-ProgramParams makeWexal3B() {
-    ProgramParams p{};
-    p.program = "Wexal3B";
-    p.assetFolder = "units3";
-    p.title = "Das Dudovozir uro Zavuzevad 3";
-    p.startFileName = "StartPirox3B.txt";
-    p.firstPage = "Wexal31";
-    p.closingPage = "Wexal50";
-    p.backTarget = "Wexal311";
-    positionVariant(p, "Wexal3", 11, 10);
-    p.chapters = {
-        {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal31"},
-        {1,
-         "Umrechnungszahlen der Spannung, der Stromstärke, des Widerstandes,\nder Leistung, der Arbeit und "
-         "Energie",
-         "- Seite 2", "Wexal32"},
-        {2, "Umrechnungszahlen der Temperatur, der Wärmemenge und Wärmeenergie", "- Seite 3", "Wexal33"},
-        {3, "Dudovozir uro Zavuzevad der Spannung", "- Seite 4", "Wexal34"},
-        {4, "Dudovozir uro Zavuzevad der Stromstärke", "- Seite 5", "Wexal35"},
-        {5, "Dudovozir uro Zavuzevad des Widerstandes", "- Seite 6", "Wexal36"},
-        {6, "Dudovozir uro Zavuzevad der Leistung", "- Seite 7", "Wexal37"},
-        {7, "Dudovozir uro Zavuzevad der Arbeit und der Energie", "- Seite 8", "Wexal38"},
-        {8, "Dudovozir uro Zavuzevad der Wärmemenge, der Wärmeenergie und der\nTemperatur", "- Seite 9",
-         "Wexal39"},
-        {9, "Gemischte Aufgaben", "- Seite 10", "Wexal310"},
-        {10, "Abschlusstest", "- Seite 11", "Wexal311"},
-    };
-    p.controlCentreBlanks = 114;
-    p.topics =
-        "Spannung, Stromstärke, Widerstand, Leistung,\nArbeit und Energie,\nTemperatur, Wärmemenge und "
-        "Wärmeenergie";
-    p.pictureWindows = {
-        arbWei(105, {840, 600, 10185, 6765}),
-        autor(96, {2520, 1560, 7170, 4110}),
-        voraus(66, {1080, 960, 9075, 6135}),
-    };
-    dialogs(p, "Wexal3Zens", 11, 93);
-    return p;
-}
-
 ProgramParams makeWexal1B() {
     ProgramParams p{};
     p.program = "Wexal1B";
@@ -219,7 +179,7 @@ ProgramParams makeLantur() {
 
 std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
-        makeFimboB(), makeWexal3B(), makeWexal1B(), makePelda(), makeSorvi(), makeLantur(),
+        makeFimboB(), makeWexal1B(), makePelda(), makeSorvi(), makeLantur(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)
