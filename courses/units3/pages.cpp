@@ -75,6 +75,8 @@ const InfoPageSet kInfoPages{"Wexal3",
 
 using O = ExerciseOption;
 const char* const kOther = "andere Lösung";
+// Long captions with "Ohm" need a wider option.
+const int kWide = 1935;
 
 // The remarks of a page in their order: 'R' right, '*' right on condition, 'F' wrong; `firsts`
 // holds the first remark of each task after the first.
@@ -158,15 +160,17 @@ ExercisePageRow page6() {
     ExercisePageRow r = exercisePage(6, "Einheiten des Widerstandes", 70, AktAufg36);
     const forms::Rect q{600, 1200, 9075, 2055};
     r.tasks = {
-        {{O{"0,014 37 Ohm", 0}, O{"1 437 Ohm", 2}, O{"14 370 Ohm", 1}, O{"14 370 000 Ohm", 2}, O{kOther, 3}},
+        {{O{"0,014 37 Ohm", 0}, O{"1 437 Ohm", 2}, O{"14 370 Ohm", 1}, O{"14 370 000 Ohm", 2, kWide},
+          O{kOther, 3}},
          {600, 1200, 9075, 2310}},
         {{O{"0,927 kOhm", 5}, O{"9,27 kOhm", 4}, O{"92 700 kOhm", 6}, O{"927 000 kOhm", 7}, O{kOther, 6}}, q},
-        {{O{"0,000 169 kOhm", 8}, O{"16,9 kOhm", 10}, O{"169 kOhm", 9}, O{"169 000 kOhm", 10}, O{kOther, 11}},
+        {{O{"0,000 169 kOhm", 8, kWide}, O{"16,9 kOhm", 10}, O{"169 kOhm", 9}, O{"169 000 kOhm", 10},
+          O{kOther, 11}},
          q},
-        {{O{"0,005 695 MOhm", 12}, O{"5,695 MOhm", 13}, O{"56,95 MOhm", 12}, O{"5 695 000 MOhm", 14},
-          O{kOther, 15}},
+        {{O{"0,005 695 MOhm", 12, kWide}, O{"5,695 MOhm", 13}, O{"56,95 MOhm", 12},
+          O{"5 695 000 MOhm", 14, kWide}, O{kOther, 15}},
          q},
-        {{O{"0,014 6 MOhm", 17}, O{"14,6 MOhm", 16}, O{"146 MOhm", 16}, O{"14 600 000 MOhm", 18},
+        {{O{"0,014 6 MOhm", 17}, O{"14,6 MOhm", 16}, O{"146 MOhm", 16}, O{"14 600 000 MOhm", 18, kWide},
           O{kOther, 18}},
          q},
     };
@@ -175,7 +179,69 @@ ExercisePageRow page6() {
     return r;
 }
 
-const ExercisePageSet kExercisePages{"Wexal3", &kChrome, {page4(), page5(), page6()}};
+ExercisePageRow page7() {
+    ExercisePageRow r = exercisePage(7, "Einheiten der Leistung", 77, AktAufg37);
+    r.tasks = {
+        {{O{"0,000 14 kW", 0}, O{"0,014 kW", 2}, O{"1 400 kW", 3}, O{"140 000 kW", 3}, O{kOther, 1}}},
+        {{O{"0,025 kW", 5}, O{"0,25 kW", 4}, O{"2 500 kW", 6}, O{"25 000 kW", 6}, O{kOther, 7}}},
+        {{O{"0,019 8 MW", 9}, O{"0,198 MW", 8}, O{"19,8 MW", 8}, O{"19 800 000 MW", 10}, O{kOther, 11}}},
+        {{O{"0,000 4 W", 12}, O{"40 W", 14}, O{"400 W", 14}, O{"400 000 W", 13}, O{kOther, 12}}},
+        {{O{"0,85 W", 15}, O{"85 W", 15}, O{"850 W", 16}, O{"850 000 000 W", 17}, O{kOther, 18}}},
+    };
+    r.remarks = remarks("F*FFFRFFFRFFFRFFRFF", {4, 8, 12, 15});
+    r.list.markerTop = 1815;
+    return r;
+}
+
+ExercisePageRow page8() {
+    ExercisePageRow r = exercisePage(8, "Einheiten der elektrischen Arbeit und Energie", 45, AktAufg38);
+    r.tasks = {
+        {{O{"0,000 42 J", 0}, O{"0,42 J", 0}, O{"42 J", 0}, O{"420 000 J", 0}, O{kOther, 1}},
+         {600, 1200, 9075, 2280}},
+        {{O{"0,000 7 Ws", 2}, O{"0,007 Ws", 2}, O{"0,07 Ws", 2}, O{"0,7 Ws", 3}, O{kOther, 2}}},
+        {{O{"0,000 3 kJ", 5}, O{"30 kJ", 4}, O{"300 kJ", 6}, O{"300 000 kJ", 4}, O{kOther, 4}}},
+        {{O{"0,003 Ws", 7}, O{"3 000 Ws", 9}, O{"10 800 Ws", 9}, O{"10 800 000 Ws", 8}, O{kOther, 7}}},
+        {{O{"0,000 5 kWh", 11}, O{"0,001 8 kWh", 10}, O{"1 800 kWh", 12}, O{"6 480 kWh", 13}, O{kOther, 12}}},
+    };
+    r.remarks = remarks("F*FRFRFFRFFRFF", {2, 4, 7, 10});
+    r.list.markerTop = 2055;
+    return r;
+}
+
+ExercisePageRow page9() {
+    ExercisePageRow r =
+        exercisePage(9, "Einheiten der Wärmemenge, der Wärmeenergie und der Temperatur", 14, AktAufg39);
+    r.tasks = {
+        {{O{"0,021 kcal", 0}, O{"5,016 kcal", 1}, O{"87,927 kcal", 2}, O{"21 000 kcal", 3}, O{kOther, 3}}},
+        {{O{"5 kJ", 4}, O{"50 kJ", 4}, O{"1 194 kJ", 6}, O{"20 935 kJ", 5}, O{kOther, 4}}},
+        {{O{"- 253 K", 7}, O{"0,020 K", 8}, O{"293 K", 9}, O{"20 000 K", 10}, O{kOther, 11}}},
+        {{O{"- 288 K", 12}, O{"15 K", 14}, O{"258 K", 13}, O{"288 K", 15}, O{kOther, 16}}},
+        {{O{"3°C", 17}, O{"27°C", 18}, O{"300°C", 19}, O{"573°C", 20}, O{kOther, 21}}},
+    };
+    r.remarks = remarks("FRFFFRFFFRFFFRFFFFRFFF", {4, 7, 12, 17});
+    r.list.markerTop = 2295;
+    return r;
+}
+
+// The last exercise page leads to the final test.
+ExercisePageRow page10() {
+    ExercisePageRow r = exercisePage(10, "Gemischte Aufgaben", 79, AktAufg310);
+    const forms::Rect high{600, 1200, 9075, 2280};
+    r.tasks = {
+        {{O{"0,000 75 mV", 0}, O{"75 mV", 2}, O{"750 mV", 1}, O{"750 000 mV", 2}, O{kOther, 3}}, high},
+        {{O{"0,000 5 A", 5}, O{"0,5 A", 4}, O{"5 A", 4}, O{"500 000 A", 6}, O{kOther, 6}}, high},
+        {{O{"0,026 W", 8}, O{"0,26 W", 7}, O{"26 000 W", 9}, O{"26 000 000 W", 10}, O{kOther, 10}}, high},
+        {{O{"7,2 kWh", 11}, O{"200 kWh", 11}, O{"2 000 kWh", 11}, O{"7 200 kWh", 11}, O{kOther, 12}}},
+        {{O{"- 261 K", 13}, O{"0,012 K", 14}, O{"0,12 K", 16}, O{"285 K", 15}, O{kOther, 17}}},
+    };
+    r.remarks = remarks("FRFFFRFFRFFF*FFRFF", {4, 7, 11, 13});
+    r.explanation = {7440, 4680, 4230, 2445};
+    r.list.markerTop = 2790;
+    return r;
+}
+
+const ExercisePageSet kExercisePages{
+    "Wexal3", &kChrome, {page4(), page5(), page6(), page7(), page8(), page9(), page10()}};
 
 } // namespace
 

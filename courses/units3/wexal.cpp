@@ -1,5 +1,7 @@
 #include "wexal.h"
 
+#include "exam_content.h"
+#include "kinds/exam.h"
 #include "kinds/exercise_page.h"
 
 namespace units3 {
@@ -25,6 +27,10 @@ void AktAufg39(shell::CourseProgram& p) {
 }
 void AktAufg310(shell::CourseProgram& p) {
     kinds::findCurrentTask(p, "Wexal310", 5);
+}
+
+void Zensieren(shell::CourseProgram& p) {
+    kinds::zensieren(p, finalTest().grade);
 }
 
 } // namespace units3

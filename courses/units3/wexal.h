@@ -14,4 +14,7 @@ void AktAufg38(shell::CourseProgram& program);
 void AktAufg39(shell::CourseProgram& program);
 void AktAufg310(shell::CourseProgram& program);
 
+// The grade of the final test, shown on `Wexal311` when it is there and written to "ZensurWexal3.txt".
+void Zensieren(shell::CourseProgram& program);
+
 } // namespace units3
