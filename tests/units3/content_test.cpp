@@ -1,0 +1,179 @@
+#include "courses/units3/pages.h"
+#include "kinds/exercise_page_row.h"
+#include "support/content_checks.h"
+#include "wexal3b_harness.h"
+
+#include <gtest/gtest.h>
+
+using support::Harness;
+using support::openWexal3;
+using support::content::Picture;
+using support::content::readPicture;
+
+namespace {
+
+support::content::Course wexal3bContent() {
+    return {.pictures = ":/assets/units3",
+            .sourceFolder = LP_SOURCE_DIR "/assets/units3",
+            .buttonRowTop = 7200,
+            .textSizes = {9, 13, 14}};
+}
+
+Picture picture(const QString& key) {
+    return readPicture(":/assets/units3/" + key + ".svg");
+}
+
+// The lines of a picture from the top, no-break spaces read as blanks.
+QStringList lines(const Picture& p) {
+    std::vector<support::content::Item> items;
+    for (const auto& item : p.items)
+        if (!item.figure) items.push_back(item);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.box.top() < b.box.top(); });
+    QStringList out;
+    for (const auto& item : items)
+        out << QString(item.text).replace(QChar(0x00A0), ' ');
+    return out;
+}
+
+QRectF px(const forms::Rect& r) {
+    return QRectF(r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0);
+}
+
+TEST(Wexal3BContent, PicturesAreMadeFromTheirSourcesAndKeepTheirMargins) {
+    QStringList faults = support::content::textPictureFaults(wexal3bContent());
+    faults << support::content::figureFaults(wexal3bContent());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// Every picture a window of the program draws is there: the question and remark pictures of every
+// exercise page, the principle and the two tables (the picture windows and the info pages show
+// them), the button explanations, the final test's, and the shell windows' and control centre's.
+TEST(Wexal3BContent, EveryWindowHasItsPictures) {
+    QStringList keys = {"Steuererklaerung",  "Steuererklaerung_Info", "Wexal3Pr/Image1", "Wexal3URZ1/Image1",
+                        "Wexal3URZ2/Image1", "Wexal311/Image1",       "Start/Image2",    "Start/Image4",
+                        "Wexal50/Image1",    "Wexal50/Image2",        "ArbWei/Image1",   "Autor/Image1",
+                        "Voraus/Image1",     "Steuerzentrum/Image1"};
+    for (const auto& info : units3::infoPages().rows)
+        keys << QString::fromUtf8(info.content) + "/Image1";
+    const auto& set = units3::exercisePages();
+    for (const auto& row : set.rows) {
+        for (int t = 0; t < int(row.tasks.size()); ++t)
+            keys << set.windowName(row.page) + QString("/Image1_%1").arg(t);
+        for (int r = 0; r < int(row.remarks.size()); ++r)
+            keys << set.windowName(row.page) + QString("/Image2_%1").arg(r);
+    }
+    for (const QString& key : keys)
+        EXPECT_TRUE(picture(key).valid) << key.toStdString();
+}
+
+// Per task: its number in the course, the options that are right and the value of its solution,
+// which every remark of the task shows.
+struct TaskKey {
+    int page;
+    int task;
+    std::vector<int> right; // options that are right ("andere Lösung" is the last)
+    const char* solution;
+};
+
+const TaskKey kKeys[] = {
+    {4, 0, {3}, "43 500 mV"},   {4, 1, {0}, "3,5 V"},      {4, 2, {4}, "13 000 V"},
+    {4, 3, {0, 1}, "0,040 kV"}, {4, 4, {3}, "50 000 mV"},  {5, 0, {1}, "5 mA"},
+    {5, 1, {2}, "2 360 mA"},    {5, 2, {4}, "20 000 µA"},  {5, 3, {0}, "0,333 A"},
+    {5, 4, {3}, "300 µA"},      {6, 0, {2}, "14 370 Ω"},   {6, 1, {0}, "0,927 kΩ"},
+    {6, 2, {2}, "169 kΩ"},      {6, 3, {1}, "5,695 MΩ"},   {6, 4, {0}, "0,014 6 MΩ"},
+    {7, 0, {4}, "14 000 kW"},   {7, 1, {0}, "0,025 kW"},   {7, 2, {0}, "0,019 8 MW"},
+    {7, 3, {3}, "400 000 W"},   {7, 4, {2}, "850 W"},      {8, 0, {4}, "420 J"},
+    {8, 1, {3}, "0,7 Ws"},      {8, 2, {0}, "0,000 3 kJ"}, {8, 3, {3}, "10 800 000 Ws"},
+    {8, 4, {0}, "0,000 5 kWh"}, {9, 0, {1}, "5,016 kcal"}, {9, 1, {3}, "20 935 kJ"},
+    {9, 2, {2}, "293 K"},       {9, 3, {2}, "258 K"},      {9, 4, {1}, "27 °C"},
+    {10, 0, {2}, "750 mV"},     {10, 1, {0}, "0,000 5 A"}, {10, 2, {0}, "0,026 W"},
+    {10, 3, {4}, "2 kWh"},      {10, 4, {3}, "285 K"},
+};
+
+// The remark an option shows says "Richtig!" exactly for the right options (or, where "andere
+// Lösung" is right, that the learner's own result is right), "Falsch!" for every other option, as
+// the page's row calls the remark; every remark of a task gives the task's solution, and the
+// question pictures count the tasks through the course from "Aufgabe 1:" to "Aufgabe 35:".
+TEST(Wexal3BContent, EachRemarkJudgesItsOptionsAsTheKeySays) {
+    const auto& set = units3::exercisePages();
+    int number = 0;
+    int keyed = 0;
+    for (const auto& row : set.rows) {
+        const QString window = set.windowName(row.page);
+        for (int t = 0; t < int(row.tasks.size()); ++t) {
+            ++number;
+            SCOPED_TRACE(QString("page %1 task %2").arg(row.page).arg(t + 1).toStdString());
+            const QStringList question = lines(picture(window + QString("/Image1_%1").arg(t)));
+            ASSERT_FALSE(question.isEmpty());
+            EXPECT_EQ(question.first().toStdString(), QString("Aufgabe %1:").arg(number).toStdString());
+            const TaskKey* key = nullptr;
+            for (const TaskKey& k : kKeys)
+                if (k.page == row.page && k.task == t) key = &k;
+            ASSERT_NE(key, nullptr);
+            ++keyed;
+            const int options = int(row.tasks[t].options.size());
+            for (int i = 0; i < options; ++i) {
+                const int r = kinds::remarkFor(row, t, i);
+                const QStringList text = lines(picture(window + QString("/Image2_%1").arg(r)));
+                ASSERT_FALSE(text.isEmpty()) << "remark " << r;
+                const bool right = std::find(key->right.begin(), key->right.end(), i) != key->right.end();
+                const bool other = i == options - 1;
+                const auto kind = row.remarks[r].kind;
+                if (!right)
+                    EXPECT_EQ(text.first().toStdString(), "Falsch!") << "option " << i << ", remark " << r;
+                else if (other)
+                    EXPECT_TRUE(text.first().startsWith("Wenn du")) << "remark " << r;
+                else
+                    EXPECT_EQ(text.first().toStdString(), "Richtig!") << "option " << i << ", remark " << r;
+                EXPECT_EQ(kind, !right  ? kinds::RemarkKind::Wrong
+                                : other ? kinds::RemarkKind::RightOnCondition
+                                        : kinds::RemarkKind::Right)
+                    << "remark " << r;
+                EXPECT_TRUE(text.join(' ').contains(QString::fromUtf8(key->solution)))
+                    << "remark " << r << ": " << text.join(" | ").toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(number, 35);
+    EXPECT_EQ(keyed, int(std::size(kKeys)));
+}
+
+// On every exercise page: no line of a question picture lies under the option frame beside it,
+// every remark's lines lie 8 px inside its backdrop, and no backdrop reaches the button row or
+// the option frame above it.
+TEST(Wexal3BContent, QuestionsBesideTheirOptionsAndRemarksInsideTheirBackdrops) {
+    const auto& set = units3::exercisePages();
+    const double buttonRow = 7200 / 15.0;
+    for (const auto& row : set.rows) {
+        const QString window = set.windowName(row.page);
+        Harness h = support::wexal3b();
+        openWexal3(h, row.page);
+        for (int t = 0; t < int(row.tasks.size()); ++t) {
+            const QRectF image = px(h.control(QString("%1.Image1(%2)").arg(window).arg(t)).rect());
+            const QRectF options = px(h.control(QString("%1.Shape1(%2)").arg(window).arg(t)).rect());
+            for (const auto& item : picture(window + QString("/Image1_%1").arg(t)).items) {
+                const QRectF box = item.box.translated(image.topLeft());
+                EXPECT_TRUE(image.contains(box)) << window.toStdString() << " task " << t + 1;
+                EXPECT_FALSE(box.intersects(options.adjusted(-8, -8, 8, 8)))
+                    << window.toStdString() << " task " << t + 1 << ": " << item.text.toStdString();
+            }
+        }
+        const QRectF optionFrame = px(h.control(window + ".Shape1(0)").rect());
+        for (int r = 0; r < int(row.remarks.size()); ++r) {
+            const QRectF image = px(h.control(QString("%1.Image2(%2)").arg(window).arg(r)).rect());
+            const QRectF back = px(h.control(QString("%1.Shape2(%2)").arg(window).arg(r)).rect());
+            const std::string where = QString("%1 remark %2").arg(window).arg(r).toStdString();
+            EXPECT_LE(back.bottom(), buttonRow) << where;
+            EXPECT_GT(back.top(), optionFrame.bottom()) << where;
+            const Picture p = picture(window + QString("/Image2_%1").arg(r));
+            EXPECT_LE(p.size.width(), image.width() + 0.01) << where;
+            EXPECT_LE(p.size.height(), image.height() + 0.01) << where;
+            for (const auto& item : p.items)
+                EXPECT_TRUE(back.adjusted(8, 8, -8, -8).contains(item.box.translated(image.topLeft())))
+                    << where << ": " << item.text.toStdString();
+        }
+    }
+}
+
+} // namespace
