@@ -50,7 +50,8 @@ const kinds::PageListChrome& nebelChrome() {
         {.rowList = {{0, "     Nebelarten", "Nebel1"},
                      {1, "     Sicht", "Nebel2"},
                      {3, "     Aufgaben zum Nebel\n     (Aufg. 1 - 3)", "Nebel3", 2},
-                     {5, "     Mehr Aufgaben", "Nebel4"}}},
+                     {5, "     Mehr Aufgaben", "Nebel4"},
+                     {6, "     Noch mehr", "Nebel4", 1, 2040}}},
         {{"mnuBild", "&Nebelarten ansehen", "NebelBild"},
          {"mnuMehr", "&Mehr", nullptr, {{"mnuBild2", "Nebelarten &groß", "NebelBild"}}}}};
     return c;

@@ -38,6 +38,7 @@ TEST(PageList, RowsOpenTheirPagesAndTheOwnRowReloads) {
     EXPECT_EQ(h.control("Nebel3.Label2(3)").rect().top, 360 + 3 * 240);
     EXPECT_EQ(h.control("Nebel3.Label2(3)").rect().height, 285 + 240);
     EXPECT_EQ(h.control("Nebel3.Label2(5)").rect().top, 360 + 5 * 240);
+    EXPECT_EQ(h.control("Nebel3.Label2(6)").rect().top, 2040) << "a row with its own top";
     EXPECT_EQ(h.program().form("Nebel3").find("Label2", 2), nullptr);
     EXPECT_EQ(h.control("Nebel3.Shape5").rect().top, 360 + 3 * 240 + 10);
     h.click("Nebel3.Label2(3)");
