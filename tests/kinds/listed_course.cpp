@@ -78,7 +78,8 @@ const kinds::InfoPageSet& nebelInfo() {
                                         .content = "NebelBild",
                                         .contentPlace = {840, 600, 8160, 5580},
                                         .disabledItem = "mnuBild2",
-                                        .list = {8040, 480, 1, 90, 610}}}};
+                                        .list = {8040, 480, 1, 90, 610},
+                                        .explanation = {9240, 4440, 2460, 2685}}}};
     return s;
 }
 
