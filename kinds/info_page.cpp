@@ -30,7 +30,7 @@ void InfoPage::design() {
     list_.addBackdrop(row_.list);
     if (row_.firstPage) chrome_.addButtonHint("Label8", {9120, 6000, 2655, 1020});
 
-    auto& explanation = add<Image>("Image2", {9240, 4440, 2520, 2715});
+    auto& explanation = add<Image>("Image2", row_.explanation);
     explanation.picture = assets + "/Steuererklaerung_Info";
     explanation.role = "Erklärung der Steuerbuttons";
     explanation.setVisible(row_.firstPage);

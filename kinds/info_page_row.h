@@ -21,6 +21,7 @@ struct InfoPageRow {
     // The first page shows the button explanation, hides it after 10 s with a hint that goes
     // after 10 s more.
     bool firstPage = false;
+    forms::Rect explanation{9240, 4440, 2520, 2715}; // the button explanation `Image2`
     int clientWidth = 11880;
     int clientHeight = 8460;
     forms::Rect border{120, 120, 11750, 7725};

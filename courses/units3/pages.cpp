@@ -37,6 +37,8 @@ const PageListChrome kChrome{
           {"mnuURZ2", "&Temperatur, Wärmemenge und Wärmeenergie", "Wexal3URZ2"}}},
     }};
 
+const forms::Rect kInfoExplanation{9240, 4440, 2460, 2685};
+
 const InfoPageSet kInfoPages{"Wexal3",
                              &kChrome,
                              {
@@ -50,6 +52,7 @@ const InfoPageSet kInfoPages{"Wexal3",
                                   .disabledItem = "mnuPr",
                                   .list = {8040, 480, 0, 120, 390},
                                   .firstPage = true,
+                                  .explanation = kInfoExplanation,
                                   .clientWidth = 11400,
                                   .clientHeight = 8355,
                                   .border = {120, 120, 11745, 7725}},
@@ -61,7 +64,8 @@ const InfoPageSet kInfoPages{"Wexal3",
                                   .content = "Wexal3URZ1",
                                   .contentPlace = {240, 240, 11430, 7560},
                                   .disabledItem = "mnuURZ1",
-                                  .list = {8040, 480, 1, 120, 615}},
+                                  .list = {8040, 480, 1, 120, 615},
+                                  .explanation = kInfoExplanation},
                                  {.page = 3,
                                   .title = "Umrechnungszahlen",
                                   .captionBlanks = 81,
@@ -70,7 +74,8 @@ const InfoPageSet kInfoPages{"Wexal3",
                                   .content = "Wexal3URZ2",
                                   .contentPlace = {600, 240, 10605, 7485},
                                   .disabledItem = "mnuURZ2",
-                                  .list = {8040, 480, 2, 120, 855}},
+                                  .list = {8040, 480, 2, 120, 855},
+                                  .explanation = kInfoExplanation},
                              }};
 
 using O = ExerciseOption;

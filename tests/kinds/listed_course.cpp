@@ -50,7 +50,8 @@ const kinds::PageListChrome& nebelChrome() {
         {.rowList = {{0, "     Nebelarten", "Nebel1"},
                      {1, "     Sicht", "Nebel2"},
                      {3, "     Aufgaben zum Nebel\n     (Aufg. 1 - 3)", "Nebel3", 2},
-                     {5, "     Mehr Aufgaben", "Nebel4"}}},
+                     {5, "     Mehr Aufgaben", "Nebel4"},
+                     {6, "     Noch mehr", "Nebel4", 1, 2040}}},
         {{"mnuBild", "&Nebelarten ansehen", "NebelBild"},
          {"mnuMehr", "&Mehr", nullptr, {{"mnuBild2", "Nebelarten &groß", "NebelBild"}}}}};
     return c;
@@ -77,7 +78,8 @@ const kinds::InfoPageSet& nebelInfo() {
                                         .content = "NebelBild",
                                         .contentPlace = {840, 600, 8160, 5580},
                                         .disabledItem = "mnuBild2",
-                                        .list = {8040, 480, 1, 90, 610}}}};
+                                        .list = {8040, 480, 1, 90, 610},
+                                        .explanation = {9240, 4440, 2460, 2685}}}};
     return s;
 }
 

@@ -38,6 +38,7 @@ TEST(PageList, RowsOpenTheirPagesAndTheOwnRowReloads) {
     EXPECT_EQ(h.control("Nebel3.Label2(3)").rect().top, 360 + 3 * 240);
     EXPECT_EQ(h.control("Nebel3.Label2(3)").rect().height, 285 + 240);
     EXPECT_EQ(h.control("Nebel3.Label2(5)").rect().top, 360 + 5 * 240);
+    EXPECT_EQ(h.control("Nebel3.Label2(6)").rect().top, 2040) << "a row with its own top";
     EXPECT_EQ(h.program().form("Nebel3").find("Label2", 2), nullptr);
     EXPECT_EQ(h.control("Nebel3.Shape5").rect().top, 360 + 3 * 240 + 10);
     h.click("Nebel3.Label2(3)");
@@ -159,6 +160,7 @@ TEST(InfoPage, FirstPageTimersMenusAndPictureWindow) {
     startNebelAt(h, 1);
     EXPECT_EQ(h.program().form("Nebel1").backColor(), 0x00FF0000u);
     EXPECT_TRUE(h.visible("Nebel1.Image2"));
+    EXPECT_EQ(h.control("Nebel1.Image2").rect().width, 2520) << "the usual place";
     EXPECT_TRUE(h.checked("Nebel1.mnuSteuer"));
     EXPECT_FALSE(h.menuItem("Nebel1.mnuBild").enabled());
     EXPECT_TRUE(h.menuItem("Nebel1.mnuBild2").enabled());
@@ -182,6 +184,8 @@ TEST(InfoPage, FirstPageTimersMenusAndPictureWindow) {
     h.click("Nebel1.Command1");
     EXPECT_EQ(h.loadedForms(), QStringList{"Nebel2"});
     EXPECT_FALSE(h.visible("Nebel2.Image2"));
+    EXPECT_EQ(h.control("Nebel2.Image2").rect().width, 2460) << "a page's own place";
+    EXPECT_EQ(h.control("Nebel2.Image2").rect().height, 2685);
     EXPECT_FALSE(h.menuItem("Nebel2.mnuBild2").enabled());
     h.vars().AufgNr = 5;
     h.click("Nebel2.Command3");

@@ -126,6 +126,9 @@ TEST(Wexal3BPages, CaptionsNavigationAndPageList) {
         EXPECT_EQ(h.control(w + ".Shape5").rect().left, 120);
         if (exercise) {
             EXPECT_EQ(h.control(w + ".Image3").rect().left, 7440);
+        } else {
+            EXPECT_EQ(h.control(w + ".Image2").rect().width, 2460);
+            EXPECT_EQ(h.control(w + ".Image2").rect().height, 2685);
         }
         h.click(w + ".Command2");
         EXPECT_EQ(h.activeForm(), c.prev);
