@@ -6,6 +6,16 @@ using support::Harness;
 
 namespace {
 
+// Page value "11" with position 1 opens the second page of mixed tasks at its second task (task 37).
+TEST(Wexal1BStart, ResumesOnPageElevenAtItsSecondTask) {
+    Harness h = support::wexal1b();
+    support::openWexal1(h, "11", 1);
+    EXPECT_EQ(h.activeForm(), "Wexal11");
+    EXPECT_FALSE(h.visible("Wexal11.Image1(0)"));
+    EXPECT_TRUE(h.visible("Wexal11.Image1(1)"));
+    EXPECT_TRUE(h.visible("Wexal11.Frame1(1)"));
+}
+
 TEST(Wexal1BStart, PageValuesOpenTheirPages) {
     struct Case {
         QByteArray bytes;
@@ -36,6 +46,16 @@ TEST(Wexal1BStart, TheTestOpensAsItLoads) {
     EXPECT_TRUE(h.visible("Wexal12.Frame1(0)"));
     EXPECT_FALSE(h.visible("Wexal12.Frame1(1)"));
     EXPECT_FALSE(h.enabled("Wexal12.Command4"));
+}
+
+// "... hier weiterarbeiten" on page 11 at task index 3 stores "11" and 3.
+TEST(Wexal1BStart, QuitOnPageElevenStoresThePageAndTheTask) {
+    Harness h = support::wexal1b();
+    support::openWexal1(h, "11", 3);
+    h.click("Wexal11.Command3");
+    h.click("Wexal11.Command11");
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.fileBytes("StartPiroxB.txt"), QByteArray("\x22\x31\x31\x22\x0D\x0A\x33\x0D\x0A", 9));
 }
 
 } // namespace
