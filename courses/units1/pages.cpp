@@ -201,8 +201,8 @@ ExercisePageRow page5() {
                          {4, 6495, 2055, 2070},
                          {4, 2175, 1095, 1005},
                          {4, 6495, 1575, 1545}});
-    // Task 9's right remark is the one of "andere Lösung".
-    r.remarks[13].kind = RemarkKind::RightOnCondition;
+    // Task 9's right remark is a longer one.
+    r.remarks[12].kind = RemarkKind::Right;
     return r;
 }
 
@@ -232,6 +232,9 @@ ExercisePageRow page7() {
         {{O{"0,000 3 g", 16}, O{"300 g", 18}, O{"3000 g", 18}, O{"300 000 g", 17}, O{kOther, 16}}},
     };
     r.remarks = uniformRemarks(r);
+    // Task 16: "6 700 kg" is right; "andere Lösung" shows a remark of its own that says wrong.
+    r.remarks[0] = remark(0, 2295, 1095, 1005, RemarkKind::Right);
+    r.remarks[1] = remark(0, 6495, 1815, 1800);
     return r;
 }
 
