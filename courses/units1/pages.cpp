@@ -258,6 +258,7 @@ ExercisePageRow page8() {
                          {3, 1575, 1095, 1005},
                          {4, 5535, 1335, 1275},
                          {4, 2295, 1095, 1005}});
+    r.frameHeight = 2535;
     r.list.frameLeft = 8880;
     r.quitFrame = {8040, 480, 3375, 2775};
     r.border = {120, 120, 11745, 7725};
@@ -284,6 +285,7 @@ ExerciseTask pictureTask(std::vector<int> remarkOf, const char* array, std::vect
 
 ExercisePageRow page9() {
     ExercisePageRow r = exercisePage(9, "Einheiten des Geldes", 79, "Wexal8", "Wexal10", AktAufg9, 2310);
+    r.frameHeight = 2535;
     const forms::Rect q{600, 1200, 9075, 4005};
     r.tasks = {
         {{O{"1,33 Ct", 2}, O{"1 330 Ct", 3}, O{"13 300 Ct", 1}, O{kOther, 0}}, q},
@@ -334,11 +336,12 @@ ExercisePageRow page10() {
                                          {480, 2400, 1560, 330}},
                                         0, {490, 945, 1530, 1755}, {600, 1200, 9075, 4005});
     r.tasks = {
-        {{O{"0,003 t", 3}, O{"0,03 t", 1}, O{"3 t", 2}, O{"30 t", 0}, O{kOther, 0}}, {600, 1200, 9075, 2280}},
-        {{O{"5,3 h", 4}, O{"53 h", 18}, O{"123 h", 5}, O{"303 h", 18}, O{kOther, 4}}},
-        {{O{"0,16 m", 9}, O{"1,6 m", 9}, O{"160 m", 6}, O{"16 000 m", 8}, O{kOther, 7}}},
+        {{O{"0,003 t", 3}, O{"0,03 t", 1}, O{"3 t", 2}, O{"30 t", 0, 1935}, O{kOther, 0}},
+         {600, 1200, 9075, 2280}},
+        {{O{"5,3 h", 4}, O{"53 h", 18}, O{"123 h", 5}, O{"303 h", 18, 1935}, O{kOther, 4}}},
+        {{O{"0,16 m", 9}, O{"1,6 m", 9}, O{"160 m", 6}, O{"16 000 m", 8, 1935}, O{kOther, 7}}},
         pictures,
-        {{O{"0,007 cm²", 16}, O{"7 cm²", 17}, O{"70 cm²", 15}, O{"700 cm²", 17}, O{kOther, 14}}},
+        {{O{"0,007 cm²", 16}, O{"7 cm²", 17}, O{"70 cm²", 15}, O{"700 cm²", 17, 1935}, O{kOther, 14}}},
     };
     r.remarks = remarks({{0, 6495, 1815, 1800},
                          {0, 1815, 1095, 1005},
@@ -369,12 +372,12 @@ ExercisePageRow page11() {
     ExercisePageRow r = exercisePage(11, "Gemischte Aufgaben", 79, "Wexal10", "Wexal12", AktAufg11, 2550);
     r.list.markerRow = 9;
     r.tasks = {
-        {{O{"7 min", 1}, O{"7 h", 3}, O{"42 min", 2}, O{"25 200 min", 4}, O{kOther, 0}},
+        {{O{"7 min", 1}, O{"7 h", 3}, O{"42 min", 2}, O{"25 200 min", 4, 1935}, O{kOther, 0}},
          {600, 1200, 9075, 2280}},
-        {{O{"0,003 6 dm³", 7}, O{"0,36 cm³", 5}, O{"3 600 cm³", 8}, O{"3 600 dm³", 6}, O{kOther, 5}}},
-        {{O{"0,017 kg", 11}, O{"170 kg", 12}, O{"17 000 kg", 13}, O{"17 000 mg", 10}, O{kOther, 9}}},
-        {{O{"4 m²", 17}, O{"4 a", 15}, O{"40 m²", 16}, O{"40 a", 18}, O{kOther, 14}}},
-        {{O{"1 h 30 min", 20}, O{"1,5 h", 20}, O{"1 d 30 min", 21}, O{"1,5 d", 21}, O{kOther, 19}}},
+        {{O{"0,003 6 dm³", 7}, O{"0,36 cm³", 5}, O{"3 600 cm³", 8}, O{"3 600 dm³", 6, 1935}, O{kOther, 5}}},
+        {{O{"0,017 kg", 11}, O{"170 kg", 12}, O{"17 000 kg", 13}, O{"17 000 mg", 10, 1935}, O{kOther, 9}}},
+        {{O{"4 m²", 17}, O{"4 a", 15}, O{"40 m²", 16}, O{"40 a", 18, 1935}, O{kOther, 14}}},
+        {{O{"1 h 30 min", 20}, O{"1,5 h", 20}, O{"1 d 30 min", 21}, O{"1,5 d", 21, 1935}, O{kOther, 19}}},
     };
     r.remarks =
         remarks({{0, 6255, 2055, 2070}, {0, 1815, 1095, 1005}, {0, 6255, 1815, 1800}, {0, 3855, 1095, 1035},
