@@ -13,6 +13,7 @@ kinds::TenTask task(int n, const char* text, const char* a, const char* b, const
         {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c), QStringLiteral("andere Lösung")},
         {right}};
     t.optionLeft = 4320;
+    t.optionWidth = 1815; // ends before the verdict word
     t.verdictLeft = 6240;
     return t;
 }
