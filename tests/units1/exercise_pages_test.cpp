@@ -152,4 +152,47 @@ TEST(Wexal1BInfoPages, PageListInFrameOne) {
     EXPECT_EQ(h.activeForm(), "Wexal12");
 }
 
+// The three picture windows, their captions with their blanks; each closes back to the page.
+TEST(Wexal1BInfoPages, PictureWindowsFromAnExercisePage) {
+    Harness h = support::wexal1b();
+    support::openWexal1(h, "8", 2);
+    struct Case {
+        const char* item;
+        const char* window;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"Wexal8.mnuPr", "WexalPr", "Das Dudovozir uro Zavuzevad 1 - Prinzip" + QString(103, ' ')},
+        {"Wexal8.mnuURZ1", "WexalURZ1",
+         "Das Dudovozir uro Zavuzevad  1 - Umrechnungszahlen" + QString(83, ' ')},
+        {"Wexal8.mnuURZ2", "WexalURZ2",
+         "Das Dudovozir uro Zavuzevad 1 - Umrechnungszahlen" + QString(84, ' ')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        h.menu(c.item);
+        ASSERT_EQ(h.activeForm(), c.window);
+        EXPECT_EQ(h.caption(c.window), c.caption);
+        h.click(QString(c.window) + ".Command1");
+        EXPECT_EQ(h.activeForm(), "Wexal8");
+        EXPECT_TRUE(h.visible("Wexal8.Image1(2)"));
+        EXPECT_EQ(h.vars().Seite, 8);
+    }
+}
+
+// The info pages' navigation: page 1 back to the control centre, page 3 on to page 4.
+TEST(Wexal1BInfoPages, PreviousAndNext) {
+    Harness h = support::wexal1b();
+    support::openWexal1(h, "3");
+    h.click("Wexal3.Command1");
+    EXPECT_EQ(h.activeForm(), "Wexal4");
+    h.click("Wexal4.Command2");
+    h.click("Wexal3.Command2");
+    h.click("Wexal2.Command2");
+    ASSERT_EQ(h.activeForm(), "Wexal1");
+    EXPECT_TRUE(h.visible("Wexal1.Image2"));
+    h.click("Wexal1.Command2");
+    EXPECT_EQ(h.activeForm(), "Steuerzentrum");
+}
+
 } // namespace
