@@ -161,4 +161,18 @@ TEST(Wexal1BFinalTest, PageListAndPictureWindows) {
     EXPECT_EQ(h.activeForm(), "Wexal10");
 }
 
+// The quit frame on the test stores "12" and 0; the next start opens a new run.
+TEST(Wexal1BFinalTest, QuitFrameStoresTheTest) {
+    Harness h = support::wexal1b();
+    support::openWexal1(h, "12", 3);
+    h.click(option(2));
+    h.click("Wexal12.Command3");
+    h.click("Wexal12.Command11");
+    EXPECT_EQ(h.fileBytes("StartPiroxB.txt"), QByteArray("\x22\x31\x32\x22\x0D\x0A\x30\x0D\x0A", 9));
+    h.restart();
+    EXPECT_EQ(h.activeForm(), "Wexal12");
+    EXPECT_EQ(h.vars().PktGesamt, 0);
+    EXPECT_FALSE(h.enabled("Wexal12.Command4"));
+}
+
 } // namespace
