@@ -104,7 +104,7 @@ void ExercisePage::design() {
 
 void ExercisePage::addTask(int t) {
     const ExerciseTask& task = row_.tasks[t];
-    auto& frame = add<Frame>("Frame1", {5160, 1800, 2295, 2895}, t);
+    auto& frame = add<Frame>("Frame1", {5160, 1800, 2295, row_.frameHeight}, t);
     frame.caption = "Auswahlantworten";
     frame.setBackColor(kDarkRed);
     frame.setForeColor(palette::kGreen);
@@ -145,7 +145,7 @@ void ExercisePage::addTask(int t) {
             pic.Click = [this, t, i] { ctl<OptionButton>(optionArray(t), i).setValue(true); };
         }
     }
-    auto& back = add<Shape>("Shape1", {5040, 1680, 2535, 3135}, t);
+    auto& back = add<Shape>("Shape1", {5040, 1680, 2535, row_.frameHeight + 240}, t);
     back.filled = true;
     back.fillColor = kDarkRed;
     back.borderColor = kDarkRed;

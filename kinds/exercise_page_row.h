@@ -83,6 +83,8 @@ struct ExercisePageRow {
     forms::Rect border{120, 120, 11750, 7725};
     forms::Rect quitFrame{8040, 600, 3375, 2775};
     std::vector<CaptionOverride> captions{};
+    // The answer frames' height; their backdrops stand 120 twips around them.
+    int frameHeight = 2895;
 };
 
 // The exercise pages of a course.

@@ -145,7 +145,8 @@ const kinds::ExercisePageSet& nebelExercises() {
                          remark(RemarkKind::RightOnCondition, 1), remark(RemarkKind::Wrong, 1)},
              .list = {.markerRow = 5},
              .explanationImage = "Image4",
-             .captions = {{"mnuAutor", "A&utor und Version "}}},
+             .captions = {{"mnuAutor", "A&utor und Version "}},
+             .frameHeight = 2535},
         }};
     return s;
 }

@@ -64,6 +64,10 @@ TEST(ExercisePage, AnswerLocksTheTaskAndTheNextButtonMovesOn) {
     startNebelAt(h, 4);
     EXPECT_EQ(h.caption("Nebel4"), "Nebelkunde - Mehr Nebel" + QString(20, ' ') + "Seite 4");
     EXPECT_EQ(h.menuItem("Nebel4.mnuAutor").caption(), "A&utor und Version ");
+    // A page with lower answer frames: each backdrop still stands 120 around its frame.
+    EXPECT_EQ(h.control("Nebel4.Frame1(1)").rect().height, 2535);
+    EXPECT_EQ(h.control("Nebel4.Shape1(1)").rect().top, 1680);
+    EXPECT_EQ(h.control("Nebel4.Shape1(1)").rect().height, 2775);
     h.click("Nebel4.Option1(2)");
     EXPECT_TRUE(h.visible("Nebel4.Image2(1)"));
     EXPECT_TRUE(h.visible("Nebel4.Shape2(1)"));
