@@ -4,6 +4,7 @@
 #include "courses/heat/program_params.h"
 #include "courses/mechanics/program_params.h"
 #include "courses/resistance/program_params.h"
+#include "courses/units1/program_params.h"
 #include "courses/units2/program_params.h"
 #include "upcoming_programs.h"
 
@@ -16,6 +17,7 @@ std::vector<const shell::ProgramParams*> allPrograms() {
                                                  &heat::programParams(), &units2::programParams()};
     // In the programs' order: the resistance program comes after the unit conversions.
     for (const shell::ProgramParams* p : upcomingPrograms()) {
+        if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&units1::programParams());
         if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&resistance::programParams());
         out.push_back(p);
     }

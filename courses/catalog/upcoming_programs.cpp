@@ -116,40 +116,6 @@ ProgramParams makeWexal3B() {
     return p;
 }
 
-ProgramParams makeWexal1B() {
-    ProgramParams p{};
-    p.program = "Wexal1B";
-    p.assetFolder = "units1";
-    p.title = "Das Dudovozir uro Zavuzevad 1";
-    p.startFileName = "StartPiroxB.txt";
-    p.firstPage = "Wexal1";
-    p.closingPage = "Wexal50";
-    p.backTarget = "Wexal12";
-    positionVariant(p, "Wexal", 12, 11);
-    p.chapters = {
-        {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal1"},
-        {1, "Umrechnungszahlen der Länge, der Fläche, des Volumens und von Hohlmaßen", "- Seite 2", "Wexal2"},
-        {2, "Umrechnungszahlen der Masse, der Zeit und des Geldes", "- Seite 3", "Wexal3"},
-        {3, "Umrechnen von Längenmaßen", "- Seite 4", "Wexal4"},
-        {4, "Umrechnen von Flächenmaßen", "- Seite 5", "Wexal5"},
-        {5, "Umrechnen von Raum- und Hohlmaßen", "- Seite 6", "Wexal6"},
-        {6, "Umrechnen von Maßen der Masse", "- Seite 7", "Wexal7"},
-        {7, "Umrechnen von Maßen der Zeit", "- Seite 8", "Wexal8"},
-        {8, "Umrechnen von Maßen des Geldes", "- Seite 9", "Wexal9"},
-        {9, "Gemischte Aufgaben", "- Seite 10", "Wexal10"},
-        {10, "Abschlusstest", "- Seite 12", "Wexal12"},
-    };
-    p.controlCentreBlanks = 114;
-    p.topics = "Länge, Fläche, Raum, Masse, Zeit, Geld";
-    p.pictureWindows = {
-        arbWei(105, {840, 600, 10170, 6795}),
-        autor(96, {2400, 1800, 7005, 3990}),
-        voraus(66, {1200, 720, 9075, 6510}),
-    };
-    dialogs(p, "Wexal1Zens", 12, 93);
-    return p;
-}
-
 // The three question-page programs: question pages, then the final test.
 void questionProgram(ProgramParams& p, const char* prefix, int pages) {
     p.firstPage = keep(prefix + str(1));
@@ -219,7 +185,7 @@ ProgramParams makeLantur() {
 
 std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
-        makeFimboB(), makeWexal3B(), makeWexal1B(), makePelda(), makeSorvi(), makeLantur(),
+        makeFimboB(), makeWexal3B(), makePelda(), makeSorvi(), makeLantur(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)

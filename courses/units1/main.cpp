@@ -1,0 +1,12 @@
+#include "wexal1b.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    auto program = units1::makeWexal1B(QCoreApplication::applicationDirPath(), forms::realServices());
+    program->onEnded = [] { QCoreApplication::exit(0); };
+    program->start("Start");
+    if (program->ended()) return 0;
+    return app.exec();
+}
