@@ -386,6 +386,11 @@ ExercisePageRow page11() {
                  {2, 6375, 1575, 1545}, {2, 3855, 1095, 1035}, {3, 6255, 2055, 2070}, {3, 1695, 1095, 1005},
                  {3, 6255, 1575, 1545}, {3, 4095, 1095, 1035}, {3, 6255, 1335, 1275}, {4, 6255, 2055, 2070},
                  {4, 4455, 1095, 1005}, {4, 5295, 1095, 1035}});
+    // On this page the longer one-line remarks are short wrong-answer remarks, but for the one
+    // that both right answers of task 40 show.
+    for (int k : {3, 8, 13, 17, 21})
+        r.remarks[k].kind = RemarkKind::Wrong;
+    r.remarks[20].kind = RemarkKind::Right;
     return r;
 }
 

@@ -1,0 +1,276 @@
+#include "courses/units1/pages.h"
+#include "support/content_checks.h"
+#include "wexal1b_harness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using support::Harness;
+using support::content::Picture;
+using support::content::readPicture;
+
+namespace {
+
+support::content::Course wexal1bContent() {
+    return {.pictures = ":/assets/units1",
+            .sourceFolder = LP_SOURCE_DIR "/assets/units1",
+            .buttonRowTop = 7200,
+            .textSizes = {9, 13, 14}};
+}
+
+Picture picture(const QString& key) {
+    return readPicture(":/assets/units1/" + key + ".svg");
+}
+
+// The lines of a picture from the top, no-break spaces read as blanks.
+QStringList lines(const Picture& p) {
+    std::vector<support::content::Item> items;
+    for (const auto& item : p.items)
+        if (!item.figure) items.push_back(item);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.box.top() < b.box.top(); });
+    QStringList out;
+    for (const auto& item : items)
+        out << QString(item.text).replace(QChar(0x00A0), ' ');
+    return out;
+}
+
+QRectF px(const forms::Rect& r) {
+    return QRectF(r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0);
+}
+
+// The choice pictures of tasks 28 to 30 and 34 stand in rows 18 to 23 px high, 24 px apart inside
+// the option frame: their one label cannot keep 8 px to the top and bottom edge, so only their
+// margin is let pass; every other fault of them, and every fault of the other pictures, counts.
+bool smallChoicePictureMargin(const QString& fault) {
+    static const QRegularExpression choice(
+        R"(^(Wexal9/Image[456]_\d|Wexal10/Image5_\d): line .* is not 8 px inside)");
+    return choice.match(fault).hasMatch();
+}
+
+TEST(Wexal1BContent, PicturesAreMadeFromTheirSourcesAndKeepTheirMargins) {
+    QStringList faults = support::content::textPictureFaults(wexal1bContent());
+    faults.removeIf(smallChoicePictureMargin);
+    faults << support::content::figureFaults(wexal1bContent());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// Every picture a window of the program draws is there: the question and remark pictures of the
+// exercise pages, the choice and cover pictures of the picture tasks 28 to 30 and 34, the
+// principle and the two unit tables, the button explanations and the shell windows' pictures.
+TEST(Wexal1BContent, EveryWindowHasItsPictures) {
+    QStringList keys = {"Steuererklaerung",    "Steuererklaerung_Info", "WexalPr/Image1", "WexalURZ1/Image1",
+                        "WexalURZ2/Image1",    "Start/Image2",          "Start/Image4",   "Wexal50/Image1",
+                        "Wexal50/Image2",      "ArbWei/Image1",         "Autor/Image1",   "Voraus/Image1",
+                        "Steuerzentrum/Image1"};
+    for (const char* choices : {"Wexal9/Image4", "Wexal9/Image5", "Wexal9/Image6"})
+        for (int j = 0; j < 4; ++j)
+            keys << QString("%1_%2").arg(choices).arg(j);
+    for (int j = 0; j < 5; ++j)
+        keys << QString("Wexal10/Image5_%1").arg(j);
+    keys << "Wexal9/Image11_0"
+         << "Wexal9/Image11_1"
+         << "Wexal9/Image11_2"
+         << "Wexal10/Image11_0";
+    for (const auto& info : units1::infoPages().rows)
+        keys << QString::fromUtf8(info.content) + "/Image1";
+    const auto& set = units1::exercisePages();
+    for (const auto& row : set.rows) {
+        for (int t = 0; t < int(row.tasks.size()); ++t)
+            keys << set.windowName(row.page) + QString("/Image1_%1").arg(t);
+        for (int r = 0; r < int(row.remarks.size()); ++r)
+            keys << set.windowName(row.page) + QString("/Image2_%1").arg(r);
+    }
+    for (const QString& key : keys)
+        EXPECT_TRUE(picture(key).valid) << key.toStdString();
+}
+
+// Per task: the options that are right and the value of its solution.
+struct TaskKey {
+    int page;
+    int task;
+    std::vector<int> right; // options that are right ("andere Lösung" is the last)
+    const char* solution;
+};
+
+const TaskKey kKeys[] = {
+    {4, 0, {2}, "65,2 dm"},
+    {4, 1, {1}, "2,24 cm"},
+    {4, 2, {4}, "0,725 km"},
+    {4, 3, {3}, "300 m"},
+    {4, 4, {0}, "450 mm"},
+    {5, 0, {3}, "2400 cm"},
+    {5, 1, {3}, "170 m"},
+    {5, 2, {1}, "50 cm"},
+    {5, 3, {1}, "0,007 m"},
+    {5, 4, {0}, "0,19 ha"},
+    {6, 0, {3}, "400 mm"},
+    {6, 1, {3}, "19 400 dm"},
+    {6, 2, {1}, "1,5 l"},
+    {6, 3, {2}, "22 l"},
+    {6, 4, {0}, "0,017 m"},
+    {7, 0, {2}, "6 700 kg"},
+    {7, 1, {2}, "96 dt"},
+    {7, 2, {0}, "0,366 t"},
+    {7, 3, {1}, "0,42 dt"},
+    {7, 4, {3}, "300 000 g"},
+    {8, 0, {1}, "5 h"},
+    {8, 1, {1}, "2 h 50 min"},
+    {8, 2, {2}, "480 s"},
+    {8, 3, {1}, "60 h"},
+    {8, 4, {1}, "10 min 10 s"},
+    {9, 0, {2}, "13 300 Ct"},
+    {9, 1, {1}, "86 Ct"},
+    {9, 2, {0}, "2,45 €"},
+    {9, 3, {1}, "50 Ct + 20 Ct + 5 Ct"},
+    {9, 4, {0}, "307 Ct"},
+    {10, 0, {1}, "0,03 t"},
+    {10, 1, {2}, "123 h"},
+    {10, 2, {4}, "1600 m"},
+    {10, 3, {0}, "250 ml"},
+    {10, 4, {2}, "70 cm"},
+    {11, 0, {0}, "7 min"},
+    {11, 1, {3}, "3 600 dm"},
+    {11, 2, {3}, "17 000 mg"},
+    {11, 3, {1}, "4 a"},
+    {11, 4, {0, 1}, "1,5 h"},
+};
+
+// The remark an option shows says "Richtig!" exactly for the right options (or, where "andere
+// Lösung" is right, that the learner's own result is right), "Falsch!" for every other option, as
+// the page's row calls the remark; a right remark gives the solution, and so does the "Lösung:"
+// line of a wrong one; the question pictures count the tasks through the course, five a page.
+TEST(Wexal1BContent, EachRemarkJudgesItsOptionsAsTheKeySays) {
+    const auto& set = units1::exercisePages();
+    for (const auto& row : set.rows) {
+        const QString window = set.windowName(row.page);
+        for (int t = 0; t < int(row.tasks.size()); ++t) {
+            SCOPED_TRACE(QString("page %1 task %2").arg(row.page).arg(t + 1).toStdString());
+            const QStringList question = lines(picture(window + QString("/Image1_%1").arg(t)));
+            ASSERT_FALSE(question.isEmpty());
+            EXPECT_EQ(question.first().toStdString(),
+                      QString("Aufgabe %1:").arg((row.page - 4) * 5 + t + 1).toStdString());
+            const TaskKey* key = nullptr;
+            for (const TaskKey& k : kKeys)
+                if (k.page == row.page && k.task == t) key = &k;
+            ASSERT_NE(key, nullptr);
+            const QString solution = QString::fromUtf8(key->solution);
+            const int options = int(row.tasks[t].options.size());
+            for (int i = 0; i < options; ++i) {
+                const int r = kinds::remarkFor(row, t, i);
+                const QStringList text = lines(picture(window + QString("/Image2_%1").arg(r)));
+                ASSERT_GE(text.size(), 2) << "remark " << r;
+                const bool right = std::find(key->right.begin(), key->right.end(), i) != key->right.end();
+                const bool other = i == options - 1;
+                const auto kind = row.remarks[r].kind;
+                if (!right)
+                    EXPECT_EQ(text.first().toStdString(), "Falsch!") << "option " << i << ", remark " << r;
+                else if (other)
+                    EXPECT_TRUE(text.first().startsWith("Wenn du")) << "remark " << r;
+                else
+                    EXPECT_EQ(text.first().toStdString(), "Richtig!") << "option " << i << ", remark " << r;
+                EXPECT_EQ(kind, !right  ? kinds::RemarkKind::Wrong
+                                : other ? kinds::RemarkKind::RightOnCondition
+                                        : kinds::RemarkKind::Right)
+                    << "remark " << r;
+                const QString joined = text.join(' ');
+                if (right || joined.contains("Lösung:")) {
+                    EXPECT_TRUE(joined.contains(solution))
+                        << "remark " << r << ": " << text.join(" | ").toStdString();
+                }
+            }
+        }
+    }
+}
+
+// On every exercise page: no line of a question picture lies under the option frame beside it,
+// every remark's lines lie 8 px inside its backdrop, and no backdrop reaches the button row or
+// the option frame above it.
+TEST(Wexal1BContent, QuestionsBesideTheirOptionsAndRemarksInsideTheirBackdrops) {
+    const auto& set = units1::exercisePages();
+    const double buttonRow = 7200 / 15.0;
+    for (const auto& row : set.rows) {
+        const QString window = set.windowName(row.page);
+        Harness h = support::wexal1b();
+        support::openWexal1(h, QString::number(row.page));
+        for (int t = 0; t < int(row.tasks.size()); ++t) {
+            const QRectF image = px(h.control(QString("%1.Image1(%2)").arg(window).arg(t)).rect());
+            const QRectF options = px(h.control(QString("%1.Shape1(%2)").arg(window).arg(t)).rect());
+            for (const auto& item : picture(window + QString("/Image1_%1").arg(t)).items) {
+                const QRectF box = item.box.translated(image.topLeft());
+                EXPECT_TRUE(image.contains(box)) << window.toStdString() << " task " << t + 1;
+                EXPECT_FALSE(box.intersects(options.adjusted(-8, -8, 8, 8)))
+                    << window.toStdString() << " task " << t + 1 << ": " << item.text.toStdString();
+            }
+        }
+        const QRectF optionFrame = px(h.control(window + ".Shape1(0)").rect());
+        for (int r = 0; r < int(row.remarks.size()); ++r) {
+            const QRectF image = px(h.control(QString("%1.Image2(%2)").arg(window).arg(r)).rect());
+            const QRectF back = px(h.control(QString("%1.Shape2(%2)").arg(window).arg(r)).rect());
+            const std::string where = QString("%1 remark %2").arg(window).arg(r).toStdString();
+            EXPECT_LE(back.bottom(), buttonRow) << where;
+            EXPECT_GT(back.top(), optionFrame.bottom()) << where;
+            const Picture p = picture(window + QString("/Image2_%1").arg(r));
+            EXPECT_LE(p.size.width(), image.width() + 0.01) << where;
+            EXPECT_LE(p.size.height(), image.height() + 0.01) << where;
+            for (const auto& item : p.items)
+                EXPECT_TRUE(back.adjusted(8, 8, -8, -8).contains(item.box.translated(image.topLeft())))
+                    << where << ": " << item.text.toStdString();
+        }
+    }
+}
+
+// Not a check: saves a screenshot of every exercise page at every task with each remark, and of
+// the info pages, picture windows and shell windows, for looking at them. Run with
+// --gtest_also_run_disabled_tests --gtest_filter='*Wexal1B*PageShots'.
+TEST(Wexal1BContent, DISABLED_PageShots) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/wexal1b-pages");
+    QDir().mkpath(folder);
+    Harness h = support::wexal1b();
+    h.start();
+    auto save = [&](forms::Form& form, const QString& name) {
+        QCoreApplication::processEvents();
+        form.window()->grab().save(QString("%1/%2.png").arg(folder, name));
+    };
+    const auto& set = units1::exercisePages();
+    for (const auto& row : set.rows) {
+        const QString window = set.windowName(row.page);
+        forms::Form& page = h.program().form(window);
+        h.program().run([&] { page.show(); });
+        for (int t = 0; t < int(row.tasks.size()); ++t) {
+            h.program().run([&] {
+                for (int k = 0; k < int(row.tasks.size()); ++k) {
+                    page.ctl<forms::Image>("Image1", k).setVisible(k == t);
+                    page.ctl<forms::Frame>("Frame1", k).setVisible(k == t);
+                    page.ctl<forms::Shape>("Shape1", k).setVisible(k == t);
+                }
+            });
+            save(page, QString("%1_task%2").arg(window).arg(t + 1));
+            for (int r = 0; r < int(row.remarks.size()); ++r) {
+                if (row.remarks[r].task != t) continue;
+                auto show = [&](bool on) {
+                    h.program().run([&] {
+                        page.ctl<forms::Shape>("Shape2", r).setVisible(on);
+                        page.ctl<forms::Image>("Image2", r).setVisible(on);
+                    });
+                };
+                show(true);
+                save(page, QString("%1_task%2_remark%3").arg(window).arg(t + 1).arg(r));
+                show(false);
+            }
+        }
+        h.program().run([&] { page.unload(); });
+    }
+    for (const char* window : {"Wexal1", "Wexal2", "Wexal3", "WexalPr", "WexalURZ1", "WexalURZ2", "ArbWei",
+                               "Autor", "Voraus", "Steuerzentrum", "Wexal50"}) {
+        forms::Form& form = h.program().form(window);
+        h.program().run([&] { form.show(); });
+        save(form, window);
+        h.program().run([&] { form.unload(); });
+    }
+}
+
+} // namespace
