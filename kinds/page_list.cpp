@@ -6,8 +6,8 @@ using namespace forms;
 
 namespace kinds {
 
-PageList::PageList(shell::CoursePage& page, shell::CourseProgram& program, const PageListSpec& spec)
-    : page_(page), program_(program), spec_(spec) {}
+PageList::PageList(shell::CoursePage& page, shell::CourseProgram& program, const PageListSpec& rows)
+    : page_(page), program_(program), spec_(rows) {}
 
 void PageList::addFrame(const PageListPlace& place) {
     auto& frame =

@@ -9,7 +9,7 @@ namespace kinds {
 // so the page's own row opens it afresh.
 class PageList {
   public:
-    PageList(shell::CoursePage& page, shell::CourseProgram& program, const PageListSpec& spec);
+    PageList(shell::CoursePage& page, shell::CourseProgram& program, const PageListSpec& rows);
 
     // The frame with its rows, marker, hint and close button; then, separately, the backdrop
     // behind it, so the page can stack other controls between them.
@@ -18,7 +18,7 @@ class PageList {
     // "Wo bin ich?" shows the backdrop, then the frame; "Schließen" hides them in the same order.
     void show(bool on);
 
-    const PageListSpec& spec() const { return spec_; }
+    const PageListSpec& rows() const { return spec_; }
 
   private:
     shell::CoursePage& page_;

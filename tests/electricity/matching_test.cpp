@@ -206,7 +206,7 @@ TEST(Matching, KeepsItsStateWhileThePagesMoveOn) {
 
 // The table picture draws no line and no text where a blank lies: each blank sits inside its cell.
 TEST(Matching, TheTablePictureLeavesEveryBlankFree) {
-    const auto& spec = electricity::ge1();
+    const auto& exercise = electricity::ge1();
     const QSize size = forms::pictures::naturalSize("electricity/GE1/Image1");
     ASSERT_TRUE(size.isValid());
     QImage picture(size, QImage::Format_ARGB32);
@@ -215,12 +215,12 @@ TEST(Matching, TheTablePictureLeavesEveryBlankFree) {
         QPainter p(&picture);
         forms::pictures::draw(p, QRect(QPoint(0, 0), size), "electricity/GE1/Image1", "");
     }
-    for (std::size_t k = 0; k < spec.blanks.size(); ++k) {
-        const forms::Rect& b = spec.blanks[k];
+    for (std::size_t k = 0; k < exercise.blanks.size(); ++k) {
+        const forms::Rect& b = exercise.blanks[k];
         // The blank in the picture's pixels with the pixel around its border; only the picture's
         // red marking of the blank may be drawn there.
-        const QRect area(forms::px(b.left - spec.textPicture.left) - 1,
-                         forms::px(b.top - spec.textPicture.top) - 1, forms::px(b.width) + 2,
+        const QRect area(forms::px(b.left - exercise.textPicture.left) - 1,
+                         forms::px(b.top - exercise.textPicture.top) - 1, forms::px(b.width) + 2,
                          forms::px(b.height) + 2);
         int drawn = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)

@@ -171,14 +171,14 @@ TEST(Crossword, LastCellUsedIsSharedByTheCrosswords) {
 TEST(Crossword, CheckOfAClosedWindowDoesNothing) {
     Harness h = support::tulmo();
     startAt(h, 2);
-    const kinds::CrosswordSpec spec{.form = "Wolk1",
-                                    .caption = "",
-                                    .x0 = 0,
-                                    .solutionColumn = 0,
-                                    .rows = {},
-                                    .downClue = "",
-                                    .darkCells = {}};
-    h.program().run([&] { kinds::Crossword::compareIfOpen(h.program(), spec); });
+    const kinds::CrosswordSpec crossword{.form = "Wolk1",
+                                         .caption = "",
+                                         .x0 = 0,
+                                         .solutionColumn = 0,
+                                         .rows = {},
+                                         .downClue = "",
+                                         .darkCells = {}};
+    h.program().run([&] { kinds::Crossword::compareIfOpen(h.program(), crossword); });
     EXPECT_FALSE(h.isLoaded("Wolk1"));
     EXPECT_EQ(h.activeForm(), "Wolke_2");
 }

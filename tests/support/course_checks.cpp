@@ -87,9 +87,9 @@ Laid layOut(const QString& text, const QFont& font, QPaintDevice* device, int wi
     return out;
 }
 
-// What is wrong with a text laid out in `box` in the font `spec` on `device`; empty when it fits.
-QString fitFault(const QString& text, const forms::FontSpec& spec, QWidget* device, const QRect& box) {
-    const QFont font = forms::qtFont(spec);
+// What is wrong with a text laid out in `box` in the font `fontSpec` on `device`; empty when it fits.
+QString fitFault(const QString& text, const forms::FontSpec& fontSpec, QWidget* device, const QRect& box) {
+    const QFont font = forms::qtFont(fontSpec);
     const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
     QStringList faults;
     const Laid laid = layOut(text, font, device, box.width());
@@ -114,7 +114,7 @@ QString fitFault(const QString& text, const forms::FontSpec& spec, QWidget* devi
     }
     if (faults.isEmpty()) return {};
     return QString("(%1, box %2 x %3 px, laid out as \"%4\"): %5")
-        .arg(fontName(spec))
+        .arg(fontName(fontSpec))
         .arg(box.width())
         .arg(box.height())
         .arg(laid.lines.join(" | ").simplified(), faults.join("; "));
