@@ -14,7 +14,7 @@ struct InfoPageRow {
     int captionBlanks;
     const char* prev;
     const char* next;
-    const char* content; // the window whose picture the page shows ("Wexal2Pr")
+    const char* content; // the picture window whose picture the page shows
     forms::Rect contentPlace;
     const char* disabledItem; // the menu item of the window that shows the same picture
     PageListPlace list{};
