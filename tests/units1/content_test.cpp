@@ -1,5 +1,6 @@
 #include "courses/units1/pages.h"
 #include "support/content_checks.h"
+#include "support/exercise_content.h"
 #include "wexal1b_harness.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using support::Harness;
+using support::content::ExerciseKey;
 using support::content::Picture;
 using support::content::readPicture;
 
@@ -23,23 +25,6 @@ support::content::Course wexal1bContent() {
 
 Picture picture(const QString& key) {
     return readPicture(":/assets/units1/" + key + ".svg");
-}
-
-// The lines of a picture from the top, no-break spaces read as blanks.
-QStringList lines(const Picture& p) {
-    std::vector<support::content::Item> items;
-    for (const auto& item : p.items)
-        if (!item.figure) items.push_back(item);
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return a.box.top() < b.box.top(); });
-    QStringList out;
-    for (const auto& item : items)
-        out << QString(item.text).replace(QChar(0x00A0), ' ');
-    return out;
-}
-
-QRectF px(const forms::Rect& r) {
-    return QRectF(r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0);
 }
 
 // The choice pictures of tasks 28 to 30 and 34 stand in rows 18 to 23 px high, 24 px apart inside
@@ -89,14 +74,8 @@ TEST(Wexal1BContent, EveryWindowHasItsPictures) {
 }
 
 // Per task: the options that are right and the value of its solution.
-struct TaskKey {
-    int page;
-    int task;
-    std::vector<int> right; // options that are right ("andere Lösung" is the last)
-    const char* solution;
-};
 
-const TaskKey kKeys[] = {
+const ExerciseKey kKeys[] = {
     {4, 0, {2}, "65,2 dm"},
     {4, 1, {1}, "2,24 cm"},
     {4, 2, {4}, "0,725 km"},
@@ -144,46 +123,12 @@ const TaskKey kKeys[] = {
 // the page's row calls the remark; a right remark gives the solution, and so does the "Lösung:"
 // line of a wrong one; the question pictures count the tasks through the course, five a page.
 TEST(Wexal1BContent, EachRemarkJudgesItsOptionsAsTheKeySays) {
-    const auto& set = units1::exercisePages();
-    for (const auto& row : set.rows) {
-        const QString window = set.windowName(row.page);
-        for (int t = 0; t < int(row.tasks.size()); ++t) {
-            SCOPED_TRACE(QString("page %1 task %2").arg(row.page).arg(t + 1).toStdString());
-            const QStringList question = lines(picture(window + QString("/Image1_%1").arg(t)));
-            ASSERT_FALSE(question.isEmpty());
-            EXPECT_EQ(question.first().toStdString(),
-                      QString("Aufgabe %1:").arg((row.page - 4) * 5 + t + 1).toStdString());
-            const TaskKey* key = nullptr;
-            for (const TaskKey& k : kKeys)
-                if (k.page == row.page && k.task == t) key = &k;
-            ASSERT_NE(key, nullptr);
-            const QString solution = QString::fromUtf8(key->solution);
-            const int options = int(row.tasks[t].options.size());
-            for (int i = 0; i < options; ++i) {
-                const int r = kinds::remarkFor(row, t, i);
-                const QStringList text = lines(picture(window + QString("/Image2_%1").arg(r)));
-                ASSERT_GE(text.size(), 2) << "remark " << r;
-                const bool right = std::find(key->right.begin(), key->right.end(), i) != key->right.end();
-                const bool other = i == options - 1;
-                const auto kind = row.remarks[r].kind;
-                if (!right)
-                    EXPECT_EQ(text.first().toStdString(), "Falsch!") << "option " << i << ", remark " << r;
-                else if (other)
-                    EXPECT_TRUE(text.first().startsWith("Wenn du")) << "remark " << r;
-                else
-                    EXPECT_EQ(text.first().toStdString(), "Richtig!") << "option " << i << ", remark " << r;
-                EXPECT_EQ(kind, !right  ? kinds::RemarkKind::Wrong
-                                : other ? kinds::RemarkKind::RightOnCondition
-                                        : kinds::RemarkKind::Right)
-                    << "remark " << r;
-                const QString joined = text.join(' ');
-                if (right || joined.contains("Lösung:")) {
-                    EXPECT_TRUE(joined.contains(solution))
-                        << "remark " << r << ": " << text.join(" | ").toStdString();
-                }
-            }
-        }
-    }
+    int tasks = 0;
+    const QStringList faults =
+        support::content::remarkFaults(units1::exercisePages(), ":/assets/units1", kKeys,
+                                       {.lastIsOwnResult = true, .solutionInEveryRemark = false}, tasks);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_EQ(tasks, 40);
 }
 
 // On every exercise page: no line of a question picture lies under the option frame beside it,
@@ -191,35 +136,12 @@ TEST(Wexal1BContent, EachRemarkJudgesItsOptionsAsTheKeySays) {
 // the option frame above it.
 TEST(Wexal1BContent, QuestionsBesideTheirOptionsAndRemarksInsideTheirBackdrops) {
     const auto& set = units1::exercisePages();
-    const double buttonRow = 7200 / 15.0;
     for (const auto& row : set.rows) {
-        const QString window = set.windowName(row.page);
         Harness h = support::wexal1b();
         support::openWexal1(h, QString::number(row.page));
-        for (int t = 0; t < int(row.tasks.size()); ++t) {
-            const QRectF image = px(h.control(QString("%1.Image1(%2)").arg(window).arg(t)).rect());
-            const QRectF options = px(h.control(QString("%1.Shape1(%2)").arg(window).arg(t)).rect());
-            for (const auto& item : picture(window + QString("/Image1_%1").arg(t)).items) {
-                const QRectF box = item.box.translated(image.topLeft());
-                EXPECT_TRUE(image.contains(box)) << window.toStdString() << " task " << t + 1;
-                EXPECT_FALSE(box.intersects(options.adjusted(-8, -8, 8, 8)))
-                    << window.toStdString() << " task " << t + 1 << ": " << item.text.toStdString();
-            }
-        }
-        const QRectF optionFrame = px(h.control(window + ".Shape1(0)").rect());
-        for (int r = 0; r < int(row.remarks.size()); ++r) {
-            const QRectF image = px(h.control(QString("%1.Image2(%2)").arg(window).arg(r)).rect());
-            const QRectF back = px(h.control(QString("%1.Shape2(%2)").arg(window).arg(r)).rect());
-            const std::string where = QString("%1 remark %2").arg(window).arg(r).toStdString();
-            EXPECT_LE(back.bottom(), buttonRow) << where;
-            EXPECT_GT(back.top(), optionFrame.bottom()) << where;
-            const Picture p = picture(window + QString("/Image2_%1").arg(r));
-            EXPECT_LE(p.size.width(), image.width() + 0.01) << where;
-            EXPECT_LE(p.size.height(), image.height() + 0.01) << where;
-            for (const auto& item : p.items)
-                EXPECT_TRUE(back.adjusted(8, 8, -8, -8).contains(item.box.translated(image.topLeft())))
-                    << where << ": " << item.text.toStdString();
-        }
+        const QStringList faults = support::content::exerciseLayoutFaults(
+            h.program().form(set.windowName(row.page)), row, ":/assets/units1", 7200);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "courses/units2/pages.h"
 #include "support/content_checks.h"
+#include "support/exercise_content.h"
 #include "wexal2b_harness.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 using support::Harness;
 using support::openWexal;
 using support::wexal;
+using support::content::ExerciseKey;
 using support::content::Picture;
 using support::content::readPicture;
 
@@ -24,23 +26,6 @@ support::content::Course wexal2bContent() {
 
 Picture picture(const QString& key) {
     return readPicture(":/assets/units2/" + key + ".svg");
-}
-
-// The lines of a picture from the top, no-break spaces read as blanks.
-QStringList lines(const Picture& p) {
-    std::vector<support::content::Item> items;
-    for (const auto& item : p.items)
-        if (!item.figure) items.push_back(item);
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return a.box.top() < b.box.top(); });
-    QStringList out;
-    for (const auto& item : items)
-        out << QString(item.text).replace(QChar(0x00A0), ' ');
-    return out;
-}
-
-QRectF px(const forms::Rect& r) {
-    return QRectF(r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0);
 }
 
 TEST(Wexal2BContent, PicturesAreMadeFromTheirSourcesAndKeepTheirMargins) {
@@ -72,14 +57,8 @@ TEST(Wexal2BContent, EveryWindowHasItsPictures) {
 
 // Per task: its number in the course, the options that are right and the value of its solution,
 // which every remark of the task shows.
-struct TaskKey {
-    int page;
-    int task;
-    std::vector<int> right; // options that are right ("andere Lösung" is the last)
-    const char* solution;
-};
 
-const TaskKey kKeys[] = {
+const ExerciseKey kKeys[] = {
     {4, 0, {2}, "2 500 N"},    {4, 1, {1}, "69 MN"},        {4, 2, {0}, "0,583 kN"},
     {4, 3, {4}, "0,007 2 MN"}, {4, 4, {2}, "50 N"},         {5, 0, {1}, "13,89 m/s"},
     {5, 1, {1}, "0,11 m/s"},   {5, 2, {2}, "25,92 km/h"},   {5, 3, {3}, "3 m/s"},
@@ -100,47 +79,12 @@ const TaskKey kKeys[] = {
 // the page's row calls the remark; every remark of a task gives the task's solution, and the
 // question pictures count the tasks through the course from "Aufgabe 1:" to "Aufgabe 38:".
 TEST(Wexal2BContent, EachRemarkJudgesItsOptionsAsTheKeySays) {
-    const auto& set = units2::exercisePages();
-    int number = 0;
-    int keyed = 0;
-    for (const auto& row : set.rows) {
-        const QString window = set.windowName(row.page);
-        for (int t = 0; t < int(row.tasks.size()); ++t) {
-            ++number;
-            SCOPED_TRACE(QString("page %1 task %2").arg(row.page).arg(t + 1).toStdString());
-            const QStringList question = lines(picture(window + QString("/Image1_%1").arg(t)));
-            ASSERT_FALSE(question.isEmpty());
-            EXPECT_EQ(question.first().toStdString(), QString("Aufgabe %1:").arg(number).toStdString());
-            const TaskKey* key = nullptr;
-            for (const TaskKey& k : kKeys)
-                if (k.page == row.page && k.task == t) key = &k;
-            ASSERT_NE(key, nullptr);
-            ++keyed;
-            const int options = int(row.tasks[t].options.size());
-            for (int i = 0; i < options; ++i) {
-                const int r = kinds::remarkFor(row, t, i);
-                const QStringList text = lines(picture(window + QString("/Image2_%1").arg(r)));
-                ASSERT_FALSE(text.isEmpty()) << "remark " << r;
-                const bool right = std::find(key->right.begin(), key->right.end(), i) != key->right.end();
-                const bool other = i == options - 1;
-                const auto kind = row.remarks[r].kind;
-                if (!right)
-                    EXPECT_EQ(text.first().toStdString(), "Falsch!") << "option " << i << ", remark " << r;
-                else if (other)
-                    EXPECT_TRUE(text.first().startsWith("Wenn du")) << "remark " << r;
-                else
-                    EXPECT_EQ(text.first().toStdString(), "Richtig!") << "option " << i << ", remark " << r;
-                EXPECT_EQ(kind, !right  ? kinds::RemarkKind::Wrong
-                                : other ? kinds::RemarkKind::RightOnCondition
-                                        : kinds::RemarkKind::Right)
-                    << "remark " << r;
-                EXPECT_TRUE(text.join(' ').contains(QString::fromUtf8(key->solution)))
-                    << "remark " << r << ": " << text.join(" | ").toStdString();
-            }
-        }
-    }
-    EXPECT_EQ(number, 38);
-    EXPECT_EQ(keyed, int(std::size(kKeys)));
+    int tasks = 0;
+    const QStringList faults =
+        support::content::remarkFaults(units2::exercisePages(), ":/assets/units2", kKeys,
+                                       {.lastIsOwnResult = true, .solutionInEveryRemark = true}, tasks);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_EQ(tasks, 38);
 }
 
 // On every exercise page: no line of a question picture lies under the option frame beside it,
@@ -148,35 +92,12 @@ TEST(Wexal2BContent, EachRemarkJudgesItsOptionsAsTheKeySays) {
 // the option frame above it.
 TEST(Wexal2BContent, QuestionsBesideTheirOptionsAndRemarksInsideTheirBackdrops) {
     const auto& set = units2::exercisePages();
-    const double buttonRow = 7200 / 15.0;
     for (const auto& row : set.rows) {
-        const QString window = set.windowName(row.page);
         Harness h = support::wexal2b();
         openWexal(h, row.page);
-        for (int t = 0; t < int(row.tasks.size()); ++t) {
-            const QRectF image = px(h.control(QString("%1.Image1(%2)").arg(window).arg(t)).rect());
-            const QRectF options = px(h.control(QString("%1.Shape1(%2)").arg(window).arg(t)).rect());
-            for (const auto& item : picture(window + QString("/Image1_%1").arg(t)).items) {
-                const QRectF box = item.box.translated(image.topLeft());
-                EXPECT_TRUE(image.contains(box)) << window.toStdString() << " task " << t + 1;
-                EXPECT_FALSE(box.intersects(options.adjusted(-8, -8, 8, 8)))
-                    << window.toStdString() << " task " << t + 1 << ": " << item.text.toStdString();
-            }
-        }
-        const QRectF optionFrame = px(h.control(window + ".Shape1(0)").rect());
-        for (int r = 0; r < int(row.remarks.size()); ++r) {
-            const QRectF image = px(h.control(QString("%1.Image2(%2)").arg(window).arg(r)).rect());
-            const QRectF back = px(h.control(QString("%1.Shape2(%2)").arg(window).arg(r)).rect());
-            const std::string where = QString("%1 remark %2").arg(window).arg(r).toStdString();
-            EXPECT_LE(back.bottom(), buttonRow) << where;
-            EXPECT_GT(back.top(), optionFrame.bottom()) << where;
-            const Picture p = picture(window + QString("/Image2_%1").arg(r));
-            EXPECT_LE(p.size.width(), image.width() + 0.01) << where;
-            EXPECT_LE(p.size.height(), image.height() + 0.01) << where;
-            for (const auto& item : p.items)
-                EXPECT_TRUE(back.adjusted(8, 8, -8, -8).contains(item.box.translated(image.topLeft())))
-                    << where << ": " << item.text.toStdString();
-        }
+        const QStringList faults = support::content::exerciseLayoutFaults(
+            h.program().form(set.windowName(row.page)), row, ":/assets/units2", 7200);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
 }
 
