@@ -148,7 +148,7 @@ void QuestionPage::design() {
     heading("Label3", {240, 3120, 1575, 855}, spaced("Auswahl-", 6, "Antworten:"));
     heading("Label4", {240, 5040, 1455, 495}, "Antwort:");
     heading("Label5", {240, 5460, 1335, 855}, spaced("Bemer-", 6, "kungen:"));
-    heading("Label6", {240, 6960, 1095, 375}, "Punkte:");
+    heading("Label6", {240, o.pointsTop - 360, 1095, 375}, "Punkte:");
     auto& points = add<Label>("Label9", {240, o.pointsTop, 1335, 300});
     points.setBackColor(palette::kLightGrey);
     points.setForeColor(0x00004000);

@@ -109,7 +109,7 @@ struct QuestionOptions {
     std::uint32_t panelColor = 0x00A0C0C0;
     int explanationTimeout = 10000;               // ms of the first page's explanation and of its hint
     forms::Rect retryPlace{7440, 7320, 855, 375}; // `Command5`; its top follows `buttonTop`
-    int pointsTop = 7320;                         // `Label9`
+    int pointsTop = 7320;                         // `Label9`, its title `Label6` above it
     forms::Rect explanationPlace{7320, 4800, 4365, 2430};
 };
 
