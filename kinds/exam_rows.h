@@ -16,6 +16,8 @@ struct ProtocolEnding {
     int emptyLines = 1;
     QString between = QStringLiteral("von ");
     QString after{};
+    // The empty lines only when the last task was right at its first answer.
+    bool emptyLinesOnlyAtFirstAnswer = false;
 };
 
 // The lines of a grade file after the title and the grade.

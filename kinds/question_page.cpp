@@ -24,8 +24,8 @@ QString tooFastText() {
 
 QuestionPage::QuestionPage(shell::CourseProgram& program, const QuestionPageSet& set,
                            const QuestionPageRow& row, const CourseChrome& chrome)
-    : CoursePage(program, set.windowName(row.page), &set.startLines), p_(program), set_(set), row_(row),
-      chrome_(*this, program, chrome), list_(*this, program, set.pageList) {
+    : CoursePage(program, set.windowName(row.page), &set.startLinesFor(row)), p_(program), set_(set),
+      row_(row), chrome_(*this, program, chrome), list_(*this, program, set.pageList) {
     quit_.frame = "Frame10";
     quit_.question = "Label10";
     quit_.backdrop = "Picture10";
@@ -36,14 +36,17 @@ void QuestionPage::design() {
     const QuestionOptions& o = set_.options;
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
     const QString folder = assets + "/" + name() + "/";
-    setDesign(
-        spaced(QString::fromUtf8(p_.params().title), set_.captionBlanks, QString("Seite %1").arg(row_.page)),
-        o.backColor, 11880, o.clientHeight);
+    setDesign(spaced(QString::fromUtf8(p_.params().title),
+                     row_.captionBlanks >= 0 ? row_.captionBlanks : set_.captionBlanks,
+                     QString("Seite %1").arg(row_.page)),
+              o.backColor, 11880, o.clientHeight);
 
     // Windowed controls first: the buttons, the answer box and the two frames with their backdrops.
     const int top = o.buttonTop;
-    chrome_.addButton({"Command5", {7440, top, 855, 375}, 3, nullptr, "common/restart", "noch einmal", false})
-        .Click = [this] { retry(); };
+    Rect retryPlace = o.retryPlace;
+    retryPlace.top = top;
+    chrome_.addButton({"Command5", retryPlace, 3, nullptr, "common/restart", "noch einmal", false}).Click =
+        [this] { retry(); };
     chrome_.addQuitButton(quit_, {8400, top, 735, 375}, 4);
     chrome_.addButton({"Command2", {9240, row_.prevTop, 735, row_.prevTop == top ? 375 : 390}, 5, "<<"})
         .Click = [this] { p_.moveTo(*this, set_.prev(row_)); };
@@ -75,7 +78,7 @@ void QuestionPage::design() {
 
     // Pictures and labels, front to back.
     if (row_.firstPage) chrome_.addButtonHint("Label12", {7440, 6600, 4335, 540});
-    auto& explanation = add<Image>("Image4", {7320, 4800, 4365, 2430});
+    auto& explanation = add<Image>("Image4", o.explanationPlace);
     explanation.picture = assets + "/Steuererklaerung";
     explanation.role = "Erklärung der Steuerbuttons";
     explanation.setVisible(row_.firstPage);
@@ -146,7 +149,7 @@ void QuestionPage::design() {
     heading("Label4", {240, 5040, 1455, 495}, "Antwort:");
     heading("Label5", {240, 5460, 1335, 855}, spaced("Bemer-", 6, "kungen:"));
     heading("Label6", {240, 6960, 1095, 375}, "Punkte:");
-    auto& points = add<Label>("Label9", {240, 7320, 1335, 300});
+    auto& points = add<Label>("Label9", {240, o.pointsTop, 1335, 300});
     points.setBackColor(palette::kLightGrey);
     points.setForeColor(0x00004000);
     points.border = true;
@@ -377,6 +380,11 @@ QString QuestionPageSet::windowName(int page) const {
 QString QuestionPageSet::next(const QuestionPageRow& row) const {
     return !rows.empty() && row.page == rows.back().page ? QString::fromUtf8(lastNext)
                                                          : windowName(row.page + 1);
+}
+
+const shell::StartFileLines& QuestionPageSet::startLinesFor(const QuestionPageRow& row) const {
+    const bool first = !rows.empty() && row.page == rows.front().page;
+    return !first && laterStartLines ? *laterStartLines : startLines;
 }
 
 QString QuestionPageSet::prev(const QuestionPageRow& row) const {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kinds {
@@ -66,6 +67,7 @@ struct QuestionPageRow {
     std::vector<FigureChange> figureChanges{};
     bool firstPage = false;    // explanation shown at load, hint timers and `Label12`
     int prevTop = 7320;        // "<<"
+    int captionBlanks = -1;    // between the title and "Seite n"; -1: the set's
     PageListPlace listPlace{}; // the page list and the marker beside the page's own row
     // Captions of law items that differ on this page: {item name, caption}.
     std::vector<std::pair<const char*, const char*>> lawCaptions{};
@@ -105,7 +107,10 @@ struct QuestionOptions {
     int clientHeight = 8460;
     int buttonTop = 7320;
     std::uint32_t panelColor = 0x00A0C0C0;
-    int explanationTimeout = 10000; // ms of the first page's explanation and of its hint
+    int explanationTimeout = 10000;               // ms of the first page's explanation and of its hint
+    forms::Rect retryPlace{7440, 7320, 855, 375}; // `Command5`; its top follows `buttonTop`
+    int pointsTop = 7320;                         // `Label9`
+    forms::Rect explanationPlace{7320, 4800, 4365, 2430};
 };
 
 // The question pages of a course in page order.
@@ -119,10 +124,13 @@ struct QuestionPageSet {
     std::vector<QuestionPageRow> rows;
     // What "... hier weiterarbeiten" writes after the page value: the points of the question pages.
     shell::StartFileLines startLines{{}, {shell::StartLine::SeitenPkt, shell::StartLine::SeitenAnz}};
+    // What the pages after the first write instead, where they differ from the first page.
+    std::optional<shell::StartFileLines> laterStartLines{};
 
     QString windowName(int page) const;
     QString next(const QuestionPageRow& row) const;
     QString prev(const QuestionPageRow& row) const;
+    const shell::StartFileLines& startLinesFor(const QuestionPageRow& row) const;
 };
 
 } // namespace kinds

@@ -1,5 +1,6 @@
 #include "catalog.h"
 
+#include "courses/conduction/program_params.h"
 #include "courses/electricity/program_params.h"
 #include "courses/heat/program_params.h"
 #include "courses/mechanics/program_params.h"
@@ -21,6 +22,7 @@ std::vector<const shell::ProgramParams*> allPrograms() {
         if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&units1::programParams());
         if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&resistance::programParams());
         out.push_back(p);
+        if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&conduction::programParams());
         if (QLatin1String(p->program) == QLatin1String("FimboB")) out.push_back(&units3::programParams());
     }
     return out;

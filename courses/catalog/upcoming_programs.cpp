@@ -93,23 +93,6 @@ ProgramParams makePelda() {
     return p;
 }
 
-ProgramParams makeSorvi() {
-    ProgramParams p{};
-    p.program = "Sorvi";
-    p.assetFolder = "conduction";
-    p.title = "Elektrische Leitungsvorgänge";
-    p.startFileName = "StartGarnu.txt";
-    questionProgram(p, "Lei", 11);
-    p.controlCentreBlanks = 115;
-    p.pictureWindows = {
-        arbWei(109, {720, 960, 10140, 5175}),
-        autor(100, {1800, 2040, 6975, 3720}),
-        voraus(70, {1200, 720, 9075, 6180}),
-    };
-    dialogs(p, "LeiZens", 11, 97);
-    return p;
-}
-
 ProgramParams makeLantur() {
     ProgramParams p{};
     p.program = "Lantur";
@@ -134,7 +117,7 @@ ProgramParams makeLantur() {
 
 std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
-        makeFimboB(), makePelda(), makeSorvi(), makeLantur(),
+        makeFimboB(), makePelda(), makeLantur(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)
