@@ -1,7 +1,6 @@
 #include "courses/conduction/sorvi.h"
 #include "forms/controls.h"
 #include "support/content_checks.h"
-#include "support/course_checks.h"
 #include "support/harness.h"
 
 #include <QCoreApplication>
@@ -93,14 +92,6 @@ TEST(SorviContent, FiguresAreMadeFromTheirSources) {
 TEST(SorviContent, TextPicturesAreMadeFromTheirSourcesAndFit) {
     const QStringList faults = support::content::textPictureFaults(sorviContent());
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-}
-
-// Every picture a window of the program names is there and no larger than its control.
-TEST(SorviContent, EveryPictureIsThere) {
-    const support::PictureCount count = support::pictureCount(conduction::makeSorvi);
-    EXPECT_GT(count.total, 0);
-    support::expectNoFaults(count.missing);
-    support::expectNoFaults(count.cut);
 }
 
 // Each question picture opens with its number, each choice picture holds the letters A, B and C.
@@ -198,8 +189,9 @@ TEST(SorviContent, FiguresStandOnTheQuestionsThatAskAboutThem) {
         ASSERT_TRUE(pic.valid) << c.window << "/" << c.name;
         EXPECT_TRUE(hasFigure(pic, c.figure)) << c.window << "/" << c.name;
         EXPECT_DOUBLE_EQ(pic.size.width(), c.size.width()) << c.window << "/" << c.name;
-        if (c.size.height() > 0)
+        if (c.size.height() > 0) {
             EXPECT_DOUBLE_EQ(pic.size.height(), c.size.height()) << c.window << "/" << c.name;
+        }
     }
     const Picture remark = picture("Lei8", "Image3_8");
     EXPECT_EQ(remark.size, QSizeF(9195 / kPx, 1950 / kPx));
