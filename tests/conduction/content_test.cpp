@@ -246,8 +246,8 @@ TEST(SorviContent, TextStaysOnItsBackdrop) {
 }
 
 // Not a check: saves a picture of every question page with each question, its choices and every
-// remark shown (the folder in LP_SHOTS, /tmp/sorvi-pages by default). Run with
-// --gtest_also_run_disabled_tests --gtest_filter='*PageShots'.
+// remark shown, and of the shell's windows (the folder in LP_SHOTS, /tmp/sorvi-pages by default).
+// Run with --gtest_also_run_disabled_tests --gtest_filter='SorviContent.*PageShots'.
 TEST(SorviContent, DISABLED_PageShots) {
     const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/sorvi-pages");
     QDir().mkpath(folder);
@@ -275,6 +275,13 @@ TEST(SorviContent, DISABLED_PageShots) {
             save(QString("r%1").arg(r));
         }
         h.program().run([&] { form.unload(); });
+    }
+    for (const char* name : {"Steuerzentrum", "Lei11", "Lei50", "ArbWei", "Autor", "Voraus", "Start"}) {
+        forms::Form& window = h.program().form(name);
+        h.program().run([&] { window.show(); });
+        QCoreApplication::processEvents();
+        window.window()->grab().save(QString("%1/%2.png").arg(folder, name));
+        h.program().run([&] { window.unload(); });
     }
 }
 
