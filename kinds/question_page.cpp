@@ -124,7 +124,7 @@ void QuestionPage::design() {
         question.setVisible(i == 0);
     }
 
-    auto& instruction = add<Label>("Label7", {2280, 4950, 5655, 300});
+    auto& instruction = add<Label>("Label7", {2280, o.instructionTop, 5655, 300});
     instruction.setCaption(" Antworte mit A, B oder C; du kannst auch a, b oder c eingeben.");
     instruction.setBackColor(palette::kLightYellow);
     instruction.border = true;
@@ -147,8 +147,8 @@ void QuestionPage::design() {
     heading("Label2", {240, 990, 1095, 495}, "Frage:");
     heading("Label3", {240, 3120, 1575, 855}, spaced("Auswahl-", 6, "Antworten:"));
     heading("Label4", {240, 5040, 1455, 495}, "Antwort:");
-    heading("Label5", {240, 5460, 1335, 855}, spaced("Bemer-", 6, "kungen:"));
-    heading("Label6", {240, 6960, 1095, 375}, "Punkte:");
+    heading("Label5", {240, row_.remarkTitleTop, 1335, 855}, spaced("Bemer-", 6, "kungen:"));
+    heading("Label6", {240, o.pointsTop - 360, 1095, 375}, "Punkte:");
     auto& points = add<Label>("Label9", {240, o.pointsTop, 1335, 300});
     points.setBackColor(palette::kLightGrey);
     points.setForeColor(0x00004000);
@@ -156,7 +156,7 @@ void QuestionPage::design() {
     points.setFont({"Arial", 12, true});
     auto& border = add<Shape>("Shape4", {120, 120, 11750, 7725});
     border.borderColor = palette::kWhite;
-    panel("Shape1", {1680, 360, 7335, 2175});
+    panel("Shape1", {1680, o.questionPanelTop, 7335, 2175});
     panel("Shape2", {1680, 2880, 7335, 1935});
 
     auto& lock = add<Timer>("Timer1", {});

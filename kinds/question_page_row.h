@@ -68,6 +68,7 @@ struct QuestionPageRow {
     bool firstPage = false;    // explanation shown at load, hint timers and `Label12`
     int prevTop = 7320;        // "<<"
     int captionBlanks = -1;    // between the title and "Seite n"; -1: the set's
+    int remarkTitleTop = 5460; // "Bemerkungen:"
     PageListPlace listPlace{}; // the page list and the marker beside the page's own row
     // Captions of law items that differ on this page: {item name, caption}.
     std::vector<std::pair<const char*, const char*>> lawCaptions{};
@@ -109,8 +110,10 @@ struct QuestionOptions {
     std::uint32_t panelColor = 0x00A0C0C0;
     int explanationTimeout = 10000;               // ms of the first page's explanation and of its hint
     forms::Rect retryPlace{7440, 7320, 855, 375}; // `Command5`; its top follows `buttonTop`
-    int pointsTop = 7320;                         // `Label9`
+    int pointsTop = 7320;                         // `Label9`, its title `Label6` above it
     forms::Rect explanationPlace{7320, 4800, 4365, 2430};
+    int questionPanelTop = 360; // the backdrop of the question pictures
+    int instructionTop = 4950;  // "Antworte mit A, B oder C ..."
 };
 
 // The question pages of a course in page order.

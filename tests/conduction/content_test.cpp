@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QRectF>
 #include <QSet>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -245,38 +244,15 @@ TEST(SorviContent, TextStaysOnItsBackdrop) {
     }
 }
 
-// Not a check: saves a picture of every question page with each question, its choices and every
-// remark shown, and of the shell's windows (the folder in LP_SHOTS, /tmp/sorvi-pages by default).
-// Run with --gtest_also_run_disabled_tests --gtest_filter='SorviContent.*PageShots'.
-TEST(SorviContent, DISABLED_PageShots) {
+// Not a check: saves a picture of each of the shell's windows with this program's pictures (the
+// folder in LP_SHOTS, /tmp/sorvi-pages by default). Run with --gtest_also_run_disabled_tests
+// --gtest_filter='SorviContent.*ShellShots'.
+TEST(SorviContent, DISABLED_ShellShots) {
     const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/sorvi-pages");
     QDir().mkpath(folder);
     support::Harness h(conduction::makeSorvi);
     h.start();
-    for (int p = 1; p <= 10; ++p) {
-        const QString window = page(p);
-        forms::Form& form = h.program().form(window);
-        h.program().run([&] { form.show(); });
-        auto save = [&](const QString& name) {
-            QCoreApplication::processEvents();
-            form.window()->grab().save(QString("%1/%2_%3.png").arg(folder, window, name));
-        };
-        const int remarks = remarkKeys()[std::size_t(p - 1)].firstNotice + 2;
-        for (int r = 0; r < remarks; ++r) {
-            const int q = std::min(r, 4);
-            h.program().run([&] {
-                for (int i = 0; i < 5; ++i) {
-                    form.ctl<forms::Image>("Image1", i).setVisible(i == q);
-                    form.ctl<forms::Image>("Image2", i).setVisible(i == q);
-                }
-                for (int i = 0; i < remarks; ++i)
-                    form.ctl<forms::Image>("Image3", i).setVisible(i == r);
-            });
-            save(QString("r%1").arg(r));
-        }
-        h.program().run([&] { form.unload(); });
-    }
-    for (const char* name : {"Steuerzentrum", "Lei11", "Lei50", "ArbWei", "Autor", "Voraus", "Start"}) {
+    for (const char* name : {"Start", "Steuerzentrum", "Lei11", "Lei50", "ArbWei", "Autor", "Voraus"}) {
         forms::Form& window = h.program().form(name);
         h.program().run([&] { window.show(); });
         QCoreApplication::processEvents();
