@@ -252,7 +252,7 @@ TEST(SorviContent, DISABLED_ShellShots) {
     QDir().mkpath(folder);
     support::Harness h(conduction::makeSorvi);
     h.start();
-    for (const char* name : {"Start", "Steuerzentrum", "Lei11", "Lei50", "ArbWei", "Autor", "Voraus"}) {
+    for (const char* name : {"Steuerzentrum", "Lei11", "Lei50", "ArbWei", "Autor", "Voraus", "Start"}) {
         forms::Form& window = h.program().form(name);
         h.program().run([&] { window.show(); });
         QCoreApplication::processEvents();
