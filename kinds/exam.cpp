@@ -135,7 +135,11 @@ void answerChoice(shell::CourseProgram& program, Form& page, const ChoiceAnswer&
                                 " - " + verdict.caption());
     if (a.right) protocol::line(program, QString());
     c.FAnz = a.right ? 0 : 1;
-    if (a.right && a.last) protocol::finish(program, a.ending);
+    if (a.right && a.last) {
+        ProtocolEnding ending = a.ending;
+        if (ending.emptyOnlyAfterFirstAnswer && !withHead) ending.emptyLines = 0;
+        protocol::finish(program, ending);
+    }
 
     page.ctl<Label>("Label6").setCaption(QString::number(a.shownTask));
     page.ctl<Label>("Label10").setCaption(QString::number(c.vPkt));

@@ -16,6 +16,8 @@ struct ProtocolEnding {
     int emptyLines = 1;
     QString between = QStringLiteral("von ");
     QString after{};
+    // The empty lines only where the last task was solved at its first answer.
+    bool emptyOnlyAfterFirstAnswer = false;
 };
 
 // The lines of a grade file after the title and the grade.

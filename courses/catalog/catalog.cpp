@@ -1,6 +1,7 @@
 #include "catalog.h"
 
 #include "courses/electricity/program_params.h"
+#include "courses/friction/program_params.h"
 #include "courses/heat/program_params.h"
 #include "courses/mechanics/program_params.h"
 #include "courses/resistance/program_params.h"
@@ -23,6 +24,7 @@ std::vector<const shell::ProgramParams*> allPrograms() {
         out.push_back(p);
         if (QLatin1String(p->program) == QLatin1String("FimboB")) out.push_back(&units3::programParams());
     }
+    out.push_back(&friction::programParams()); // the last program
     return out;
 }
 
