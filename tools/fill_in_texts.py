@@ -19,6 +19,7 @@ tools/text_pictures.py for the same windows:
 import json
 import pathlib
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
@@ -123,7 +124,9 @@ def main():
                       f"    return gaps;\n}}\n")
     cpp = ("// Written by tools/fill_in_texts.py; do not edit.\n#include \"blank_places.h\"\n\n"
            f"namespace {course} {{\n\n" + "\n".join(places) + f"\n}} // namespace {course}\n")
-    (pathlib.Path("courses") / course / "blank_places.cpp").write_text(cpp, encoding="utf-8")
+    places_file = pathlib.Path("courses") / course / "blank_places.cpp"
+    places_file.write_text(cpp, encoding="utf-8")
+    subprocess.run(["clang-format", "-i", str(places_file)], check=False)
 
 
 if __name__ == "__main__":

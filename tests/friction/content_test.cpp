@@ -2,6 +2,9 @@
 #include "support/content_checks.h"
 #include "support/course_checks.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QMainWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +32,53 @@ TEST(LanturContent, EveryPictureIsThere) {
     EXPECT_GT(count.total, 0);
     support::expectNoFaults(count.missing);
     support::expectNoFaults(count.cut);
+}
+
+// Not a check: saves pictures of both fill-in pages empty, half and fully filled and with each
+// notice, of the final test and of the shell's windows (the folder in LP_SHOTS, /tmp/lantur-pages
+// by default). Run with --gtest_also_run_disabled_tests --gtest_filter='*PageShots'.
+TEST(LanturContent, DISABLED_PageShots) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/lantur-pages");
+    QDir().mkpath(folder);
+    support::Harness h = support::lantur();
+    h.start();
+    auto save = [&](const QString& window, const QString& name) {
+        QCoreApplication::processEvents();
+        h.program().form(window).window()->grab().save(QString("%1/%2%3.png").arg(folder, window, name));
+    };
+    save("Start", "");
+    h.click("Start.Command1");
+    for (const QString page : {"Reib1", "Reib2"}) {
+        if (page == "Reib2") h.click("Reib1.Command4");
+        save(page, "_empty");
+        support::fill(h, page, 0, 2);
+        support::clickWord(h, page, page == "Reib1" ? "Gewicht" : "Gummi");
+        save(page, "_notice");
+        support::fill(h, page, 3, 6);
+        save(page, "_half");
+        support::fill(h, page, 7, 13);
+        save(page, "_full");
+    }
+    h.click("Reib2.Command2");
+    h.advance(10000);
+    save("Reib1", "_hint");
+    h.click("Reib1.Command4");
+    support::fill(h, "Reib2", 0, 2);
+    support::clickWord(h, "Reib2", "geringer");
+    save("Reib2", "_notice4");
+    h.click("Reib2.Command3");
+    save("Reib2", "_quit");
+    h.click("Reib2.Command4");
+    save("Reib3", "");
+    for (const char* menu : {"mnuAWeise", "mnuAutor", "mnuVoraus"}) {
+        h.menu(QString("Reib3.") + menu);
+        save(h.activeForm(), "");
+        h.click(h.activeForm() + ".Command1");
+    }
+    h.program().run(
+        [&] { h.program().form("Reib3").ctl<forms::CommandButton>("Command1").setEnabled(true); });
+    h.click("Reib3.Command1");
+    save("Reib50", "");
 }
 
 } // namespace
