@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +35,39 @@ TEST(LanturContent, EveryPictureIsThere) {
     EXPECT_GT(count.total, 0);
     support::expectNoFaults(count.missing);
     support::expectNoFaults(count.cut);
+}
+
+// Each blank of a fill-in page lies inside the white field that its text picture leaves for it,
+// the fields taken in reading order: line by line, left to right.
+TEST(LanturContent, EveryBlankLiesInItsGap) {
+    support::Harness h = support::lantur();
+    h.start();
+    for (const QString page : {"Reib1", "Reib2"}) {
+        QFile svg(":/assets/friction/" + page + "/Image1.svg");
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString text = QString::fromUtf8(svg.readAll());
+        static const QRegularExpression field(
+            "<rect x='(-?[0-9.]+)' y='([0-9.]+)' width='([0-9.]+)' height='([0-9.]+)' fill='#ffffff'");
+        std::vector<QRectF> fields;
+        for (auto m = field.globalMatch(text); m.hasNext();) {
+            const auto f = m.next();
+            fields.emplace_back(f.captured(1).toDouble(), f.captured(2).toDouble(), f.captured(3).toDouble(),
+                                f.captured(4).toDouble());
+        }
+        std::sort(fields.begin(), fields.end(), [](const QRectF& a, const QRectF& b) {
+            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        });
+        ASSERT_EQ(fields.size(), 14u) << page.toStdString();
+        forms::Form& form = h.program().form(page);
+        const forms::Rect picture = form.find("Image1")->rect();
+        for (int k = 0; k < 14; ++k) {
+            const forms::Rect b = form.find("Text1", k)->rect();
+            const QRectF blank((b.left - picture.left) / 15.0, (b.top - picture.top) / 15.0, b.width / 15.0,
+                               b.height / 15.0);
+            EXPECT_TRUE(fields[std::size_t(k)].contains(blank)) << page.toStdString() << " blank " << k;
+        }
+        h.program().run([&] { form.unload(); });
+    }
 }
 
 // Not a check: saves pictures of both fill-in pages empty, half and fully filled and with each
