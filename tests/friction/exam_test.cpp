@@ -154,6 +154,40 @@ TEST(LanturFinalTest, CarryOnStoresThreeAndZero) {
     EXPECT_EQ(h.fileBytes("startMeltas.txt"), QByteArray("\x22\x33\x22\x0D\x0A\x30\x0D\x0A"));
 }
 
+// The protocol goes to the printer in Arial 10 and the program ends; a print that fails is told
+// to the learner before the end. A grade asked for after the test was left creates no hidden page.
+TEST(LanturFinalTest, PrintingAndAGradeWithoutThePage) {
+    for (const bool printer : {true, false}) {
+        Harness h = support::lantur();
+        openReib(h, 3);
+        answerRight(h, 1, 10);
+        h.printer().available = printer;
+        h.click("Reib3.Command7");
+        EXPECT_TRUE(h.ended());
+        EXPECT_EQ(h.printer().jobs, printer ? 1 : 0);
+        if (printer) {
+            EXPECT_EQ(h.printer().font, "Arial");
+            EXPECT_EQ(h.printer().size, 10);
+            EXPECT_EQ(h.printer().printed.first(), kHead);
+            EXPECT_TRUE(h.boxes().asked.empty());
+        } else {
+            ASSERT_EQ(h.boxes().asked.size(), 1u);
+            EXPECT_TRUE(h.boxes().asked[0].text.contains("nicht gedruckt"));
+        }
+    }
+
+    Harness h = support::lantur();
+    openReib(h, 3);
+    answerRight(h, 1, 10);
+    h.click("Reib3.Command1");
+    ASSERT_EQ(h.activeForm(), "Reib50");
+    h.clock().set(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 0)));
+    h.program().Zensieren();
+    EXPECT_FALSE(h.isLoaded("Reib3"));
+    EXPECT_EQ(h.fileBytes("ZensurReib.txt"),
+              "Programm Reibung:" + QByteArray(11, ' ') + "Zensur:   1\r\n\r\n02.03.2026 12:00:00\r\n");
+}
+
 // From the start screen through both fill-in pages and the final test to its grade, the closing
 // page and the next start.
 TEST(LanturWalk, FromTheStartScreenThroughBothPagesAndTheTestToTheEnd) {
