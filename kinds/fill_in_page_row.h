@@ -26,13 +26,13 @@ struct FillInPageRow {
 };
 
 // The fill-in pages of a course: words clicked into the blanks of a text, strictly in reading
-// order; the page's next and restart buttons become usable once every blank is filled.
+// order; the page's next and restart buttons become usable once every blank is filled. "<<" of
+// the first page leads back to the start screen, which then stays (the start file says 50).
 struct FillInPageSet {
     const char* windowPrefix; // window of page n: prefix followed by n
     const char* lastNext;     // what follows the last page
     int captionBlanks;        // between the title and "Seite n"
-    // "<<" of the first page: back to the start screen, which then stays (the start file says 50).
-    forms::Rect textPicture;
+    forms::Rect textPicture;  // `Image1` of every page
     int tileLeft, tileWidth, tileHeight;
     forms::Rect notice;      // `Label2` and the pages' own notices, over the instruction
     forms::Rect instruction; // `Label3`

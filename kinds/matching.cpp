@@ -1,7 +1,6 @@
 #include "matching.h"
 #include "forms/palette.h"
 
-#include <QStringList>
 #include <algorithm>
 
 using namespace forms;
