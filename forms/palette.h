@@ -30,5 +30,6 @@ constexpr std::uint32_t kLightGrey = 0x00E0E0E0;
 constexpr std::uint32_t kGrey = 0x00C0C0C0;
 constexpr std::uint32_t kMidGrey = 0x00808080;
 constexpr std::uint32_t kDarkGrey = 0x00404040;
+constexpr std::uint32_t kTeal = 0x00808000;
 
 } // namespace palette

@@ -5,6 +5,7 @@
 #include "exam_ten.h"
 #include "exam_typed.h"
 #include "exercise_page.h"
+#include "fill_in_page.h"
 #include "info_page.h"
 #include "matching.h"
 #include "question_page.h"
@@ -58,6 +59,13 @@ void registerCourse(shell::CourseProgram& program, const CourseContent& c) {
             const ExercisePageRow* r = &row;
             program.registerForm(set->windowName(row.page), [set, r](forms::Program& p) {
                 return std::make_unique<ExercisePage>(course(p), *set, *r);
+            });
+        }
+    if (const FillInPageSet* set = c.fillInPages)
+        for (const FillInPageRow& row : set->rows) {
+            const FillInPageRow* r = &row;
+            program.registerForm(set->windowName(row.page), [set, r, chrome](forms::Program& p) {
+                return std::make_unique<FillInPage>(course(p), *set, *r, *chrome);
             });
         }
     for (const CrosswordSpec* def : c.crosswords)

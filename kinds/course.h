@@ -5,6 +5,7 @@
 #include "exam_rows.h"
 #include "exam_ten_row.h"
 #include "exercise_page_row.h"
+#include "fill_in_page_row.h"
 #include "info_page_row.h"
 #include "matching_row.h"
 #include "question_page_row.h"
@@ -29,6 +30,7 @@ struct CourseContent {
     const QuestionPageSet* questionPages = nullptr;
     const InfoPageSet* infoPages = nullptr;
     const ExercisePageSet* exercisePages = nullptr;
+    const FillInPageSet* fillInPages = nullptr;
 };
 
 // Registers every page and window of the course with the program.

@@ -1,17 +1,29 @@
 #include "matching.h"
 #include "forms/palette.h"
 
-#include <QStringList>
 #include <algorithm>
 
 using namespace forms;
 
 namespace kinds {
 
-namespace {} // namespace
+namespace {
+
+PlacingRules rules(const MatchingSpec& def) {
+    const int blanks = int(def.blanks.size());
+    return {.words = &def.words,
+            .groups = &def.groups,
+            .blanks = blanks,
+            .lastBlank = def.lastBlank >= 0 ? def.lastBlank : blanks - 1,
+            .notices = {},
+            .enableAtEnd = {"Command4"},
+            .focusAtEnd = "Command4"};
+}
+
+} // namespace
 
 Matching::Matching(shell::CourseProgram& program, const MatchingSpec& def)
-    : Form(program, def.form), p_(program), spec_(def) {}
+    : Form(program, def.form), p_(program), spec_(def), placing_(*this, rules(def), Ziel, Luecke) {}
 
 void Matching::design() {
     setDesign(QString::fromUtf8(spec_.caption), spec_.backColor, spec_.clientWidth, spec_.clientHeight,
@@ -51,7 +63,7 @@ void Matching::design() {
         b.setFont(spec_.font);
         b.tabIndex = k == 0 ? 0 : keys ? k + 1 : 100 + k;
         b.tabStop = k == 0 || keys;
-        b.Click = [this, k] { blankClick(k); };
+        b.Click = [this, k] { placing_.blankClick(k); };
         if (keys) b.KeyUp = [this, k](int, int) { blankKeyUp(k); };
     }
 
@@ -81,7 +93,7 @@ void Matching::design() {
         if (w.font) font.name = QString::fromUtf8(w.font);
         tile.setFont(font);
         const int i = w.tile;
-        tile.Click = [this, i] { wordClick(i); };
+        tile.Click = [this, i] { placing_.wordClick(i); };
     }
 
     auto& text = add<Image>("Image1", spec_.textPicture);
@@ -92,57 +104,7 @@ void Matching::design() {
 }
 
 void Matching::Form_Load() {
-    Luecke = 0;
-}
-
-void Matching::wordClick(int tile) {
-    ctl<Label>("Label2").setVisible(false);
-    const MatchingWord* word = nullptr;
-    for (const MatchingWord& w : spec_.words)
-        if (w.tile == tile) word = &w;
-    if (!word) return;
-    Ziel = word->blank;
-    if (word->elseBlank >= 0 && !blank(word->blank).text().isEmpty()) Ziel = word->elseBlank;
-    if (Ziel == 0) blank(0).setTabStop(false);
-    if (Luecke != Ziel) {
-        ctl<Label>("Label2").setVisible(true);
-        return;
-    }
-    if (const MatchingGroup* g = group(Luecke)) {
-        // The group's words go in together, in their own order.
-        QStringList lines;
-        for (int t : g->tiles)
-            lines << ctl<Label>("Label1", t).caption();
-        blank(Luecke).setText(lines.join("\r\n"));
-        for (int t : g->tiles)
-            ctl<Label>("Label1", t).setVisible(false);
-    } else {
-        auto& label = ctl<Label>("Label1", tile);
-        blank(Luecke).setText(word->text ? QString::fromUtf8(word->text) : label.caption());
-        if (word->alsoBlank >= 0) {
-            blank(word->alsoBlank).setText(QString::fromUtf8(word->alsoText));
-            blank(word->alsoBlank).setLocked(true);
-        }
-        label.setCaption("");
-        label.setVisible(false);
-    }
-    // A placed word stays: no key can empty its blank again while its tile is gone.
-    blank(Luecke).setLocked(true);
-    const int last = lastBlank();
-    if (Luecke == last) {
-        auto& close = ctl<CommandButton>("Command4");
-        close.setEnabled(true);
-        setFocus(close);
-        ctl<Label>("Label2").setVisible(false);
-        ctl<Label>("Label3").setVisible(false);
-    } else {
-        setFocus(blank(Luecke + 1));
-    }
-    ++Luecke;
-}
-
-int Matching::lastBlank() const {
-    return spec_.lastBlank >= 0 ? spec_.lastBlank : int(spec_.blanks.size()) - 1;
+    placing_.reset();
 }
 
 const MatchingGroup* Matching::group(int k) const {
@@ -155,18 +117,6 @@ const MatchingGroup* Matching::group(int k) const {
 // tabs back over the table cannot lose a word that can never be placed again.
 void Matching::blankKeyUp(int k) {
     if (!blank(k).locked) blank(k).setText("");
-}
-
-// The click has put the cursor into blank k; it goes on to the blank whose turn it is.
-void Matching::blankClick(int k) {
-    const int last = lastBlank();
-    if (blank(k).text().isEmpty()) {
-        for (int j = k - 1; j >= 0; --j)
-            if (blank(j).text().isEmpty()) setFocus(blank(j));
-    } else if (k < last) {
-        for (int j = k; j < last; ++j)
-            if (!blank(j).text().isEmpty()) setFocus(blank(j + 1));
-    }
 }
 
 } // namespace kinds

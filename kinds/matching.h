@@ -3,6 +3,7 @@
 #include "forms/form.h"
 #include "matching_row.h"
 #include "shell/course_program.h"
+#include "word_placing.h"
 
 #include <vector>
 
@@ -23,14 +24,12 @@ class Matching : public forms::Form {
 
   private:
     forms::TextBox& blank(int k) { return ctl<forms::TextBox>("Text1", k); }
-    void wordClick(int tile);
-    void blankClick(int k);
     void blankKeyUp(int k);
     const MatchingGroup* group(int k) const;
-    int lastBlank() const;
 
     shell::CourseProgram& p_;
     const MatchingSpec& spec_;
+    WordPlacing placing_;
 };
 
 } // namespace kinds

@@ -2,6 +2,7 @@
 
 #include "courses/conduction/program_params.h"
 #include "courses/electricity/program_params.h"
+#include "courses/friction/program_params.h"
 #include "courses/heat/program_params.h"
 #include "courses/mechanics/program_params.h"
 #include "courses/resistance/program_params.h"
@@ -25,6 +26,7 @@ std::vector<const shell::ProgramParams*> allPrograms() {
         if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&conduction::programParams());
         if (QLatin1String(p->program) == QLatin1String("FimboB")) out.push_back(&units3::programParams());
     }
+    out.push_back(&friction::programParams()); // the last program
     return out;
 }
 

@@ -93,31 +93,12 @@ ProgramParams makePelda() {
     return p;
 }
 
-ProgramParams makeLantur() {
-    ProgramParams p{};
-    p.program = "Lantur";
-    p.assetFolder = "friction";
-    p.title = "Reibung";
-    p.startFileName = "startMeltas.txt";
-    p.firstPage = "Reib1";
-    p.closingPage = "Reib50";
-    p.backTarget = "Reib3";
-    p.resume = numbered(1, 3, "Reib");
-    singleSubject(p);
-    p.pictureWindows = {
-        arbWei(141, {960, 960, 9900, 5970}),
-        autor(133, {2160, 1920, 7005, 3450}),
-        voraus(102, {1200, 1080, 9075, 6135}),
-    };
-    dialogs(p, "ReibZens", 3, 129);
-    return p;
-}
-
 } // namespace
 
 std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
-        makeFimboB(), makePelda(), makeLantur(),
+        makeFimboB(),
+        makePelda(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)
