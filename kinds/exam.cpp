@@ -38,9 +38,10 @@ void line(shell::CourseProgram& program, const QString& text) {
     program.files().print(kChannel, {ptext(text)});
 }
 
-void finish(shell::CourseProgram& program, const ProtocolEnding& ending) {
+void finish(shell::CourseProgram& program, const ProtocolEnding& ending, bool firstAnswer) {
     auto& f = program.files();
-    for (int k = 0; k < ending.emptyLines; ++k)
+    const int emptyLines = ending.emptyLines - (ending.lastLineOnlyAtFirstAnswer && !firstAnswer ? 1 : 0);
+    for (int k = 0; k < emptyLines; ++k)
         line(program, QString());
     f.print(kChannel, {pnum(program.vars.PktRichtig), ptext(ending.between), pnum(program.vars.PktGesamt),
                        ptext(ending.after)});
@@ -135,7 +136,7 @@ void answerChoice(shell::CourseProgram& program, Form& page, const ChoiceAnswer&
                                 " - " + verdict.caption());
     if (a.right) protocol::line(program, QString());
     c.FAnz = a.right ? 0 : 1;
-    if (a.right && a.last) protocol::finish(program, a.ending);
+    if (a.right && a.last) protocol::finish(program, a.ending, withHead);
 
     page.ctl<Label>("Label6").setCaption(QString::number(a.shownTask));
     page.ctl<Label>("Label10").setCaption(QString::number(c.vPkt));

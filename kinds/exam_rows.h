@@ -16,6 +16,8 @@ struct ProtocolEnding {
     int emptyLines = 1;
     QString between = QStringLiteral("von ");
     QString after{};
+    // The last of those empty lines only when the last task was solved at its first answer.
+    bool lastLineOnlyAtFirstAnswer = false;
 };
 
 // The lines of a grade file after the title and the grade.

@@ -35,14 +35,22 @@ QuestionPage::QuestionPage(shell::CourseProgram& program, const QuestionPageSet&
 void QuestionPage::design() {
     const QuestionOptions& o = set_.options;
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
+    const QuestionLayout& l = o.layout;
     const QString folder = assets + "/" + name() + "/";
     setDesign(
         spaced(QString::fromUtf8(p_.params().title), set_.captionBlanks, QString("Seite %1").arg(row_.page)),
-        o.backColor, 11880, o.clientHeight);
+        o.backColor, 11880, row_.clientHeight > 0 ? row_.clientHeight : o.clientHeight);
 
     // Windowed controls first: the buttons, the answer box and the two frames with their backdrops.
     const int top = o.buttonTop;
-    chrome_.addButton({"Command5", {7440, top, 855, 375}, 3, nullptr, "common/restart", "noch einmal", false})
+    chrome_
+        .addButton({"Command5",
+                    {l.retry.left, top, l.retry.width, l.retry.height},
+                    3,
+                    nullptr,
+                    "common/restart",
+                    "noch einmal",
+                    false})
         .Click = [this] { retry(); };
     chrome_.addQuitButton(quit_, {8400, top, 735, 375}, 4);
     chrome_.addButton({"Command2", {9240, row_.prevTop, 735, row_.prevTop == top ? 375 : 390}, 5, "<<"})
@@ -74,13 +82,13 @@ void QuestionPage::design() {
     };
 
     // Pictures and labels, front to back.
-    if (row_.firstPage) chrome_.addButtonHint("Label12", {7440, 6600, 4335, 540});
-    auto& explanation = add<Image>("Image4", {7320, 4800, 4365, 2430});
+    if (row_.firstPage) chrome_.addButtonHint("Label12", l.hint);
+    auto& explanation = add<Image>("Image4", l.explanation);
     explanation.picture = assets + "/Steuererklaerung";
     explanation.role = "Erklärung der Steuerbuttons";
     explanation.setVisible(row_.firstPage);
 
-    auto& hint = add<Label>("Label8", {1680, 5400, 7335, 1575});
+    auto& hint = add<Label>("Label8", l.tooFast);
     hint.setCaption(tooFastText());
     hint.setBackColor(palette::kDarkGrey);
     hint.setForeColor(palette::kYellow);
@@ -121,7 +129,7 @@ void QuestionPage::design() {
         question.setVisible(i == 0);
     }
 
-    auto& instruction = add<Label>("Label7", {2280, 4950, 5655, 300});
+    auto& instruction = add<Label>("Label7", l.instruction);
     instruction.setCaption(" Antworte mit A, B oder C; du kannst auch a, b oder c eingeben.");
     instruction.setBackColor(palette::kLightYellow);
     instruction.border = true;
@@ -133,19 +141,19 @@ void QuestionPage::design() {
         s.fillColor = o.panelColor;
         s.borderColor = o.panelColor;
     };
-    panel("Shape3", {1680, 5400, 7335, 1575});
-    auto heading = [&](const char* name, const Rect& r, const QString& text) {
-        auto& l = add<Label>(name, r);
-        l.setCaption(text);
-        l.setFont({"Arial", 14.25});
-        l.setForeColor(kHeading);
-        l.transparent = true;
+    panel("Shape3", l.tooFast);
+    auto heading = [&](const char* name, const Rect& r, const QString& text, int index = -1) {
+        auto& label = add<Label>(name, r, index);
+        label.setCaption(text);
+        label.setFont({"Arial", 14.25});
+        label.setForeColor(kHeading);
+        label.transparent = true;
     };
-    heading("Label2", {240, 990, 1095, 495}, "Frage:");
-    heading("Label3", {240, 3120, 1575, 855}, spaced("Auswahl-", 6, "Antworten:"));
-    heading("Label4", {240, 5040, 1455, 495}, "Antwort:");
-    heading("Label5", {240, 5460, 1335, 855}, spaced("Bemer-", 6, "kungen:"));
-    heading("Label6", {240, 6960, 1095, 375}, "Punkte:");
+    heading("Label2", l.questionTitle, "Frage:", l.questionTitleIndex);
+    heading("Label3", l.choiceTitle, spaced("Auswahl-", 6, "Antworten:"));
+    heading("Label4", l.answerTitle, "Antwort:");
+    heading("Label5", l.remarkTitle, spaced("Bemer-", 6, "kungen:"));
+    heading("Label6", l.pointsTitle, "Punkte:");
     auto& points = add<Label>("Label9", {240, 7320, 1335, 300});
     points.setBackColor(palette::kLightGrey);
     points.setForeColor(0x00004000);
@@ -153,7 +161,12 @@ void QuestionPage::design() {
     points.setFont({"Arial", 12, true});
     auto& border = add<Shape>("Shape4", {120, 120, 11750, 7725});
     border.borderColor = palette::kWhite;
-    panel("Shape1", {1680, 360, 7335, 2175});
+    panel("Shape1", l.questionArea);
+    if (l.questionAreaColor) {
+        auto& area = ctl<Shape>("Shape1");
+        area.fillColor = *l.questionAreaColor;
+        area.borderColor = *l.questionAreaColor;
+    }
     panel("Shape2", {1680, 2880, 7335, 1935});
 
     auto& lock = add<Timer>("Timer1", {});
@@ -189,7 +202,9 @@ void QuestionPage::addMenus() {
         }
     } else if (o.laws == LawsMenu::Command) {
         const QString target = QString::fromUtf8(o.lawsWindow);
-        addMenu("mnuGesetze", "&Gesetze und Fakten").Click = [this, target] { p_.showForm(target); };
+        addMenu(QString::fromUtf8(o.lawsMenu), "&Gesetze und Fakten").Click = [this, target] {
+            p_.showForm(target);
+        };
     }
     addMenu("mnuWo", "&Wo bin ich?").Click = [this] { list_.show(true); };
     chrome_.addInfoMenu();

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kinds {
@@ -65,6 +66,7 @@ struct QuestionPageRow {
     std::vector<QuestionFigure> figures{};
     std::vector<FigureChange> figureChanges{};
     bool firstPage = false;    // explanation shown at load, hint timers and `Label12`
+    int clientHeight = 0;      // 0: the course's
     int prevTop = 7320;        // "<<"
     PageListPlace listPlace{}; // the page list and the marker beside the page's own row
     // Captions of law items that differ on this page: {item name, caption}.
@@ -91,6 +93,23 @@ enum class CloseFocus {
     ToButtons     // into an empty answer box, else to the button the answer unlocked
 };
 
+// Places of the page's fixed controls where courses differ; the defaults are the reference pages'.
+struct QuestionLayout {
+    forms::Rect retry{7440, 7320, 855, 375};          // `Command5`; its top follows `buttonTop`
+    forms::Rect explanation{7320, 4800, 4365, 2430};  // `Image4`
+    forms::Rect hint{7440, 6600, 4335, 540};          // `Label12`
+    forms::Rect tooFast{1680, 5400, 7335, 1575};      // `Label8` and the remark area `Shape3` under it
+    forms::Rect instruction{2280, 4950, 5655, 300};   // `Label7`
+    forms::Rect questionTitle{240, 990, 1095, 495};   // `Label2`
+    int questionTitleIndex = -1;                      // `Label2(0)` where it is an array's member
+    forms::Rect choiceTitle{240, 3120, 1575, 855};    // `Label3`
+    forms::Rect answerTitle{240, 5040, 1455, 495};    // `Label4`
+    forms::Rect remarkTitle{240, 5460, 1335, 855};    // `Label5`
+    forms::Rect pointsTitle{240, 6960, 1095, 375};    // `Label6`
+    forms::Rect questionArea{1680, 360, 7335, 2175};  // `Shape1`
+    std::optional<std::uint32_t> questionAreaColor{}; // of `Shape1`; none: the panels' colour
+};
+
 // What differs between the courses that use question pages.
 struct QuestionOptions {
     bool invalidRemark = true; // an invalid entry shows the last remark; else it only empties the box
@@ -98,14 +117,16 @@ struct QuestionOptions {
     bool pointsResetOnFirstLoad = false; // page 1's Load sets `SeitenPkt` and `SeitenAnz` to 0
     CloseFocus closeFocus = CloseFocus::EmptyBoxOnly;
     LawsMenu laws = LawsMenu::Submenu;
-    std::vector<WindowItem> lawItems{}; // the submenu's items
-    const char* lawsWindow = nullptr;   // the window of `LawsMenu::Command`
+    std::vector<WindowItem> lawItems{};  // the submenu's items
+    const char* lawsWindow = nullptr;    // the window of `LawsMenu::Command`
+    const char* lawsMenu = "mnuGesetze"; // the name of "&Gesetze und Fakten"
     // Layout.
     std::uint32_t backColor = 0x00808000;
     int clientHeight = 8460;
     int buttonTop = 7320;
     std::uint32_t panelColor = 0x00A0C0C0;
     int explanationTimeout = 10000; // ms of the first page's explanation and of its hint
+    QuestionLayout layout{};
 };
 
 // The question pages of a course in page order.

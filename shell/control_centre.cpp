@@ -47,7 +47,9 @@ void ControlCentre::design() {
         const int width = wide ? frameWidth - 240 : (c.index - pp.chapters.front().index < 2 ? 4500 : 4560);
         auto& o = add<OptionButton>("Option1", {120, top, width, two ? 495 : 255}, c.index, &frame);
         const QString first = name.section('\n', 0, 0);
-        const int blanks = std::max(2, kChapterCaptionWidth - int(first.size()) - int(strlen(c.pageRef)));
+        const int blanks =
+            c.blanks >= 0 ? c.blanks
+                          : std::max(2, kChapterCaptionWidth - int(first.size()) - int(strlen(c.pageRef)));
         o.caption = two ? spaced(first, blanks, c.pageRef) + "\n" + name.section('\n', 1)
                         : spaced(name, blanks, c.pageRef);
         o.setBackColor(palette::kLightOrange);

@@ -3,6 +3,7 @@
 #include "courses/electricity/program_params.h"
 #include "courses/heat/program_params.h"
 #include "courses/mechanics/program_params.h"
+#include "courses/ohm/program_params.h"
 #include "courses/resistance/program_params.h"
 #include "courses/units1/program_params.h"
 #include "courses/units2/program_params.h"
@@ -16,10 +17,13 @@ namespace catalog {
 std::vector<const shell::ProgramParams*> allPrograms() {
     std::vector<const shell::ProgramParams*> out{&electricity::programParams(), &mechanics::programParams(),
                                                  &heat::programParams(), &units2::programParams()};
-    // In the programs' order: the resistance program comes after the unit conversions.
+    // In the programs' order: the resistance and Ohm's-law programs come after the unit conversions.
     for (const shell::ProgramParams* p : upcomingPrograms()) {
-        if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&units1::programParams());
-        if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&resistance::programParams());
+        if (QLatin1String(p->program) == QLatin1String("Sorvi")) {
+            out.push_back(&units1::programParams());
+            out.push_back(&resistance::programParams());
+            out.push_back(&ohm::programParams());
+        }
         out.push_back(p);
         if (QLatin1String(p->program) == QLatin1String("FimboB")) out.push_back(&units3::programParams());
     }

@@ -76,23 +76,6 @@ void questionProgram(ProgramParams& p, const char* prefix, int pages) {
     singleSubject(p);
 }
 
-ProgramParams makePelda() {
-    ProgramParams p{};
-    p.program = "Pelda";
-    p.assetFolder = "ohm";
-    p.title = "Das ohmsche Gesetz";
-    p.startFileName = "StartPelda.txt";
-    questionProgram(p, "Ohm", 7);
-    p.controlCentreBlanks = 125;
-    p.pictureWindows = {
-        arbWei(123, {720, 360, 10275, 7080}),
-        autor(114, {1920, 1920, 7050, 3795}),
-        voraus(84, {1320, 600, 9075, 6180}),
-    };
-    dialogs(p, "OhmZens", 7, 111);
-    return p;
-}
-
 ProgramParams makeSorvi() {
     ProgramParams p{};
     p.program = "Sorvi";
@@ -134,7 +117,9 @@ ProgramParams makeLantur() {
 
 std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
-        makeFimboB(), makePelda(), makeSorvi(), makeLantur(),
+        makeFimboB(),
+        makeSorvi(),
+        makeLantur(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)
