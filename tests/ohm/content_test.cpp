@@ -168,6 +168,8 @@ TEST(PeldaContent, DISABLED_PageShots) {
                 }
                 for (int r = 0; r < remarks; ++r)
                     page.ctl<forms::Image>("Image3", r).setVisible(r == q);
+                // The button explanation is on only until question 2 is answered.
+                page.ctl<forms::Image>("Image4").setVisible(p == 1 && q < 2);
             });
             save(page, QString("%1_q%2").arg(window).arg(q + 1));
         }
@@ -175,6 +177,7 @@ TEST(PeldaContent, DISABLED_PageShots) {
             h.program().run([&] {
                 for (int i = 0; i < remarks; ++i)
                     page.ctl<forms::Image>("Image3", i).setVisible(i == r);
+                page.ctl<forms::Image>("Image4").setVisible(false);
             });
             save(page, QString("%1_r%2").arg(window).arg(r));
         }
@@ -183,12 +186,13 @@ TEST(PeldaContent, DISABLED_PageShots) {
     forms::Form& test = h.program().form("Ohm7");
     h.program().run([&] { test.show(); });
     save(test, "Ohm7");
-    for (int k = 0; k < 2; ++k) {
+    // Task 2 open with its diagrams below it, then task 3 with its own, then task 4 with its table.
+    for (int k = 0; k < 3; ++k) {
         h.program().run([&] {
             test.ctl<forms::PictureBox>("Picture1", 0).setVisible(k == 0);
             test.ctl<forms::PictureBox>("Picture1", 1).setVisible(k == 1);
             for (int t = 0; t < 5; ++t)
-                test.ctl<forms::Frame>("Frame1", t).setVisible(t <= k + 1 || t == 3);
+                test.ctl<forms::Frame>("Frame1", t).setVisible(t <= k + 1);
         });
         save(test, QString("Ohm7_task%1").arg(k + 2));
     }
