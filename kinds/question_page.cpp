@@ -130,6 +130,7 @@ void QuestionPage::design() {
     instruction.setBackColor(palette::kLightYellow);
     instruction.border = true;
     instruction.setFont({"Arial", 9.75});
+    if (l.instructionCentred) instruction.alignment = Align::Center;
 
     auto panel = [&](const char* name, const Rect& r) {
         auto& s = add<Shape>(name, r);

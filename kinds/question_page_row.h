@@ -96,9 +96,10 @@ enum class CloseFocus {
 
 // Places of the page's fixed controls where courses differ; the defaults are the reference pages'.
 struct QuestionLayout {
-    forms::Rect hint{7440, 6600, 4335, 540};          // `Label12`
-    forms::Rect tooFast{1680, 5400, 7335, 1575};      // `Label8` and the remark area `Shape3` under it
-    forms::Rect instruction{2280, 4950, 5655, 300};   // `Label7`
+    forms::Rect hint{7440, 6600, 4335, 540};        // `Label12`
+    forms::Rect tooFast{1680, 5400, 7335, 1575};    // `Label8` and the remark area `Shape3` under it
+    forms::Rect instruction{2280, 4950, 5655, 300}; // `Label7`
+    bool instructionCentred = false;
     forms::Rect questionTitle{240, 990, 1095, 495};   // `Label2`
     int questionTitleIndex = -1;                      // `Label2(0)` where it is an array's member
     forms::Rect choiceTitle{240, 3120, 1575, 855};    // `Label3`

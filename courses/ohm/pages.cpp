@@ -199,6 +199,7 @@ kinds::QuestionPageSet makePages() {
     o.layout = {.hint = {7440, 6480, 4335, 540},
                 .tooFast = {1680, 5400, 7335, 1695},
                 .instruction = {2280, 4980, 6735, 300},
+                .instructionCentred = true,
                 .questionTitle = {360, 960, 1095, 495},
                 .questionTitleIndex = 0,
                 .choiceTitle = {240, 3480, 1575, 855},

@@ -570,6 +570,7 @@ TEST(PeldaLayout, PageOnesControlsStandInTheirPlaces) {
     EXPECT_EQ(static_cast<forms::Shape&>(h.control("Ohm1.Shape2")).fillColor, 0x00A0C0C0u);
     EXPECT_EQ(h.caption("Ohm1.Label2(0)"), "Frage:");
     EXPECT_EQ(h.caption("Ohm1.Label7"), " Antworte mit A, B oder C; du kannst auch a, b oder c eingeben.");
+    EXPECT_EQ(static_cast<forms::Label&>(h.control("Ohm1.Label7")).alignment, forms::Align::Center);
 }
 
 } // namespace
