@@ -27,4 +27,8 @@ inline QString ohmPage(int page) {
     return QString("Ohm%1").arg(page);
 }
 
+inline kinds::QuestionPage& questionPage(Harness& h, int page) {
+    return static_cast<kinds::QuestionPage&>(*h.program().existingForm(ohmPage(page)));
+}
+
 } // namespace support
