@@ -153,6 +153,7 @@ TEST(PeldaContent, DISABLED_PageShots) {
         QCoreApplication::processEvents();
         form.window()->grab().save(QString("%1/%2.png").arg(folder, name));
     };
+    save(h.program().form("Start"), "Start");
     for (int p = 1; p <= 6; ++p) {
         const QString window = support::ohmPage(p);
         forms::Form& page = h.program().form(window);
