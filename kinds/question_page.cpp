@@ -35,11 +35,12 @@ QuestionPage::QuestionPage(shell::CourseProgram& program, const QuestionPageSet&
 void QuestionPage::design() {
     const QuestionOptions& o = set_.options;
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
+    const QuestionLayout& l = o.layout;
     const QString folder = assets + "/" + name() + "/";
     setDesign(spaced(QString::fromUtf8(p_.params().title),
                      row_.captionBlanks >= 0 ? row_.captionBlanks : set_.captionBlanks,
                      QString("Seite %1").arg(row_.page)),
-              o.backColor, 11880, o.clientHeight);
+              o.backColor, 11880, row_.clientHeight > 0 ? row_.clientHeight : o.clientHeight);
 
     // Windowed controls first: the buttons, the answer box and the two frames with their backdrops.
     const int top = o.buttonTop;
@@ -77,13 +78,13 @@ void QuestionPage::design() {
     };
 
     // Pictures and labels, front to back.
-    if (row_.firstPage) chrome_.addButtonHint("Label12", {7440, 6600, 4335, 540});
+    if (row_.firstPage) chrome_.addButtonHint("Label12", l.hint);
     auto& explanation = add<Image>("Image4", o.explanationPlace);
     explanation.picture = assets + "/Steuererklaerung";
     explanation.role = "Erklärung der Steuerbuttons";
     explanation.setVisible(row_.firstPage);
 
-    auto& hint = add<Label>("Label8", {1680, 5400, 7335, 1575});
+    auto& hint = add<Label>("Label8", l.tooFast);
     hint.setCaption(tooFastText());
     hint.setBackColor(palette::kDarkGrey);
     hint.setForeColor(palette::kYellow);
@@ -124,11 +125,12 @@ void QuestionPage::design() {
         question.setVisible(i == 0);
     }
 
-    auto& instruction = add<Label>("Label7", {2280, o.instructionTop, 5655, 300});
+    auto& instruction = add<Label>("Label7", {2280, o.instructionTop, l.instructionWidth, 300});
     instruction.setCaption(" Antworte mit A, B oder C; du kannst auch a, b oder c eingeben.");
     instruction.setBackColor(palette::kLightYellow);
     instruction.border = true;
     instruction.setFont({"Arial", 9.75});
+    if (l.instructionCentred) instruction.alignment = Align::Center;
 
     auto panel = [&](const char* name, const Rect& r) {
         auto& s = add<Shape>(name, r);
@@ -136,17 +138,17 @@ void QuestionPage::design() {
         s.fillColor = o.panelColor;
         s.borderColor = o.panelColor;
     };
-    panel("Shape3", {1680, 5400, 7335, 1575});
-    auto heading = [&](const char* name, const Rect& r, const QString& text) {
-        auto& l = add<Label>(name, r);
-        l.setCaption(text);
-        l.setFont({"Arial", 14.25});
-        l.setForeColor(kHeading);
-        l.transparent = true;
+    panel("Shape3", l.tooFast);
+    auto heading = [&](const char* name, const Rect& r, const QString& text, int index = -1) {
+        auto& label = add<Label>(name, r, index);
+        label.setCaption(text);
+        label.setFont({"Arial", 14.25});
+        label.setForeColor(kHeading);
+        label.transparent = true;
     };
-    heading("Label2", {240, 990, 1095, 495}, "Frage:");
-    heading("Label3", {240, 3120, 1575, 855}, spaced("Auswahl-", 6, "Antworten:"));
-    heading("Label4", {240, 5040, 1455, 495}, "Antwort:");
+    heading("Label2", l.questionTitle, "Frage:", l.questionTitleIndex);
+    heading("Label3", l.choiceTitle, spaced("Auswahl-", 6, "Antworten:"));
+    heading("Label4", l.answerTitle, "Antwort:");
     heading("Label5", {240, row_.remarkTitleTop, 1335, 855}, spaced("Bemer-", 6, "kungen:"));
     heading("Label6", {240, o.pointsTop - 360, 1095, 375}, "Punkte:");
     auto& points = add<Label>("Label9", {240, o.pointsTop, 1335, 300});
@@ -157,6 +159,11 @@ void QuestionPage::design() {
     auto& border = add<Shape>("Shape4", {120, 120, 11750, 7725});
     border.borderColor = palette::kWhite;
     panel("Shape1", {1680, o.questionPanelTop, 7335, 2175});
+    if (l.questionAreaColor) {
+        auto& area = ctl<Shape>("Shape1");
+        area.fillColor = *l.questionAreaColor;
+        area.borderColor = *l.questionAreaColor;
+    }
     panel("Shape2", {1680, 2880, 7335, 1935});
 
     auto& lock = add<Timer>("Timer1", {});
@@ -192,7 +199,9 @@ void QuestionPage::addMenus() {
         }
     } else if (o.laws == LawsMenu::Command) {
         const QString target = QString::fromUtf8(o.lawsWindow);
-        addMenu("mnuGesetze", "&Gesetze und Fakten").Click = [this, target] { p_.showForm(target); };
+        addMenu(QString::fromUtf8(o.lawsMenu), "&Gesetze und Fakten").Click = [this, target] {
+            p_.showForm(target);
+        };
     }
     addMenu("mnuWo", "&Wo bin ich?").Click = [this] { list_.show(true); };
     chrome_.addInfoMenu();

@@ -66,6 +66,7 @@ struct QuestionPageRow {
     std::vector<QuestionFigure> figures{};
     std::vector<FigureChange> figureChanges{};
     bool firstPage = false;    // explanation shown at load, hint timers and `Label12`
+    int clientHeight = 0;      // 0: the course's
     int prevTop = 7320;        // "<<"
     int captionBlanks = -1;    // between the title and "Seite n"; -1: the set's
     int remarkTitleTop = 5460; // "Bemerkungen:"
@@ -94,6 +95,19 @@ enum class CloseFocus {
     ToButtons     // into an empty answer box, else to the button the answer unlocked
 };
 
+// Places of the page's fixed controls where courses differ; the defaults are the reference pages'.
+struct QuestionLayout {
+    forms::Rect hint{7440, 6600, 4335, 540};     // `Label12`
+    forms::Rect tooFast{1680, 5400, 7335, 1575}; // `Label8` and the remark area `Shape3` under it
+    int instructionWidth = 5655;                 // `Label7`
+    bool instructionCentred = false;
+    forms::Rect questionTitle{240, 990, 1095, 495};   // `Label2`
+    int questionTitleIndex = -1;                      // `Label2(0)` where it is an array's member
+    forms::Rect choiceTitle{240, 3120, 1575, 855};    // `Label3`
+    forms::Rect answerTitle{240, 5040, 1455, 495};    // `Label4`
+    std::optional<std::uint32_t> questionAreaColor{}; // of `Shape1`; none: the panels' colour
+};
+
 // What differs between the courses that use question pages.
 struct QuestionOptions {
     bool invalidRemark = true; // an invalid entry shows the last remark; else it only empties the box
@@ -101,8 +115,9 @@ struct QuestionOptions {
     bool pointsResetOnFirstLoad = false; // page 1's Load sets `SeitenPkt` and `SeitenAnz` to 0
     CloseFocus closeFocus = CloseFocus::EmptyBoxOnly;
     LawsMenu laws = LawsMenu::Submenu;
-    std::vector<WindowItem> lawItems{}; // the submenu's items
-    const char* lawsWindow = nullptr;   // the window of `LawsMenu::Command`
+    std::vector<WindowItem> lawItems{};  // the submenu's items
+    const char* lawsWindow = nullptr;    // the window of `LawsMenu::Command`
+    const char* lawsMenu = "mnuGesetze"; // the name of "&Gesetze und Fakten"
     // Layout.
     std::uint32_t backColor = 0x00808000;
     int clientHeight = 8460;
@@ -114,6 +129,7 @@ struct QuestionOptions {
     forms::Rect explanationPlace{7320, 4800, 4365, 2430};
     int questionPanelTop = 360; // the backdrop of the question pictures
     int instructionTop = 4950;  // "Antworte mit A, B oder C ..."
+    QuestionLayout layout{};
 };
 
 // The question pages of a course in page order.

@@ -5,6 +5,7 @@
 #include "courses/friction/program_params.h"
 #include "courses/heat/program_params.h"
 #include "courses/mechanics/program_params.h"
+#include "courses/ohm/program_params.h"
 #include "courses/resistance/program_params.h"
 #include "courses/units1/program_params.h"
 #include "courses/units2/program_params.h"
@@ -16,17 +17,15 @@
 namespace catalog {
 
 std::vector<const shell::ProgramParams*> allPrograms() {
+    // In the programs' order.
     std::vector<const shell::ProgramParams*> out{&electricity::programParams(), &mechanics::programParams(),
                                                  &heat::programParams(), &units2::programParams()};
-    // In the programs' order: the resistance program comes after the unit conversions.
-    for (const shell::ProgramParams* p : upcomingPrograms()) {
-        if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&units1::programParams());
-        if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&resistance::programParams());
+    for (const shell::ProgramParams* p : upcomingPrograms())
         out.push_back(p);
-        if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&conduction::programParams());
-        if (QLatin1String(p->program) == QLatin1String("FimboB")) out.push_back(&units3::programParams());
-    }
-    out.push_back(&friction::programParams()); // the last program
+    for (const shell::ProgramParams* p :
+         {&units3::programParams(), &units1::programParams(), &resistance::programParams(), &ohm::programParams(),
+          &conduction::programParams(), &friction::programParams()})
+        out.push_back(p);
     return out;
 }
 

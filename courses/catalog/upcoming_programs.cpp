@@ -65,40 +65,11 @@ ProgramParams makeFimboB() {
     return p;
 }
 
-// The three question-page programs: question pages, then the final test.
-void questionProgram(ProgramParams& p, const char* prefix, int pages) {
-    p.firstPage = keep(prefix + str(1));
-    const char* finalTest = keep(prefix + str(pages));
-    p.closingPage = keep(prefix + str(50));
-    p.backTarget = finalTest;
-    p.resume = numbered(1, pages, prefix);
-    p.chapters = fives(0, pages - 1, "Fragen", prefix);
-    singleSubject(p);
-}
-
-ProgramParams makePelda() {
-    ProgramParams p{};
-    p.program = "Pelda";
-    p.assetFolder = "ohm";
-    p.title = "Das ohmsche Gesetz";
-    p.startFileName = "StartPelda.txt";
-    questionProgram(p, "Ohm", 7);
-    p.controlCentreBlanks = 125;
-    p.pictureWindows = {
-        arbWei(123, {720, 360, 10275, 7080}),
-        autor(114, {1920, 1920, 7050, 3795}),
-        voraus(84, {1320, 600, 9075, 6180}),
-    };
-    dialogs(p, "OhmZens", 7, 111);
-    return p;
-}
-
 } // namespace
 
 std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
         makeFimboB(),
-        makePelda(),
     };
     std::vector<const ProgramParams*> out;
     for (const auto& p : programs)

@@ -306,4 +306,31 @@ TEST(QuestionPageLater, TheLayoutValuesOfTheCourseApply) {
         EXPECT_EQ(h.control(QString("Frage1.") + b).rect().top, 7200) << b;
 }
 
+TEST(QuestionPageLater, TheCoursesPlacesColoursAndOwnPageHeight) {
+    Harness h = support::tulmoQuestions(QuestionVariant::Later);
+    openFrage1(h);
+    auto place = [&](const char* control) {
+        const forms::Rect r = h.control(QString("Frage1.") + control).rect();
+        return std::array<int, 4>{r.left, r.top, r.width, r.height};
+    };
+    EXPECT_EQ(place("Command5"), (std::array<int, 4>{7560, 7200, 735, 375}));
+    EXPECT_EQ(place("Label9"), (std::array<int, 4>{240, 7200, 1335, 300}));
+    EXPECT_EQ(place("Label6"), (std::array<int, 4>{240, 6840, 1095, 375}));
+    EXPECT_EQ(place("Label8"), (std::array<int, 4>{1680, 5400, 7335, 1695}));
+    EXPECT_EQ(place("Shape3"), (std::array<int, 4>{1680, 5400, 7335, 1695}));
+    EXPECT_EQ(place("Label2(0)"), (std::array<int, 4>{360, 960, 1095, 495}));
+    EXPECT_EQ(h.caption("Frage1.Label2(0)"), "Frage:");
+    EXPECT_EQ(static_cast<forms::Shape&>(h.control("Frage1.Shape1")).fillColor, 0x00404000u);
+    EXPECT_EQ(static_cast<forms::Shape&>(h.control("Frage1.Shape2")).fillColor, 0x00A0C0C0u);
+    h.click("Frage1.Command4");
+    ASSERT_EQ(h.activeForm(), "Frage2");
+    EXPECT_EQ(h.program().existingForm("Frage2")->clientHeight(), 8310);
+    // The reference pages keep theirs.
+    Harness ref = support::tulmoQuestions(QuestionVariant::Reference);
+    openFrage1(ref);
+    EXPECT_EQ(ref.control("Frage1.Command5").rect().left, 7440);
+    EXPECT_EQ(ref.program().existingForm("Frage1")->findLoaded("Label2", 0), nullptr);
+    EXPECT_NE(ref.program().existingForm("Frage1")->findLoaded("Label2"), nullptr);
+}
+
 } // namespace

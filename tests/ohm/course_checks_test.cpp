@@ -1,0 +1,10 @@
+#include "pelda_harness.h"
+#include "support/course_checks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+LP_COURSE_CHECKS(Pelda, ohm::makePelda)
+
+} // namespace
