@@ -23,8 +23,8 @@ std::vector<const shell::ProgramParams*> allPrograms() {
     for (const shell::ProgramParams* p : upcomingPrograms())
         out.push_back(p);
     for (const shell::ProgramParams* p :
-         {&units3::programParams(), &units1::programParams(), &resistance::programParams(), &ohm::programParams(),
-          &conduction::programParams(), &friction::programParams()})
+         {&units3::programParams(), &units1::programParams(), &resistance::programParams(),
+          &ohm::programParams(), &conduction::programParams(), &friction::programParams()})
         out.push_back(p);
     return out;
 }

@@ -152,6 +152,7 @@ kinds::QuestionPageSet makePages() {
     set.options.explanationPlace = {7320, 4680, 4365, 2415};
     set.options.questionPanelTop = 600;
     set.options.instructionTop = 4980;
+    set.options.layout.questionAreaColor = 0x00404000;
     set.pageList = {.frame = "Frame2",
                     .backdrop = "Shape6",
                     .rows = "Label11",

@@ -50,12 +50,13 @@ TEST(SorviContent, DISABLED_PageShots) {
         }
         h.program().run([&] { page.unload(); });
     }
-    for (const char* window : {"Lei11", "Steuerzentrum", "Start", "Lei50"}) {
+    // The start screen last: with no window left the program ends.
+    for (const char* window : {"Lei11", "Steuerzentrum", "Lei50", "Start"}) {
         forms::Form& form = h.program().form(window);
         h.program().run([&] { form.show(); });
         QCoreApplication::processEvents();
         form.window()->grab().save(QString("%1/%2.png").arg(folder, window));
-        h.program().run([&] { form.unload(); });
+        if (QLatin1String(window) != QLatin1String("Start")) h.program().run([&] { form.unload(); });
     }
 }
 

@@ -516,6 +516,10 @@ TEST(SorviLayout, TheQuestionPagesStandWhereTheirDesignPutsThem) {
         for (const Case& c : common)
             EXPECT_EQ(place(h, p + c.control), c.rect) << c.control;
         EXPECT_EQ(h.control(p + "Label7").rect().top, 4980);
+        // The dark question area under the yellow questions, the lighter choice and remark areas.
+        EXPECT_EQ(static_cast<forms::Shape&>(h.control(p + "Shape1")).fillColor, 0x00404000u);
+        EXPECT_EQ(static_cast<forms::Shape&>(h.control(p + "Shape2")).fillColor, 0x00A0C0C0u);
+        EXPECT_EQ(static_cast<forms::Shape&>(h.control(p + "Shape3")).fillColor, 0x00A0C0C0u);
         EXPECT_EQ(h.control(p + "Label5").rect().top, page == 1 ? 5640 : 5760);
     }
     Harness h = support::sorvi();
