@@ -2,9 +2,6 @@
 #include "fimbob_harness.h"
 #include "support/content_checks.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 using support::Harness;
@@ -191,62 +188,6 @@ TEST(FimboBContent, QuestionsChoicesAndRemarksKeepOutOfEachOthersWay) {
                 EXPECT_TRUE(back.adjusted(8, 8, -8, -8).contains(item.box.translated(image.topLeft())))
                     << where << ": " << item.text.toStdString();
         }
-    }
-}
-
-// Not a check: saves a screenshot of pages 1 to 4 at every task with each of its remarks, and of
-// the shell's windows, for looking at them. Run with
-// --gtest_also_run_disabled_tests --gtest_filter='*FimboBContent*PageShots'.
-TEST(FimboBContent, DISABLED_PageShots) {
-    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/fimbob-pages");
-    QDir().mkpath(folder);
-    Harness h = support::fimbob();
-    h.start();
-    auto save = [&](forms::Form& form, const QString& name) {
-        QCoreApplication::processEvents();
-        form.window()->grab().save(QString("%1/%2.png").arg(folder, name));
-    };
-    const auto& set = circuits::exercisePages();
-    for (const auto& row : set.rows) {
-        if (row.page > 4) continue;
-        const QString window = set.windowName(row.page);
-        forms::Form& page = h.program().form(window);
-        h.program().run([&] { page.show(); });
-        for (int t = 0; t < int(row.tasks.size()); ++t) {
-            h.program().run([&] {
-                for (int k = 0; k < int(row.tasks.size()); ++k) {
-                    page.ctl<forms::Image>("Image1", k).setVisible(k == t);
-                    page.ctl<forms::Frame>("Frame1", k).setVisible(k == t);
-                    page.ctl<forms::Shape>("Shape1", k).setVisible(k == t);
-                }
-            });
-            save(page, QString("%1_task%2").arg(window).arg(t + 1));
-            for (int r = 0; r < int(row.remarks.size()); ++r) {
-                bool shown = false;
-                for (int i = 0; i < 3; ++i)
-                    shown = shown || kinds::remarkFor(row, t, i) == r;
-                if (!shown) continue;
-                auto show = [&](bool on) {
-                    h.program().run([&] {
-                        page.ctl<forms::Shape>("Shape2", r).setVisible(on);
-                        page.ctl<forms::Image>("Image2", r).setVisible(on);
-                    });
-                };
-                show(true);
-                save(page, QString("%1_task%2_remark%3").arg(window).arg(t + 1).arg(r));
-                show(false);
-            }
-        }
-        h.program().run([&] { page.unload(); });
-    }
-    // A page stays loaded beneath them, so that closing one of them does not end the program.
-    forms::Form& beneath = h.program().form("Fimbo1");
-    h.program().run([&] { beneath.show(); });
-    for (const char* window : {"Start", "Steuerzentrum", "ArbWei", "Autor", "Voraus", "Fimbo50"}) {
-        forms::Form& form = h.program().form(window);
-        h.program().run([&] { form.show(); });
-        save(form, window);
-        h.program().run([&] { form.unload(); });
     }
 }
 
