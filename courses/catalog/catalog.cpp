@@ -1,5 +1,6 @@
 #include "catalog.h"
 
+#include "courses/circuits/program_params.h"
 #include "courses/electricity/program_params.h"
 #include "courses/heat/program_params.h"
 #include "courses/mechanics/program_params.h"
@@ -14,15 +15,13 @@
 namespace catalog {
 
 std::vector<const shell::ProgramParams*> allPrograms() {
+    // In the programs' order.
     std::vector<const shell::ProgramParams*> out{&electricity::programParams(), &mechanics::programParams(),
-                                                 &heat::programParams(), &units2::programParams()};
-    // In the programs' order: the resistance program comes after the unit conversions.
-    for (const shell::ProgramParams* p : upcomingPrograms()) {
-        if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&units1::programParams());
-        if (QLatin1String(p->program) == QLatin1String("Pelda")) out.push_back(&resistance::programParams());
+                                                 &heat::programParams(),        &units2::programParams(),
+                                                 &circuits::programParams(),    &units3::programParams(),
+                                                 &units1::programParams(),      &resistance::programParams()};
+    for (const shell::ProgramParams* p : upcomingPrograms())
         out.push_back(p);
-        if (QLatin1String(p->program) == QLatin1String("FimboB")) out.push_back(&units3::programParams());
-    }
     return out;
 }
 

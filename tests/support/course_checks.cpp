@@ -597,9 +597,20 @@ QStringList pageChainFaults(const ProgramFactory& make) {
             faults << page + " is a dead end: no button leads on towards " + closing;
         // The way back leads to a page before it that leads here.
         if (page == first) continue;
+        // The closing page may lead back further, to a page whose way on comes here again.
+        auto leadsHere = [&](const QString& from) {
+            if (moves[from].count(page)) return true;
+            if (page != closing) return false;
+            std::set<QString> reached{from};
+            std::vector<QString> next{from};
+            for (size_t i = 0; i < next.size(); ++i)
+                for (const QString& to : moves[next[i]])
+                    if (!hubs.count(to) && reached.insert(to).second) next.push_back(to);
+            return reached.count(page) > 0;
+        };
         bool back = false;
         for (const QString& to : moves[page])
-            if (distance.count(to) && distance[to] < distance[page] && moves[to].count(page)) back = true;
+            if (distance.count(to) && distance[to] < distance[page] && leadsHere(to)) back = true;
         if (!back) faults << page + ": no button leads back to the page before it";
     }
     for (const QString& hub : hubs)
