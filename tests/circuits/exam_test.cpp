@@ -158,6 +158,9 @@ TEST(FimboBFinalTest, ProtocolWithThePictureOptionsAndGradeFile) {
     h.answer(forms::MsgResult::Yes);
     h.click("Fimbo9.Command5");
     ASSERT_EQ(h.activeForm(), "FimboZens");
+    EXPECT_EQ(h.caption("FimboZens"), kTitle + " - Punktetabelle und Zensierung  ");
+    EXPECT_TRUE(h.caption("FimboZens.Label1")
+                    .startsWith("Der Zensierung des Tests auf Seite 9 liegt folgendes Prinzip zugrunde:"));
     h.click("FimboZens.Command1");
     EXPECT_EQ(h.activeForm(), "Fimbo9");
 }
