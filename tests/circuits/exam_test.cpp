@@ -158,6 +158,9 @@ TEST(FimboBFinalTest, ProtocolWithThePictureOptionsAndGradeFile) {
     h.answer(forms::MsgResult::Yes);
     h.click("Fimbo9.Command5");
     ASSERT_EQ(h.activeForm(), "FimboZens");
+    EXPECT_EQ(h.caption("FimboZens"), kTitle + " - Punktetabelle und Zensierung  ");
+    EXPECT_TRUE(h.caption("FimboZens.Label1")
+                    .startsWith("Der Zensierung des Tests auf Seite 9 liegt folgendes Prinzip zugrunde:"));
     h.click("FimboZens.Command1");
     EXPECT_EQ(h.activeForm(), "Fimbo9");
 }
@@ -176,6 +179,40 @@ TEST(FimboBFinalTest, AllRightGivesGradeOne) {
     EXPECT_EQ(h.caption("Fimbo9.Label15"), "Zensur:   1");
     EXPECT_EQ(h.fileBytes("ZensurFimbo.txt"),
               "Programm Reihen- und Parallelschaltung:   Zensur:   1\r\n\r\n02.03.2026 08:00:03\r\n");
+}
+
+// A run broken off by the restart stays in the protocol; the new run follows it. The print
+// button prints the protocol in Arial 10 and ends the program.
+TEST(FimboBFinalTest, AnAbandonedRunStaysInTheProtocolAndIsPrinted) {
+    Harness h = support::fimbob();
+    support::openFimbo(h, "12");
+    h.clock().set(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0)));
+    h.click(option(2));
+    h.click(option(4)); // task 2 "Reihenschaltung": wrong
+    h.click("Fimbo9.Command4");
+    ASSERT_EQ(h.activeForm(), "Fimbo9");
+    for (int t = 0; t < 10; ++t) {
+        h.click(option(kRight[t]));
+        if (t == 4) h.advance(3000);
+    }
+    const QString head = QString(15, ' ') + "Test Reihen- und Parallelschaltung";
+    const QString kind = "Handelt es sich im gegebenen Schaltbild um eine ... ";
+    const QByteArray protocol = h.fileBytes("TestergebnisFimbo.doc");
+    EXPECT_TRUE(protocol.startsWith(lines({head, "", "Aufgabe 1", kind, "    gemischte Schaltung - Richtig",
+                                           "", "Aufgabe 2", kind, "    Reihenschaltung - Falsch", head, "",
+                                           "Aufgabe 1", kind, "    gemischte Schaltung - Richtig", ""})))
+        << protocol.toStdString();
+    EXPECT_TRUE(protocol.endsWith(lines({"", " 10 Punkte von 10 Punkten", "05.01.2026 09:00:03"})))
+        << protocol.toStdString();
+    ASSERT_TRUE(h.visible("Fimbo9.Command7"));
+    h.click("Fimbo9.Command7");
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.printer().jobs, 1);
+    EXPECT_EQ(h.printer().font, "Arial");
+    EXPECT_EQ(h.printer().size, 10);
+    ASSERT_FALSE(h.printer().printed.isEmpty());
+    EXPECT_EQ(h.printer().printed.first(), head);
+    EXPECT_TRUE(h.printer().printed.contains("05.01.2026 09:00:03"));
 }
 
 // The first answer to task 8 by the fourth option is written with five blanks under the head.
