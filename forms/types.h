@@ -19,6 +19,7 @@ struct Rect {
     int top = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 // Colours are written &H00BBGGRR; the high bit marks a system colour.

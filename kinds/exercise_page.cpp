@@ -39,12 +39,13 @@ ExercisePage::ExercisePage(shell::CourseProgram& program, const ExercisePageSet&
     quit_.place = row.quitFrame;
     quit_.question = "Label10";
     quit_.backdrop = "Picture10";
-    quit_.backdropPlace = {row.quitFrame.left - 120, row.quitFrame.top - 120, 3735, 3015};
+    quit_.backdropPlace = {row.quitFrame.left - 120, row.quitFrame.top - 120, row.quitBackdropWidth, 3015};
     quit_.backdropIsBox = true;
 }
 
 void ExercisePage::design() {
-    const QString title = QString::fromUtf8(p_.params().title) + " - " + QString::fromUtf8(row_.title);
+    QString title = QString::fromUtf8(p_.params().title);
+    if (row_.title) title += " - " + QString::fromUtf8(row_.title);
     setDesign(spaced(title, row_.captionBlanks, QString("Seite %1").arg(row_.page)), palette::kLightBlue,
               row_.clientWidth, row_.clientHeight);
     const QString assets = QString::fromUtf8(p_.params().assetFolder) + "/" + name() + "/";
@@ -56,10 +57,25 @@ void ExercisePage::design() {
     chrome_.addQuitBackdrop(quit_);
     list_.addBackdrop(row_.list);
 
-    auto& explanation = add<Image>(row_.explanationImage, row_.explanation);
-    explanation.picture = QString::fromUtf8(p_.params().assetFolder) + "/Steuererklaerung";
-    explanation.role = "Erklärung der Steuerbuttons";
-    explanation.setVisible(false);
+    const QString explanationPicture = QString::fromUtf8(p_.params().assetFolder) + "/Steuererklaerung";
+    const bool explained = row_.timedExplanation.has_value();
+    if (row_.explanationIsBox) {
+        auto& box = add<PictureBox>(row_.explanationImage, row_.explanation);
+        box.picture = explanationPicture;
+        box.role = "Erklärung der Steuerbuttons";
+        box.tabStop = false;
+        box.setVisible(explained);
+    } else {
+        auto& explanation = add<Image>(row_.explanationImage, row_.explanation);
+        explanation.picture = explanationPicture;
+        explanation.role = "Erklärung der Steuerbuttons";
+        explanation.setVisible(explained);
+    }
+    if (explained) {
+        chrome_.addButtonHint("Label8", row_.timedExplanation->hint);
+        chrome_.addExplanationTimers({"Timer2", row_.timedExplanation->hideAfter, "Timer3",
+                                      row_.timedExplanation->hintFor, row_.explanationImage, "Label8"});
+    }
     if (row_.helpHint) addHelpHint();
 
     auto& next = chrome_.addButton(
@@ -91,28 +107,34 @@ void ExercisePage::design() {
         q.setVisible(t == 0);
     }
 
-    auto& heading = add<Label>("Label1", {600, 600, 2535, 375});
-    heading.setCaption("Umrechnungen");
-    heading.setFont({"Arial", 15.75, true, true});
-    heading.setForeColor(palette::kYellow);
-    heading.transparent = true;
+    if (row_.heading) {
+        auto& heading = add<Label>("Label1", {600, 600, 2535, 375});
+        heading.setCaption(QString::fromUtf8(row_.heading));
+        heading.setFont({"Arial", 15.75, true, true});
+        heading.setForeColor(palette::kYellow);
+        heading.transparent = true;
+    }
     auto& border = add<Shape>("Shape6", row_.border);
     border.borderColor = palette::kWhite;
 
-    addListedPageMenus(*this, chrome_, *set_.chrome, list_, row_.explanationImage, false, {}, row_.captions);
+    addListedPageMenus(*this, chrome_, *set_.chrome, list_, row_.explanationImage, explained, {},
+                       row_.captions);
 }
 
 void ExercisePage::addTask(int t) {
     const ExerciseTask& task = row_.tasks[t];
-    auto& frame = add<Frame>("Frame1", {5160, 1800, 2295, row_.frameHeight}, t);
+    const AnswerFrameLook& look = set_.frameLook;
+    const Rect framePlace = task.frame ? *task.frame : Rect{5160, 1800, 2295, row_.frameHeight};
+    auto& frame = add<Frame>("Frame1", framePlace, t);
     frame.caption = "Auswahlantworten";
     frame.setBackColor(kDarkRed);
-    frame.setForeColor(palette::kGreen);
-    frame.setFont({"Arial", 11.25, true});
+    frame.setForeColor(look.captionColor);
+    frame.setFont({"Arial", look.captionSize, true});
     frame.setVisible(t == 0);
-    auto& instruction = add<Label>("Label5", {360, 360, 1455, 495}, t, &frame);
+    auto& instruction =
+        add<Label>("Label5", look.instruction, look.instructionsCountDown ? 4 - t : t, &frame);
     instruction.setCaption("Klicke die richtige Lösung an.");
-    instruction.setForeColor(palette::kGreen);
+    instruction.setForeColor(look.instructionColor);
     instruction.setBackColor(kDarkRed);
     instruction.transparent = true;
     const int count = int(task.options.size());
@@ -142,10 +164,19 @@ void ExercisePage::addTask(int t) {
             pic.picture = QString::fromUtf8(p_.params().assetFolder) + "/" + name() + "/" + choices->array +
                           QString("_%1").arg(i);
             pic.role = QString("Antwort %1").arg(i + 1);
-            pic.Click = [this, t, i] { ctl<OptionButton>(optionArray(t), i).setValue(true); };
+            const bool inert = choices->inertWhileAnswered;
+            pic.Click = [this, t, i, inert] {
+                auto& option = ctl<OptionButton>(optionArray(t), i);
+                if (inert && !option.enabled()) return;
+                option.setValue(true);
+            };
         }
     }
-    auto& back = add<Shape>("Shape1", {5040, 1680, 2535, row_.frameHeight + 240}, t);
+    const Rect backPlace = task.frameBackdrop ? *task.frameBackdrop
+                           : task.frame       ? Rect{framePlace.left - 120, framePlace.top - 120,
+                                               framePlace.width + 240, framePlace.height + 240}
+                                              : Rect{5040, 1680, 2535, row_.frameHeight + 240};
+    auto& back = add<Shape>("Shape1", backPlace, t);
     back.filled = true;
     back.fillColor = kDarkRed;
     back.borderColor = kDarkRed;
@@ -213,7 +244,8 @@ void ExercisePage::addHelpHint() {
 
 void ExercisePage::Form_Activate() {
     p_.buildStartPath();
-    p_.vars.Seite = std::int16_t(row_.page);
+    p_.vars.Seite = std::int16_t(row_.page + set_.pageValueOffset);
+    if (row_.resetsTaskOnActivate) p_.vars.AufgNr = 0;
     auto& z = p_.vars.Zaehler;
     for (z = 0; z <= 4; ++z)
         for (int t = 0; t < int(row_.tasks.size()); ++t)
@@ -282,6 +314,7 @@ std::vector<long long> ExercisePage::startOverLines() const {
 }
 
 std::vector<long long> ExercisePage::carryOnLines() const {
+    if (set_.carryOnStoresAufgNr) return {p_.vars.AufgNr};
     for (int t = 0; t < int(row_.tasks.size()); ++t)
         if (const Control* q = findLoaded("Image1", t); q && q->visible()) {
             p_.vars.AbbrAufg = std::int16_t(t);

@@ -8,14 +8,15 @@ namespace kinds {
 
 // The exercise page kind: multiple-choice tasks one at a time; an option locks its task and shows
 // the remark that the row gives it; the next-task button moves on, after the last task to the
-// next page. Nothing is counted; the quit frame stores the page and the task on screen.
+// next page. Nothing is counted; the quit frame stores the page and a task.
 class ExercisePage : public shell::CoursePage {
   public:
     ExercisePage(shell::CourseProgram& program, const ExercisePageSet& set, const ExercisePageRow& row);
     const ExercisePageRow& row() const { return row_; }
 
     std::vector<long long> startOverLines() const override;
-    // `AbbrAufg` := the first task whose question picture is shown; then that position.
+    // `AbbrAufg` := the first task whose question picture is shown; then that position. In a set
+    // that stores `AufgNr`, that as it stands.
     std::vector<long long> carryOnLines() const override;
     // Shows task `stelle` in place of the first; a position the page has not leaves it at its
     // first task.

@@ -3,6 +3,7 @@
 #include "page_list_row.h"
 #include "task_page_row.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct ChoicePictures {
     const char* cover = nullptr; // "Image11"
     int coverIndex = -1;
     forms::Rect coverPlace{};
+    // Without a lock: a click does nothing once the answer has disabled its option.
+    bool inertWhileAnswered = false;
 };
 
 // A task: its question picture `Image1(t)` and its own option array `Option<t+1>`.
@@ -52,6 +55,10 @@ struct ExerciseTask {
     forms::Rect question{600, 1200, 9075, 2025};
     std::vector<forms::Rect> optionPlaces{}; // in the frame; empty: one under the other
     std::optional<ChoicePictures> choices{};
+    // The answer frame where it has a place of its own, and its backdrop where that does not
+    // stand 120 twips around it.
+    std::optional<forms::Rect> frame{};
+    std::optional<forms::Rect> frameBackdrop{};
 };
 
 // The help hint of a course's first exercise page: a label and red arrows to the menus, shown by
@@ -63,10 +70,18 @@ struct HelpHint {
     int after = 5000;
 };
 
+// The first page's explanation of the buttons: shown at the start with its menu item ticked, then
+// `Timer2` hides it and shows the hint how to bring it back, which `Timer3` hides again.
+struct TimedExplanation {
+    forms::Rect hint; // `Label8`
+    int hideAfter = 10000;
+    int hintFor = 10000;
+};
+
 // One exercise page (`Uebungsseite`). Its window name follows from `page` and its set.
 struct ExercisePageRow {
     int page;
-    const char* title; // after the course title and " - "
+    const char* title; // after the course title and " - "; nullptr: the course title alone
     int captionBlanks; // before "Seite n"
     const char* prev;
     const char* next;
@@ -77,14 +92,29 @@ struct ExercisePageRow {
     PageListPlace list{};
     std::optional<HelpHint> helpHint{};
     const char* explanationImage = "Image3";
+    bool explanationIsBox = false; // a picture box rather than an image
     forms::Rect explanation{7440, 4680, 4230, 2445};
+    std::optional<TimedExplanation> timedExplanation{};
+    const char* heading = "Umrechnungen"; // `Label1`; nullptr: none
+    bool resetsTaskOnActivate = false;    // `AufgNr` := 0 whenever the page is activated
     int clientWidth = 11880;
     int clientHeight = 8460;
     forms::Rect border{120, 120, 11750, 7725};
     forms::Rect quitFrame{8040, 600, 3375, 2775};
+    int quitBackdropWidth = 3735;
     std::vector<CaptionOverride> captions{};
     // The answer frames' height; their backdrops stand 120 twips around them.
     int frameHeight = 2895;
+};
+
+// How the answer frames of a course look: their caption, and the instruction in them.
+struct AnswerFrameLook {
+    std::uint32_t captionColor = 0x0000FF00;
+    double captionSize = 11.25;
+    forms::Rect instruction{360, 360, 1455, 495};
+    std::uint32_t instructionColor = 0x0000FF00;
+    // The instruction of task t is element 4 - t of `Label5` rather than element t.
+    bool instructionsCountDown = false;
 };
 
 // The exercise pages of a course.
@@ -92,6 +122,10 @@ struct ExercisePageSet {
     const char* windowPrefix; // window of page n: the prefix followed by n
     const PageListChrome* chrome;
     std::vector<ExercisePageRow> rows;
+    AnswerFrameLook frameLook{};
+    // "... hier weiterarbeiten" stores `AufgNr` as it stands instead of the task on screen.
+    bool carryOnStoresAufgNr = false;
+    int pageValueOffset = 0; // `Seite` of page n is n plus this
 
     QString windowName(int page) const { return QString::fromUtf8(windowPrefix) + QString::number(page); }
 };

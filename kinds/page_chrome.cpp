@@ -121,8 +121,9 @@ void PageChrome::addExplanationMenu(const char* menuCaption, const char* image, 
     item.Click = [this, image, inverseImage] {
         Menu* m = page_.menu("mnuSteuer");
         const bool on = !m->checked();
-        page_.find(image)->setVisible(on);
-        if (inverseImage) page_.find(inverseImage)->setVisible(!on);
+        // The explanation is an image or a picture box.
+        page_.ctl<Control>(image).setVisible(on);
+        if (inverseImage) page_.ctl<Control>(inverseImage).setVisible(!on);
         m->setChecked(on);
     };
 }
@@ -168,7 +169,7 @@ void PageChrome::addExplanationTimers(const ExplanationTimers& t) {
     hide.setTimerEnabled(true);
     hide.Tick = [this, t] {
         page_.menu("mnuSteuer")->setChecked(false);
-        page_.find(t.image)->setVisible(false);
+        page_.ctl<Control>(t.image).setVisible(false);
         page_.ctl<Label>(t.hint).setVisible(true);
         page_.ctl<Timer>(t.hintTimer).setTimerEnabled(true);
         page_.ctl<Timer>(t.hideTimer).setTimerEnabled(false);

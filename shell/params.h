@@ -60,8 +60,9 @@ struct TitleLook {
 
 // How a picture window looks.
 enum class PictureWindowStyle {
-    Info,          // light green, blue border, a picture button that closes it
-    UnitConversion // blue, white border, the text button "Zurück zur Aufgabe"
+    Info,           // light green, blue border, a picture button that closes it
+    UnitConversion, // blue, white border, the text button "Zurück zur Aufgabe"
+    Titled          // as `Info`, taller, with its name as an underlined title over the picture
 };
 
 // A picture window of the "Info" menu, or a course's own: caption blanks and the picture's place.
@@ -73,6 +74,7 @@ struct PictureWindowRow {
     forms::Rect image;
     PictureWindowStyle style = PictureWindowStyle::Info;
     const char* caption = nullptr; // the whole caption, where it is not built from title and name
+                                   // (always so in the `Titled` style)
     forms::Rect border{120, 120, 11750, 8040};
 };
 

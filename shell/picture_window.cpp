@@ -14,6 +14,10 @@ void PictureWindow::design() {
         designUnitConversion();
         return;
     }
+    if (row_.style == PictureWindowStyle::Titled) {
+        designTitled();
+        return;
+    }
     const bool table = QLatin1String(row_.form) == QLatin1String("Tabelle");
     const QString title = QString::fromUtf8(row_.courseTitle ? row_.courseTitle : pp.title);
     const int height = table ? (pp.tableDialogStyle ? 8640 : 8490)
@@ -34,6 +38,30 @@ void PictureWindow::design() {
 
     auto& frame = add<Shape>("Shape1", table ? Rect{120, 120, 11655, 8025} : Rect{120, 120, 11750, 8040});
     frame.borderColor = table ? palette::kRed : palette::kBlue;
+}
+
+void PictureWindow::designTitled() {
+    const ProgramParams& pp = p_.params();
+    setDesign(QString::fromUtf8(row_.caption), palette::kLightGreen, 11880, 8460, true, BorderStyle::Sizable);
+    auto& close = add<CommandButton>("Command1", {10920, 7560, 735, 375});
+    close.picture = "common/close";
+    close.pictureRole = "Schließen";
+    close.setBackColor(palette::kLightGrey);
+    close.Click = [this] { unload(); };
+
+    auto& title = add<Label>("Label1", {1440, 360, 9495, 495});
+    title.setCaption(QString::fromUtf8(row_.windowName));
+    title.setBackColor(palette::kLightGreen);
+    title.setForeColor(palette::kRed);
+    title.setFont({"Arial", 15.75, true, false, true});
+    title.alignment = Align::Center;
+
+    auto& image = add<Image>("Image1", row_.image);
+    image.picture = QString::fromUtf8(pp.assetFolder) + "/" + row_.form + "/Image1";
+    image.role = QString::fromUtf8(row_.windowName);
+
+    auto& frame = add<Shape>("Shape1", row_.border);
+    frame.borderColor = palette::kBlue;
 }
 
 void PictureWindow::designUnitConversion() {

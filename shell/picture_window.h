@@ -15,6 +15,7 @@ class PictureWindow : public forms::Form {
 
   private:
     void designUnitConversion();
+    void designTitled();
 
     CourseProgram& p_;
     const PictureWindowRow& row_;

@@ -1,5 +1,6 @@
 #include "catalog.h"
 
+#include "courses/circuits/program_params.h"
 #include "courses/conduction/program_params.h"
 #include "courses/electricity/program_params.h"
 #include "courses/friction/program_params.h"
@@ -10,7 +11,6 @@
 #include "courses/units1/program_params.h"
 #include "courses/units2/program_params.h"
 #include "courses/units3/program_params.h"
-#include "upcoming_programs.h"
 
 #include <stdexcept>
 
@@ -18,15 +18,10 @@ namespace catalog {
 
 std::vector<const shell::ProgramParams*> allPrograms() {
     // In the programs' order.
-    std::vector<const shell::ProgramParams*> out{&electricity::programParams(), &mechanics::programParams(),
-                                                 &heat::programParams(), &units2::programParams()};
-    for (const shell::ProgramParams* p : upcomingPrograms())
-        out.push_back(p);
-    for (const shell::ProgramParams* p :
-         {&units3::programParams(), &units1::programParams(), &resistance::programParams(),
-          &ohm::programParams(), &conduction::programParams(), &friction::programParams()})
-        out.push_back(p);
-    return out;
+    return {&electricity::programParams(), &mechanics::programParams(),  &heat::programParams(),
+            &units2::programParams(),      &circuits::programParams(),   &units3::programParams(),
+            &units1::programParams(),      &resistance::programParams(), &ohm::programParams(),
+            &conduction::programParams(),  &friction::programParams()};
 }
 
 const shell::ProgramParams& paramsFor(const QString& program) {

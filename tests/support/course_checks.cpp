@@ -597,9 +597,18 @@ QStringList pageChainFaults(const ProgramFactory& make) {
             faults << page + " is a dead end: no button leads on towards " + closing;
         // The way back leads to a page before it that leads here.
         if (page == first) continue;
+        // The closing page may lead back one page further, to a page whose way on comes here
+        // through the page between (the last exercise page before the test).
+        auto leadsHere = [&](const QString& from) {
+            if (moves[from].count(page)) return true;
+            if (page != closing) return false;
+            for (const QString& between : moves[from])
+                if (!hubs.count(between) && moves[between].count(page)) return true;
+            return false;
+        };
         bool back = false;
         for (const QString& to : moves[page])
-            if (distance.count(to) && distance[to] < distance[page] && moves[to].count(page)) back = true;
+            if (distance.count(to) && distance[to] < distance[page] && leadsHere(to)) back = true;
         if (!back) faults << page + ": no button leads back to the page before it";
     }
     for (const QString& hub : hubs)
