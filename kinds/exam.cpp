@@ -40,7 +40,7 @@ void line(shell::CourseProgram& program, const QString& text) {
 
 void finish(shell::CourseProgram& program, const ProtocolEnding& ending, bool firstAnswer) {
     auto& f = program.files();
-    const int emptyLines = ending.emptyLines - (ending.lastLineOnlyAtFirstAnswer && !firstAnswer ? 1 : 0);
+    const int emptyLines = ending.emptyLinesOnlyAtFirstAnswer && !firstAnswer ? 0 : ending.emptyLines;
     for (int k = 0; k < emptyLines; ++k)
         line(program, QString());
     f.print(kChannel, {pnum(program.vars.PktRichtig), ptext(ending.between), pnum(program.vars.PktGesamt),

@@ -34,7 +34,7 @@ void begin(shell::CourseProgram& program, const QString& title, int titleBlanks)
 void begin(shell::CourseProgram& program, const FinalTestContent& test);
 void line(shell::CourseProgram& program, const QString& text);
 // The closing lines (points, date and time); the protocol is closed after them. `firstAnswer`:
-// the last task was solved without a wrong answer before.
+// the last task was right at its first answer.
 void finish(shell::CourseProgram& program, const ProtocolEnding& ending = {}, bool firstAnswer = true);
 // Prints the whole protocol on the default printer from 20 mm left, 10 mm top, Arial 10, and
 // ends the program; tells the learner when nothing could be printed.

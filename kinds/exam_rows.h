@@ -16,8 +16,8 @@ struct ProtocolEnding {
     int emptyLines = 1;
     QString between = QStringLiteral("von ");
     QString after{};
-    // The last of those empty lines only when the last task was solved at its first answer.
-    bool lastLineOnlyAtFirstAnswer = false;
+    // The empty lines only when the last task was right at its first answer.
+    bool emptyLinesOnlyAtFirstAnswer = false;
 };
 
 // The lines of a grade file after the title and the grade.

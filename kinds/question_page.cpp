@@ -24,8 +24,8 @@ QString tooFastText() {
 
 QuestionPage::QuestionPage(shell::CourseProgram& program, const QuestionPageSet& set,
                            const QuestionPageRow& row, const CourseChrome& chrome)
-    : CoursePage(program, set.windowName(row.page), &set.startLines), p_(program), set_(set), row_(row),
-      chrome_(*this, program, chrome), list_(*this, program, set.pageList) {
+    : CoursePage(program, set.windowName(row.page), &set.startLinesFor(row)), p_(program), set_(set),
+      row_(row), chrome_(*this, program, chrome), list_(*this, program, set.pageList) {
     quit_.frame = "Frame10";
     quit_.question = "Label10";
     quit_.backdrop = "Picture10";
@@ -37,21 +37,17 @@ void QuestionPage::design() {
     const QString assets = QString::fromUtf8(p_.params().assetFolder);
     const QuestionLayout& l = o.layout;
     const QString folder = assets + "/" + name() + "/";
-    setDesign(
-        spaced(QString::fromUtf8(p_.params().title), set_.captionBlanks, QString("Seite %1").arg(row_.page)),
-        o.backColor, 11880, row_.clientHeight > 0 ? row_.clientHeight : o.clientHeight);
+    setDesign(spaced(QString::fromUtf8(p_.params().title),
+                     row_.captionBlanks >= 0 ? row_.captionBlanks : set_.captionBlanks,
+                     QString("Seite %1").arg(row_.page)),
+              o.backColor, 11880, row_.clientHeight > 0 ? row_.clientHeight : o.clientHeight);
 
     // Windowed controls first: the buttons, the answer box and the two frames with their backdrops.
     const int top = o.buttonTop;
-    chrome_
-        .addButton({"Command5",
-                    {l.retry.left, top, l.retry.width, l.retry.height},
-                    3,
-                    nullptr,
-                    "common/restart",
-                    "noch einmal",
-                    false})
-        .Click = [this] { retry(); };
+    Rect retryPlace = o.retryPlace;
+    retryPlace.top = top;
+    chrome_.addButton({"Command5", retryPlace, 3, nullptr, "common/restart", "noch einmal", false}).Click =
+        [this] { retry(); };
     chrome_.addQuitButton(quit_, {8400, top, 735, 375}, 4);
     chrome_.addButton({"Command2", {9240, row_.prevTop, 735, row_.prevTop == top ? 375 : 390}, 5, "<<"})
         .Click = [this] { p_.moveTo(*this, set_.prev(row_)); };
@@ -83,7 +79,7 @@ void QuestionPage::design() {
 
     // Pictures and labels, front to back.
     if (row_.firstPage) chrome_.addButtonHint("Label12", l.hint);
-    auto& explanation = add<Image>("Image4", l.explanation);
+    auto& explanation = add<Image>("Image4", o.explanationPlace);
     explanation.picture = assets + "/Steuererklaerung";
     explanation.role = "Erklärung der Steuerbuttons";
     explanation.setVisible(row_.firstPage);
@@ -134,6 +130,7 @@ void QuestionPage::design() {
     instruction.setBackColor(palette::kLightYellow);
     instruction.border = true;
     instruction.setFont({"Arial", 9.75});
+    if (l.instructionCentred) instruction.alignment = Align::Center;
 
     auto panel = [&](const char* name, const Rect& r) {
         auto& s = add<Shape>(name, r);
@@ -153,8 +150,8 @@ void QuestionPage::design() {
     heading("Label3", l.choiceTitle, spaced("Auswahl-", 6, "Antworten:"));
     heading("Label4", l.answerTitle, "Antwort:");
     heading("Label5", l.remarkTitle, spaced("Bemer-", 6, "kungen:"));
-    heading("Label6", l.pointsTitle, "Punkte:");
-    auto& points = add<Label>("Label9", {240, 7320, 1335, 300});
+    heading("Label6", {240, o.pointsTop - 360, 1095, 375}, "Punkte:");
+    auto& points = add<Label>("Label9", {240, o.pointsTop, 1335, 300});
     points.setBackColor(palette::kLightGrey);
     points.setForeColor(0x00004000);
     points.border = true;
@@ -392,6 +389,11 @@ QString QuestionPageSet::windowName(int page) const {
 QString QuestionPageSet::next(const QuestionPageRow& row) const {
     return !rows.empty() && row.page == rows.back().page ? QString::fromUtf8(lastNext)
                                                          : windowName(row.page + 1);
+}
+
+const shell::StartFileLines& QuestionPageSet::startLinesFor(const QuestionPageRow& row) const {
+    const bool first = !rows.empty() && row.page == rows.front().page;
+    return !first && laterStartLines ? *laterStartLines : startLines;
 }
 
 QString QuestionPageSet::prev(const QuestionPageRow& row) const {

@@ -1,5 +1,6 @@
 #include "catalog.h"
 
+#include "courses/conduction/program_params.h"
 #include "courses/electricity/program_params.h"
 #include "courses/heat/program_params.h"
 #include "courses/mechanics/program_params.h"
@@ -17,12 +18,13 @@ namespace catalog {
 std::vector<const shell::ProgramParams*> allPrograms() {
     std::vector<const shell::ProgramParams*> out{&electricity::programParams(), &mechanics::programParams(),
                                                  &heat::programParams(), &units2::programParams()};
-    // In the programs' order: the resistance and Ohm's-law programs come after the unit conversions.
+    // In the programs' order: the question-page programs come after the unit conversions.
     for (const shell::ProgramParams* p : upcomingPrograms()) {
-        if (QLatin1String(p->program) == QLatin1String("Sorvi")) {
+        if (QLatin1String(p->program) == QLatin1String("Lantur")) {
             out.push_back(&units1::programParams());
             out.push_back(&resistance::programParams());
             out.push_back(&ohm::programParams());
+            out.push_back(&conduction::programParams());
         }
         out.push_back(p);
         if (QLatin1String(p->program) == QLatin1String("FimboB")) out.push_back(&units3::programParams());

@@ -65,34 +65,6 @@ ProgramParams makeFimboB() {
     return p;
 }
 
-// The three question-page programs: question pages, then the final test.
-void questionProgram(ProgramParams& p, const char* prefix, int pages) {
-    p.firstPage = keep(prefix + str(1));
-    const char* finalTest = keep(prefix + str(pages));
-    p.closingPage = keep(prefix + str(50));
-    p.backTarget = finalTest;
-    p.resume = numbered(1, pages, prefix);
-    p.chapters = fives(0, pages - 1, "Fragen", prefix);
-    singleSubject(p);
-}
-
-ProgramParams makeSorvi() {
-    ProgramParams p{};
-    p.program = "Sorvi";
-    p.assetFolder = "conduction";
-    p.title = "Elektrische Leitungsvorgänge";
-    p.startFileName = "StartGarnu.txt";
-    questionProgram(p, "Lei", 11);
-    p.controlCentreBlanks = 115;
-    p.pictureWindows = {
-        arbWei(109, {720, 960, 10140, 5175}),
-        autor(100, {1800, 2040, 6975, 3720}),
-        voraus(70, {1200, 720, 9075, 6180}),
-    };
-    dialogs(p, "LeiZens", 11, 97);
-    return p;
-}
-
 ProgramParams makeLantur() {
     ProgramParams p{};
     p.program = "Lantur";
@@ -118,7 +90,6 @@ ProgramParams makeLantur() {
 std::vector<const ProgramParams*> upcomingPrograms() {
     static const ProgramParams programs[] = {
         makeFimboB(),
-        makeSorvi(),
         makeLantur(),
     };
     std::vector<const ProgramParams*> out;

@@ -74,7 +74,7 @@ kinds::TenTaskTest makeFinalTest() {
         .pageList = kinds::PageListKind::Rows,
         .tasks = tasks()};
     // Task 10 solved at its first answer is followed by two empty lines, after a wrong answer by one.
-    t.ending.lastLineOnlyAtFirstAnswer = true;
+    t.ending.emptyLinesOnlyAtFirstAnswer = true;
     for (kinds::TenTask& task : t.tasks) {
         task.verdictLeft = 6240;
         task.optionWidth = 6240 - task.optionLeft;

@@ -193,17 +193,18 @@ kinds::QuestionPageSet makePages() {
     o.backColor = 0x00808000;
     o.clientHeight = 8460;
     o.buttonTop = 7200;
-    o.layout = {.retry = {7560, 7200, 735, 375},
-                .explanation = {7200, 4680, 4500, 2460},
-                .hint = {7440, 6480, 4335, 540},
+    o.retryPlace = {7560, 7200, 735, 375};
+    o.explanationPlace = {7200, 4680, 4500, 2460};
+    o.pointsTop = 7200;
+    o.layout = {.hint = {7440, 6480, 4335, 540},
                 .tooFast = {1680, 5400, 7335, 1695},
                 .instruction = {2280, 4980, 6735, 300},
+                .instructionCentred = true,
                 .questionTitle = {360, 960, 1095, 495},
                 .questionTitleIndex = 0,
                 .choiceTitle = {240, 3480, 1575, 855},
                 .answerTitle = {240, 4920, 1455, 495},
                 .remarkTitle = {240, 5640, 1335, 855},
-                .pointsTitle = {240, 6840, 1095, 375},
                 .questionArea = {1680, 600, 7335, 2175},
                 .questionAreaColor = 0x00404000};
 

@@ -94,7 +94,8 @@ kinds::QuestionPageSet makeSet(QuestionVariant variant) {
     o.backColor = 0x00C08080;
     o.clientHeight = 8175;
     o.buttonTop = 7200;
-    o.layout.retry = {7560, 7200, 735, 375};
+    o.retryPlace = {7560, 7200, 735, 375};
+    o.pointsTop = 7200;
     o.layout.tooFast = {1680, 5400, 7335, 1695};
     o.layout.questionTitle = {360, 960, 1095, 495};
     o.layout.questionTitleIndex = 0;

@@ -314,6 +314,8 @@ TEST(QuestionPageLater, TheCoursesPlacesColoursAndOwnPageHeight) {
         return std::array<int, 4>{r.left, r.top, r.width, r.height};
     };
     EXPECT_EQ(place("Command5"), (std::array<int, 4>{7560, 7200, 735, 375}));
+    EXPECT_EQ(place("Label9"), (std::array<int, 4>{240, 7200, 1335, 300}));
+    EXPECT_EQ(place("Label6"), (std::array<int, 4>{240, 6840, 1095, 375}));
     EXPECT_EQ(place("Label8"), (std::array<int, 4>{1680, 5400, 7335, 1695}));
     EXPECT_EQ(place("Shape3"), (std::array<int, 4>{1680, 5400, 7335, 1695}));
     EXPECT_EQ(place("Label2(0)"), (std::array<int, 4>{360, 960, 1095, 495}));

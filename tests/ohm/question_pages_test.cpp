@@ -535,4 +535,42 @@ TEST(PeldaLaws, OneCommandOpensTheLawsWindowOverThePage) {
     EXPECT_EQ(support::questionPage(h, 1).StartZeit, start);
 }
 
+// Places of page 1's controls as the window lays them out, in twips.
+TEST(PeldaLayout, PageOnesControlsStandInTheirPlaces) {
+    Harness h = support::pelda();
+    openOhm1(h);
+    struct Place {
+        const char* control;
+        int left, top, width, height;
+    };
+    const Place places[] = {
+        {"Command4", 10080, 7200, 735, 375},  {"Command2", 9240, 7200, 735, 375},
+        {"Command5", 7560, 7200, 735, 375},   {"Command3", 8400, 7200, 735, 375},
+        {"Command1", 10920, 7200, 735, 375},  {"Frame10", 8160, 480, 3375, 2775},
+        {"Picture10", 8040, 360, 3615, 3015}, {"Frame2", 480, 480, 2535, 3015},
+        {"Shape6", 360, 360, 2775, 3255},     {"Text1", 1680, 4920, 495, 405},
+        {"Label12", 7440, 6480, 4335, 540},   {"Image4", 7200, 4680, 4500, 2460},
+        {"Label8", 1680, 5400, 7335, 1695},   {"Shape3", 1680, 5400, 7335, 1695},
+        {"Image3(0)", 1800, 5520, 9195, 765}, {"Image3(1)", 1920, 5520, 9075, 510},
+        {"Image1(2)", 1920, 840, 4815, 1710}, {"Image2(0)", 2040, 3120, 9075, 1545},
+        {"Label9", 240, 7200, 1335, 300},     {"Label6", 240, 6840, 1095, 375},
+        {"Label7", 2280, 4980, 6735, 300},    {"Label4", 240, 4920, 1455, 495},
+        {"Label2(0)", 360, 960, 1095, 495},   {"Label5", 240, 5640, 1335, 855},
+        {"Label3", 240, 3480, 1575, 855},     {"Shape1", 1680, 600, 7335, 2175},
+        {"Shape2", 1680, 2880, 7335, 1935},   {"Label11(3)", 120, 1080, 2055, 285},
+        {"Label1", 120, 2040, 2055, 855},     {"Command6", 1200, 2520, 1095, 315},
+    };
+    for (const Place& p : places) {
+        const forms::Rect r = h.control(QString("Ohm1.") + p.control).rect();
+        EXPECT_EQ((std::array<int, 4>{r.left, r.top, r.width, r.height}),
+                  (std::array<int, 4>{p.left, p.top, p.width, p.height}))
+            << p.control;
+    }
+    EXPECT_EQ(static_cast<forms::Shape&>(h.control("Ohm1.Shape1")).fillColor, 0x00404000u);
+    EXPECT_EQ(static_cast<forms::Shape&>(h.control("Ohm1.Shape2")).fillColor, 0x00A0C0C0u);
+    EXPECT_EQ(h.caption("Ohm1.Label2(0)"), "Frage:");
+    EXPECT_EQ(h.caption("Ohm1.Label7"), " Antworte mit A, B oder C; du kannst auch a, b oder c eingeben.");
+    EXPECT_EQ(static_cast<forms::Label&>(h.control("Ohm1.Label7")).alignment, forms::Align::Center);
+}
+
 } // namespace
