@@ -125,7 +125,7 @@ void QuestionPage::design() {
         question.setVisible(i == 0);
     }
 
-    auto& instruction = add<Label>("Label7", l.instruction);
+    auto& instruction = add<Label>("Label7", {2280, o.instructionTop, l.instructionWidth, 300});
     instruction.setCaption(" Antworte mit A, B oder C; du kannst auch a, b oder c eingeben.");
     instruction.setBackColor(palette::kLightYellow);
     instruction.border = true;
@@ -149,7 +149,7 @@ void QuestionPage::design() {
     heading("Label2", l.questionTitle, "Frage:", l.questionTitleIndex);
     heading("Label3", l.choiceTitle, spaced("Auswahl-", 6, "Antworten:"));
     heading("Label4", l.answerTitle, "Antwort:");
-    heading("Label5", l.remarkTitle, spaced("Bemer-", 6, "kungen:"));
+    heading("Label5", {240, row_.remarkTitleTop, 1335, 855}, spaced("Bemer-", 6, "kungen:"));
     heading("Label6", {240, o.pointsTop - 360, 1095, 375}, "Punkte:");
     auto& points = add<Label>("Label9", {240, o.pointsTop, 1335, 300});
     points.setBackColor(palette::kLightGrey);
@@ -158,7 +158,7 @@ void QuestionPage::design() {
     points.setFont({"Arial", 12, true});
     auto& border = add<Shape>("Shape4", {120, 120, 11750, 7725});
     border.borderColor = palette::kWhite;
-    panel("Shape1", l.questionArea);
+    panel("Shape1", {1680, o.questionPanelTop, 7335, 2175});
     if (l.questionAreaColor) {
         auto& area = ctl<Shape>("Shape1");
         area.fillColor = *l.questionAreaColor;

@@ -69,6 +69,7 @@ struct QuestionPageRow {
     int clientHeight = 0;      // 0: the course's
     int prevTop = 7320;        // "<<"
     int captionBlanks = -1;    // between the title and "Seite n"; -1: the set's
+    int remarkTitleTop = 5460; // "Bemerkungen:"
     PageListPlace listPlace{}; // the page list and the marker beside the page's own row
     // Captions of law items that differ on this page: {item name, caption}.
     std::vector<std::pair<const char*, const char*>> lawCaptions{};
@@ -96,16 +97,14 @@ enum class CloseFocus {
 
 // Places of the page's fixed controls where courses differ; the defaults are the reference pages'.
 struct QuestionLayout {
-    forms::Rect hint{7440, 6600, 4335, 540};        // `Label12`
-    forms::Rect tooFast{1680, 5400, 7335, 1575};    // `Label8` and the remark area `Shape3` under it
-    forms::Rect instruction{2280, 4950, 5655, 300}; // `Label7`
+    forms::Rect hint{7440, 6600, 4335, 540};     // `Label12`
+    forms::Rect tooFast{1680, 5400, 7335, 1575}; // `Label8` and the remark area `Shape3` under it
+    int instructionWidth = 5655;                 // `Label7`
     bool instructionCentred = false;
     forms::Rect questionTitle{240, 990, 1095, 495};   // `Label2`
     int questionTitleIndex = -1;                      // `Label2(0)` where it is an array's member
     forms::Rect choiceTitle{240, 3120, 1575, 855};    // `Label3`
     forms::Rect answerTitle{240, 5040, 1455, 495};    // `Label4`
-    forms::Rect remarkTitle{240, 5460, 1335, 855};    // `Label5`
-    forms::Rect questionArea{1680, 360, 7335, 2175};  // `Shape1`
     std::optional<std::uint32_t> questionAreaColor{}; // of `Shape1`; none: the panels' colour
 };
 
@@ -128,6 +127,8 @@ struct QuestionOptions {
     forms::Rect retryPlace{7440, 7320, 855, 375}; // `Command5`; its top follows `buttonTop`
     int pointsTop = 7320;                         // `Label9`, its title `Label6` above it
     forms::Rect explanationPlace{7320, 4800, 4365, 2430};
+    int questionPanelTop = 360; // the backdrop of the question pictures
+    int instructionTop = 4950;  // "Antworte mit A, B oder C ..."
     QuestionLayout layout{};
 };
 

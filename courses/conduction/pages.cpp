@@ -47,7 +47,8 @@ kinds::QuestionPageRow page(int n, std::array<QuestionKey, 5> questions, int las
             .rightRemarks = std::move(rightRemarks),
             .wrongRemarks = std::move(wrongRemarks),
             .remarkPlace = {1920, 5520, 9075, 1455},
-            .prevTop = 7200};
+            .prevTop = 7200,
+            .remarkTitleTop = 5760};
 }
 
 std::vector<kinds::QuestionPageRow> rows() {
@@ -68,6 +69,7 @@ std::vector<kinds::QuestionPageRow> rows() {
         .remarkPlace = {1920, 5520, 9075, 1455},
         .firstPage = true,
         .prevTop = 7200,
+        .remarkTitleTop = 5640,
     };
     r.push_back(lei1);
 
@@ -148,6 +150,8 @@ kinds::QuestionPageSet makePages() {
     set.options.retryPlace = {7560, 7200, 735, 375};
     set.options.pointsTop = 7200;
     set.options.explanationPlace = {7320, 4680, 4365, 2415};
+    set.options.questionPanelTop = 600;
+    set.options.instructionTop = 4980;
     set.pageList = {.frame = "Frame2",
                     .backdrop = "Shape6",
                     .rows = "Label11",

@@ -170,6 +170,7 @@ std::vector<kinds::QuestionPageRow> rows() {
     const int markerTop[6] = {375, 615, 870, 1110, 1335, 1590};
     for (std::size_t i = 0; i < r.size(); ++i) {
         r[i].prevTop = 7200;
+        r[i].remarkTitleTop = 5640;
         r[i].listPlace = {480, 480, int(i), 2190, markerTop[i]};
     }
     return r;
@@ -196,16 +197,16 @@ kinds::QuestionPageSet makePages() {
     o.retryPlace = {7560, 7200, 735, 375};
     o.explanationPlace = {7200, 4680, 4500, 2460};
     o.pointsTop = 7200;
+    o.questionPanelTop = 600;
+    o.instructionTop = 4980;
     o.layout = {.hint = {7440, 6480, 4335, 540},
                 .tooFast = {1680, 5400, 7335, 1695},
-                .instruction = {2280, 4980, 6735, 300},
+                .instructionWidth = 6735,
                 .instructionCentred = true,
                 .questionTitle = {360, 960, 1095, 495},
                 .questionTitleIndex = 0,
                 .choiceTitle = {240, 3480, 1575, 855},
                 .answerTitle = {240, 4920, 1455, 495},
-                .remarkTitle = {240, 5640, 1335, 855},
-                .questionArea = {1680, 600, 7335, 2175},
                 .questionAreaColor = 0x00404000};
 
     set.pageList = {.frame = "Frame2",

@@ -338,3 +338,36 @@ TEST(SorviWalk, FromTheStartScreenThroughTheQuestionsAndTheTestToTheEnd) {
 }
 
 } // namespace
+
+namespace {
+
+// A value that names no page keeps the start screen, as in every program of the shell: a damaged
+// file must not keep the learner from starting.
+TEST(SorviStart, TheStartFileDecidesWhereTheProgramOpens) {
+    struct Case {
+        const char* what;
+        QByteArray file; // empty: no start file
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"no file", {}, "Start"},
+        {"50", support::startFileBytes("50"), "Start"},
+        {"1 with its points", support::startFileBytes("1", {3, 4}), "Lei1"},
+        {"7", support::startFileBytes("7"), "Lei7"},
+        {"10", support::startFileBytes("10"), "Lei10"},
+        {"11 with its second line", support::startFileBytes("11", {0}), "Lei11"},
+        {"12", support::startFileBytes("12"), "Start"},
+        {"0", support::startFileBytes("0"), "Start"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h = support::sorvi();
+        if (!c.file.isEmpty()) h.writeFile("StartGarnu.txt", c.file);
+        h.start();
+        ASSERT_FALSE(h.ended());
+        EXPECT_EQ(h.activeForm(), QString(c.opens));
+        EXPECT_EQ(h.loadedForms(), QStringList{c.opens});
+    }
+}
+
+} // namespace

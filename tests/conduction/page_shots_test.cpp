@@ -41,6 +41,13 @@ TEST(SorviContent, DISABLED_PageShots) {
             h.program().run([&] { remarks(r); });
             save(QString("r%1").arg(r));
         }
+        if (p == 1) {
+            h.program().run([&] {
+                page.ctl<forms::Frame>("Frame2").setVisible(true);
+                page.ctl<forms::Shape>("Shape6").setVisible(true);
+            });
+            save("list");
+        }
         h.program().run([&] { page.unload(); });
     }
     for (const char* window : {"Lei11", "Steuerzentrum", "Start", "Lei50"}) {

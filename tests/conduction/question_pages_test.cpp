@@ -481,3 +481,54 @@ TEST(SorviControlCentre, CaptionChaptersAndTheirPages) {
 }
 
 } // namespace
+
+namespace {
+
+std::array<int, 4> place(Harness& h, const QString& path) {
+    const forms::Rect r = h.control(path).rect();
+    return {r.left, r.top, r.width, r.height};
+}
+
+TEST(SorviLayout, TheQuestionPagesStandWhereTheirDesignPutsThem) {
+    using Place = std::array<int, 4>;
+    struct Case {
+        const char* control;
+        Place rect;
+    };
+    const Case common[] = {
+        {"Command5", {7560, 7200, 735, 375}},  {"Command3", {8400, 7200, 735, 375}},
+        {"Command2", {9240, 7200, 735, 375}},  {"Command4", {10080, 7200, 735, 375}},
+        {"Command1", {10920, 7200, 735, 375}}, {"Label9", {240, 7200, 1335, 300}},
+        {"Text1", {1680, 4920, 495, 405}},     {"Image4", {7320, 4680, 4365, 2415}},
+        {"Shape1", {1680, 600, 7335, 2175}},   {"Shape2", {1680, 2880, 7335, 1935}},
+        {"Shape3", {1680, 5400, 7335, 1575}},  {"Shape4", {120, 120, 11750, 7725}},
+        {"Label8", {1680, 5400, 7335, 1575}},  {"Frame2", {480, 480, 2535, 4095}},
+        {"Shape6", {360, 360, 2775, 4335}},
+    };
+    for (int page : {1, 4, 8}) {
+        SCOPED_TRACE(page);
+        Harness h = support::sorvi();
+        openLei(h, page);
+        const QString p = lei(page) + ".";
+        const forms::Form& form = h.program().form(lei(page));
+        EXPECT_EQ(form.backColor(), 0x00808000u);
+        EXPECT_EQ(form.clientHeight(), 8310);
+        for (const Case& c : common)
+            EXPECT_EQ(place(h, p + c.control), c.rect) << c.control;
+        EXPECT_EQ(h.control(p + "Label7").rect().top, 4980);
+        EXPECT_EQ(h.control(p + "Label5").rect().top, page == 1 ? 5640 : 5760);
+    }
+    Harness h = support::sorvi();
+    openLei1(h);
+    EXPECT_EQ(place(h, "Lei1.Image1(1)"), (Place{2040, 960, 9075, 525}));
+    EXPECT_EQ(place(h, "Lei1.Image2(0)"), (Place{2040, 3120, 9075, 1800}));
+    EXPECT_EQ(place(h, "Lei1.Image2(3)"), (Place{2040, 3120, 9075, 1515}));
+    // Page 8's circuit questions and the remark with the lamps take more room.
+    Harness lei8 = support::sorvi();
+    openLei(lei8, 8);
+    EXPECT_EQ(place(lei8, "Lei8.Image1(0)"), (Place{2040, 960, 9510, 2820}));
+    EXPECT_EQ(place(lei8, "Lei8.Image1(3)"), (Place{1920, 600, 9765, 2220}));
+    EXPECT_EQ(place(lei8, "Lei8.Image3(8)"), (Place{1920, 5280, 9195, 1950}));
+}
+
+} // namespace
