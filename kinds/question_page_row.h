@@ -29,6 +29,30 @@ struct QuestionKey {
     std::array<LetterKey, 3> letters;
 };
 
+// Short forms for writing a course's question rows.
+namespace question_rows {
+
+// A letter that counts and shows remark r.
+inline LetterKey right(int r) {
+    return {r, true};
+}
+// A letter that shows remark r and does not count.
+inline LetterKey wrong(int r) {
+    return {r, false};
+}
+inline QuestionKey q(int zeit, LetterKey a, LetterKey b, LetterKey c) {
+    return {zeit, {std::move(a), std::move(b), std::move(c)}};
+}
+// Five pictures 9075 twips wide at one place.
+inline std::array<forms::Rect, 5> column(int left, int top, std::array<int, 5> heights) {
+    std::array<forms::Rect, 5> out;
+    for (std::size_t i = 0; i < 5; ++i)
+        out[i] = {left, top, 9075, heights[i]};
+    return out;
+}
+
+} // namespace question_rows
+
 // A figure that belongs to questions of a page (`Image5(i)`).
 struct QuestionFigure {
     int index;

@@ -8,26 +8,7 @@ using forms::Rect;
 using kinds::LetterKey;
 using kinds::QuestionKey;
 
-// A letter that counts and shows remark r.
-LetterKey right(int r) {
-    return {r, true};
-}
-// A letter that shows remark r and counts only as an answer.
-LetterKey wrong(int r) {
-    return {r, false};
-}
-
-QuestionKey q(int zeit, LetterKey a, LetterKey b, LetterKey c) {
-    return {zeit, {std::move(a), std::move(b), std::move(c)}};
-}
-
-// Pictures 9075 twips wide at one place.
-std::array<Rect, 5> column(int left, int top, std::array<int, 5> heights) {
-    std::array<Rect, 5> out;
-    for (std::size_t i = 0; i < 5; ++i)
-        out[i] = {left, top, 9075, heights[i]};
-    return out;
-}
+using namespace kinds::question_rows;
 
 // Question and choice pictures of the pages after the first, each as high as its text.
 std::array<Rect, 5> questionColumn() {
