@@ -17,8 +17,8 @@ TEST(FimboBCourseChecks, EveryTextFitsItsBox) {
     support::expectNoFaults(support::textFitFaults(circuits::makeFimboB));
 }
 
-// Fails only while pictures are missing: enable it once the course's pictures are in.
-TEST(FimboBPictures, DISABLED_EveryPictureIsThere) {
+// Every window of the program draws every picture it names, none cut by its control.
+TEST(FimboBPictures, EveryPictureIsThere) {
     const support::PictureCount count = support::pictureCount(circuits::makeFimboB);
     std::printf("FimboB: %d of %d pictures missing; %d larger than their control:\n%s\n",
                 int(count.missing.size()), count.total, int(count.cut.size()),
