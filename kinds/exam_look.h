@@ -23,7 +23,8 @@ inline forms::Label& addLabel(forms::Form& f, const QString& name, const forms::
 // The points display ("Punkte:", "Gesamtpunkte:", the task and both counts) from `top` down,
 // the title "Abschlusstest" and the white page border; the pair `vPkt` "von" `Pkt` at `pairTop`.
 inline void addPointsTitleAndBorder(forms::Form& f, int top, int borderHeight, int pairTop,
-                                    const char* titleName = "Label1", int vonIndex = -1) {
+                                    const char* titleName = "Label1", int vonIndex = -1,
+                                    int titleLeft = 2400) {
     using forms::Align;
     const forms::FontSpec points{"MS Sans Serif", 12};
     const forms::FontSpec pointsBold{"MS Sans Serif", 12, true};
@@ -38,7 +39,8 @@ inline void addPointsTitleAndBorder(forms::Form& f, int top, int borderHeight, i
     addLabel(f, "Label11", {8040, pairTop, 435, 300}, "von", points, vonIndex);
     addLabel(f, "Label12", {8520, pairTop, 375, 300}, "0", points);
 
-    auto& title = addLabel(f, titleName, {2400, 360, 6615, 495}, "Abschlusstest", {"Arial", 21.75, true});
+    auto& title =
+        addLabel(f, titleName, {titleLeft, 360, 6615, 495}, "Abschlusstest", {"Arial", 21.75, true});
     title.setForeColor(palette::kOrange);
     title.alignment = Align::Center;
     auto& border = f.add<forms::Shape>("Shape1", {120, 120, 11745, borderHeight});

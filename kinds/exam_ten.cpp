@@ -185,7 +185,7 @@ void TenTaskPage::design() {
             square.setVisible(false);
         }
     }
-    addPointsTitleAndBorder(*this, 4800, 7845, 5520, look.titleLabel, look.vonIndex);
+    addPointsTitleAndBorder(*this, 4800, 7845, 5520, look.titleLabel, look.vonIndex, look.titleLeft);
 
     auto& second = add<Timer>("Timer1", {});
     second.setInterval(test_.secondScreenAfter);

@@ -106,6 +106,7 @@ struct TenTestLook {
     forms::Rect treeHint{3240, 6120, 2895, 735};
     // Control names.
     const char* titleLabel = "Label1";
+    int titleLeft = 2400;
     const char* quitQuestion = "Label18";
     const char* buttonHintLabel = "Label19";
     int vonIndex = -1; // the "von" between `vPkt` and `Pkt` where it is an array element

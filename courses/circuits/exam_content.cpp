@@ -109,6 +109,7 @@ kinds::TenTaskTest makeFinalTest() {
     t.secondScreenShows = {fig(4)};
     t.startLines.startOver = {shell::StartLine::Zero};
     t.startLines.carryOn = {shell::StartLine::AbbrAufg};
+    t.look.titleLeft = 2520;
     t.look.frameLeft = 480;
     t.look.frameWidth = 6975;
     t.look.instruction = {7560, 5880, 4095, 795};

@@ -2,6 +2,7 @@
 
 #include "fimbo.h"
 
+#include <algorithm>
 #include <array>
 
 namespace circuits {

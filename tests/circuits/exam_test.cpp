@@ -41,6 +41,8 @@ TEST(FimboBFinalTest, FiguresFollowTheTasks) {
     Harness h = support::fimbob();
     support::openFimbo(h, "12");
     EXPECT_EQ(h.caption("Fimbo9"), kTitle + " - Abschlusstest" + QString(30, ' ') + "Seite 9");
+    EXPECT_EQ(h.caption("Fimbo9.Label1"), "Abschlusstest");
+    EXPECT_EQ(h.control("Fimbo9.Label1").rect().left, 2520);
     EXPECT_EQ(shownFigures(h), std::vector<int>{0});
     EXPECT_EQ(h.backColor(figure(0)), 0x00004000u);
     h.click(option(0)); // wrong: the figure stays

@@ -326,6 +326,18 @@ TEST(FimboBExercisePages, CaptionsAndAnswerFramePlaces) {
         {8, 1, {8160, 960, 3135, 3495}, {8040, 840, 3375, 3735}, {840, 1560, 2520}},
         {8, 0, {8160, 1560, 3015, 2535}, {8040, 1440, 3255, 2775}, {840, 1320, 1800}},
     };
+    // The instruction of task t is element 4 - t of Label5.
+    {
+        Harness h = support::fimbob();
+        openPage(h, 2);
+        for (int t = 0; t < 5; ++t) {
+            const QString path = QString("Fimbo2.Label5(%1)").arg(4 - t);
+            EXPECT_EQ(h.caption(path), "Klicke die richtige Lösung an.");
+            forms::Control& instruction = h.control(path);
+            ASSERT_NE(instruction.container(), nullptr);
+            EXPECT_EQ(instruction.container()->fullName(), QString("Frame1(%1)").arg(t));
+        }
+    }
     for (const Place& c : places) {
         SCOPED_TRACE(QString("page %1 task %2").arg(c.page).arg(c.task + 1).toStdString());
         Harness h = support::fimbob();

@@ -597,16 +597,14 @@ QStringList pageChainFaults(const ProgramFactory& make) {
             faults << page + " is a dead end: no button leads on towards " + closing;
         // The way back leads to a page before it that leads here.
         if (page == first) continue;
-        // The closing page may lead back further, to a page whose way on comes here again.
+        // The closing page may lead back one page further, to a page whose way on comes here
+        // through the page between (the last exercise page before the test).
         auto leadsHere = [&](const QString& from) {
             if (moves[from].count(page)) return true;
             if (page != closing) return false;
-            std::set<QString> reached{from};
-            std::vector<QString> next{from};
-            for (size_t i = 0; i < next.size(); ++i)
-                for (const QString& to : moves[next[i]])
-                    if (!hubs.count(to) && reached.insert(to).second) next.push_back(to);
-            return reached.count(page) > 0;
+            for (const QString& between : moves[from])
+                if (!hubs.count(between) && moves[between].count(page)) return true;
+            return false;
         };
         bool back = false;
         for (const QString& to : moves[page])

@@ -122,6 +122,23 @@ TEST(CourseChecks, NameAPageThatSkipsOneSoThatItsWayBackFails) {
         << chain.join('\n').toStdString();
 }
 
+// The closing page's way back may lead to the page before the last one, never further back.
+TEST(CourseChecks, LetTheClosingPageLeadBackOnePageFurther) {
+    static const shell::ProgramParams oneFurther = [] {
+        shell::ProgramParams p = makeProbeParams("Alles");
+        p.backTarget = "Seite2";
+        return p;
+    }();
+    EXPECT_EQ(support::pageChainFaults(probeCourse(soundRows(), oneFurther)), QStringList());
+    static const shell::ProgramParams twoFurther = [] {
+        shell::ProgramParams p = makeProbeParams("Alles");
+        p.backTarget = "Seite1";
+        return p;
+    }();
+    EXPECT_EQ(support::pageChainFaults(probeCourse(soundRows(), twoFurther)),
+              QStringList{"Schluss: no button leads back to the page before it"});
+}
+
 // The texts that do not fit, each in the label's own font (Arial 9 on this machine: 12 px).
 TEST(CourseChecks, NameEveryTextThatDoesNotFitItsBox) {
     auto rows = soundRows();
