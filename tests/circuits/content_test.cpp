@@ -350,7 +350,9 @@ TEST(FimboBContent, LaterPagesKeepQuestionsChoicesAndRemarksApart) {
             EXPECT_LE(back.right(), explanationLeft) << where;
             const int task = row.remarks[r].task;
             const QRectF frame = px(h.control(QString("%1.Shape1(%2)").arg(window).arg(task)).rect());
-            if (frame.bottom() > back.top()) EXPECT_LT(back.right(), frame.left()) << where;
+            if (frame.bottom() > back.top()) {
+                EXPECT_LT(back.right(), frame.left()) << where;
+            }
             for (const auto& item : picture(window + QString("/Image2_%1").arg(r)).items)
                 EXPECT_TRUE(back.adjusted(8, 8, -8, -8).contains(item.box.translated(image.topLeft())))
                     << where << ": " << item.text.toStdString();
