@@ -1,5 +1,6 @@
 #include "fimbob_harness.h"
 #include "forms/file_channels.h"
+#include "support/file_lines.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 using support::Harness;
 
 namespace {
+
+using support::fileLines;
 
 const QString kTitle = "Unverzweigter und verzweigter Stromkreis (Reihen- und Parallelschaltung)";
 
@@ -18,13 +21,6 @@ QString option(int i) {
 }
 QString figure(int i) {
     return QString("Fimbo9.Picture1(%1)").arg(i);
-}
-
-QByteArray lines(const QStringList& l) {
-    QByteArray out;
-    for (const QString& s : l)
-        out += forms::toCp1252(s) + "\r\n";
-    return out;
 }
 
 // The figures on the screen.
@@ -150,7 +146,7 @@ TEST(FimboBFinalTest, ProtocolWithThePictureOptionsAndGradeFile) {
         " 10 Punkte von 12 Punkten",
         "12.06.2026 10:04:08",
     };
-    EXPECT_EQ(h.fileBytes("TestergebnisFimbo.doc").toStdString(), lines(expected).toStdString());
+    EXPECT_EQ(h.fileBytes("TestergebnisFimbo.doc").toStdString(), fileLines(expected).toStdString());
 
     h.answer(forms::MsgResult::No);
     h.click("Fimbo9.Command5");
@@ -200,11 +196,12 @@ TEST(FimboBFinalTest, AnAbandonedRunStaysInTheProtocolAndIsPrinted) {
     const QString head = QString(15, ' ') + "Test Reihen- und Parallelschaltung";
     const QString kind = "Handelt es sich im gegebenen Schaltbild um eine ... ";
     const QByteArray protocol = h.fileBytes("TestergebnisFimbo.doc");
-    EXPECT_TRUE(protocol.startsWith(lines({head, "", "Aufgabe 1", kind, "    gemischte Schaltung - Richtig",
-                                           "", "Aufgabe 2", kind, "    Reihenschaltung - Falsch", head, "",
-                                           "Aufgabe 1", kind, "    gemischte Schaltung - Richtig", ""})))
+    EXPECT_TRUE(
+        protocol.startsWith(fileLines({head, "", "Aufgabe 1", kind, "    gemischte Schaltung - Richtig", "",
+                                       "Aufgabe 2", kind, "    Reihenschaltung - Falsch", head, "",
+                                       "Aufgabe 1", kind, "    gemischte Schaltung - Richtig", ""})))
         << protocol.toStdString();
-    EXPECT_TRUE(protocol.endsWith(lines({"", " 10 Punkte von 10 Punkten", "05.01.2026 09:00:03"})))
+    EXPECT_TRUE(protocol.endsWith(fileLines({"", " 10 Punkte von 10 Punkten", "05.01.2026 09:00:03"})))
         << protocol.toStdString();
     ASSERT_TRUE(h.visible("Fimbo9.Command7"));
     h.click("Fimbo9.Command7");
@@ -230,8 +227,8 @@ TEST(FimboBFinalTest, TaskEightFirstAnswerByTheCaptionedOption) {
     h.click(option(28));
     EXPECT_TRUE(
         h.fileBytes("TestergebnisFimbo.doc")
-            .endsWith(lines({"Aufgabe 8", "Welche Größe kann man mit dem eingebauten Messgerät messen?",
-                             "     Nichts; es liegt ein Fehler vor. - Falsch", "    I1 - Falsch"})));
+            .endsWith(fileLines({"Aufgabe 8", "Welche Größe kann man mit dem eingebauten Messgerät messen?",
+                                 "     Nichts; es liegt ein Fehler vor. - Falsch", "    I1 - Falsch"})));
 }
 
 // The test's page list: rows Label20(3) to (11), the marker beside row 11; row 11 loads the test

@@ -1,6 +1,7 @@
 #include "forms/file_channels.h"
 #include "forms/services.h"
 #include "sorvi_harness.h"
+#include "support/file_lines.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ using support::lei;
 using support::openLei;
 
 namespace {
+
+using support::fileLines;
 
 const QString kHead = QString(15, ' ') + "Test Elektrische Leitungsvorgänge";
 
@@ -58,13 +61,6 @@ QStringList block(int n, const QStringList& wrong = {}, const QString& answer = 
         out << "    " + w + " - Falsch";
     out << "    " + (answer.isEmpty() ? QString::fromUtf8(kTasks[n - 1].answer) : answer) + " - Richtig"
         << "";
-    return out;
-}
-
-QByteArray lines(const QStringList& ls) {
-    QByteArray out;
-    for (const QString& l : ls)
-        out += forms::toCp1252(l) + "\r\n";
     return out;
 }
 
@@ -119,7 +115,7 @@ TEST(SorviFinalTest, TaskTenTakesEitherRightOptionAndTheEmptyLinesFollowTheFirst
         for (int e = 1; e < c.emptyLines; ++e)
             protocol << "";
         protocol << QString(" 10 Punkte von %1 Punkten").arg(given) << "12.06.2026 11:30:00";
-        EXPECT_EQ(h.fileBytes("TestergebnisLei.doc"), lines(protocol));
+        EXPECT_EQ(h.fileBytes("TestergebnisLei.doc"), fileLines(protocol));
     }
 }
 

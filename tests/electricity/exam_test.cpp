@@ -65,7 +65,7 @@ TEST(FinalTest, WholeWalkFromStartToClosingPageAndNextStart) {
     EXPECT_FALSE(h.visible("Dalo_34A.Label17"));
     EXPECT_FALSE(h.visible("Dalo_34A.Label15"));
 
-    const QByteArray protocol = lines({
+    const QByteArray protocol = fileLines({
         blanks(12) + "Test Elektrizitätslehre",
         "",
         "Aufgabe 1",
@@ -417,10 +417,10 @@ TEST(FinalTestPartOne, ANewRunStartsAFreshCountAfterTheLeftRunsProtocolLines) {
     h.click("Dalo_34.Command3");
     h.click("Dalo_34.Command11");
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"),
-              lines({blanks(12) + "Test Elektrizitätslehre", "", "Aufgabe 1", kText[0],
-                     blanks(6) + "231Ohm - Richtig", "", "Aufgabe 2", kText[1], blanks(6) + "1 - Falsch", "",
-                     blanks(12) + "Test Elektrizitätslehre", "", "Aufgabe 1", kText[0],
-                     blanks(6) + "7 - Falsch", ""}));
+              fileLines({blanks(12) + "Test Elektrizitätslehre", "", "Aufgabe 1", kText[0],
+                         blanks(6) + "231Ohm - Richtig", "", "Aufgabe 2", kText[1], blanks(6) + "1 - Falsch",
+                         "", blanks(12) + "Test Elektrizitätslehre", "", "Aufgabe 1", kText[0],
+                         blanks(6) + "7 - Falsch", ""}));
 }
 
 TEST(FinalTestPartTwo, WrongOptionsCountAndLeaveTheTaskOpen) {
@@ -456,11 +456,12 @@ TEST(FinalTestPartTwo, WrongOptionsCountAndLeaveTheTaskOpen) {
     h.click("Dalo_34A.Command3");
     h.click("Dalo_34A.Command11");
     EXPECT_EQ(h.fileBytes("StartAmvic.txt"), support::startFileBytes("34"));
-    EXPECT_TRUE(h.fileBytes("TestergebnisELehre.doc")
-                    .endsWith(lines({"Aufgabe 6", kText[5], "    gleiche Spannung - Falsch",
-                                     "    doppelte Spannung - Falsch", "    Das ist nicht möglich. - Falsch",
-                                     "    halbe Spannung - Richtig", "", "Aufgabe 7", kText[6],
-                                     "    das Vierfache - Richtig", ""})));
+    EXPECT_TRUE(
+        h.fileBytes("TestergebnisELehre.doc")
+            .endsWith(fileLines({"Aufgabe 6", kText[5], "    gleiche Spannung - Falsch",
+                                 "    doppelte Spannung - Falsch", "    Das ist nicht möglich. - Falsch",
+                                 "    halbe Spannung - Richtig", "", "Aufgabe 7", kText[6],
+                                 "    das Vierfache - Richtig", ""})));
 }
 
 TEST(FinalTestPartTwo, CountersStopAtTheirLargestValue) {
@@ -737,8 +738,8 @@ TEST(FinalTestPartOne, ClosingTheLastShownWindowEndsTheProgramDespiteTheHiddenSe
     EXPECT_TRUE(h.ended());
     // What the unfinished run wrote is kept.
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"),
-              lines({blanks(12) + "Test Elektrizitätslehre", "", "Aufgabe 1", kText[0],
-                     blanks(6) + "231Ohm - Richtig", ""}));
+              fileLines({blanks(12) + "Test Elektrizitätslehre", "", "Aufgabe 1", kText[0],
+                         blanks(6) + "231Ohm - Richtig", ""}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "amvic_harness.h"
+#include "support/file_lines.h"
 
 #include "forms/file_channels.h"
 
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace exam_walk {
+
+using support::fileLines;
 
 using support::Harness;
 
@@ -40,13 +43,6 @@ inline const QString kText[10] = {
     "Sekundärspannung ergibt sich, wenn man die Windungszahl der Primärspule verdoppelt?",
     "In reines Silizium werden Atome mit weniger Außenelektronen eingebaut.    Ist das die Ursache für ... ",
 };
-
-inline QByteArray lines(const QStringList& ls) {
-    QByteArray out;
-    for (const QString& l : ls)
-        out += forms::toCp1252(l) + "\r\n";
-    return out;
-}
 
 inline QString box(int k) {
     return QString("Dalo_34.Text1(%1)").arg(k);

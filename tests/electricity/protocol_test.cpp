@@ -46,24 +46,24 @@ TEST(FinalTestProtocol, EveryAnswerIsInTheFileAsSoonAsItIsGiven) {
     QStringList expected{kHead, ""};
     answer(h, 0, "231 Ohm");
     expected += typedLines(0, " 231Ohm", true);
-    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), lines(expected));
+    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), fileLines(expected));
     answer(h, 1, "122 w");
     expected += typedLines(1, " 122w", false);
-    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), lines(expected));
+    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), fileLines(expected));
     for (int k = 2; k < 5; ++k)
         answer(h, k, kRightAnswers[k]);
     h.advance(2000);
     ASSERT_EQ(h.activeForm(), "Dalo_34A");
     for (int k = 2; k < 5; ++k)
         expected += typedLines(k, kShownRight[k], true);
-    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), lines(expected));
+    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), fileLines(expected));
 
     pick(h, 21);
     expected += QStringList{"Aufgabe 6", kText[5], "    gleiche Spannung - Falsch"};
-    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), lines(expected));
+    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), fileLines(expected));
     pick(h, 20);
     expected += QStringList{"    halbe Spannung - Richtig", ""};
-    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), lines(expected));
+    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), fileLines(expected));
 }
 
 // Leaving part 2 with "<<" in the middle of task 6 keeps the protocol open; the next run of part 1
@@ -90,13 +90,13 @@ TEST(FinalTestProtocol, AnAbandonedRunStaysBeforeTheWholeNextRun) {
         expected += QStringList{QString("Aufgabe %1").arg(t + 6), kText[5 + t],
                                 "    " + kRightOption[t] + " - Richtig", ""};
     expected += QStringList{"", " 10 von  10 ", "05.03.2026 09:41:30"};
-    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), lines(expected));
+    EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), fileLines(expected));
 
     // The finished run closed the protocol: the next run starts an empty one.
     h.click("Dalo_34A.Command4");
     answer(h, 0, "7");
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"),
-              lines(QStringList{kHead, ""} + typedLines(0, " 7", false)));
+              fileLines(QStringList{kHead, ""} + typedLines(0, " 7", false)));
 }
 
 // Where no protocol can be written the test runs on as usual: verdicts, points and the grade show.
@@ -171,7 +171,7 @@ TEST(FinalTestProtocol, AProgramKilledInTheMiddleOfTheTestLeavesEveryAnswerGiven
     expected += QStringList{
         "Aufgabe 6", kText[5], "    gleiche Spannung - Falsch", "    halbe Spannung - Richtig", "",
         "Aufgabe 7", kText[6], "    die Hälfte - Falsch"};
-    EXPECT_EQ(f.readAll(), lines(expected));
+    EXPECT_EQ(f.readAll(), fileLines(expected));
     f.close();
     if (folder.startsWith(QDir::tempPath() + "/")) QDir(folder).removeRecursively();
 }

@@ -1,5 +1,6 @@
 #include "forms/file_channels.h"
 #include "lantur_harness.h"
+#include "support/file_lines.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@ using support::Harness;
 using support::openReib;
 
 namespace {
+
+using support::fileLines;
 
 const QString kHead = QString(15, ' ') + "Test Reibung";
 
@@ -62,13 +65,6 @@ QStringList block(int n, const QStringList& wrong = {}) {
     return out;
 }
 
-QByteArray lines(const QStringList& ls) {
-    QByteArray out;
-    for (const QString& l : ls)
-        out += forms::toCp1252(l) + "\r\n";
-    return out;
-}
-
 // The test page has no page list: only "Ansicht" and "Info".
 TEST(LanturFinalTest, CaptionMenusAndNoPageList) {
     Harness h = support::lantur();
@@ -115,7 +111,7 @@ TEST(LanturFinalTest, OnlyOptionThirtyEightSolvesTaskTen) {
     protocol << block(10, {"verkleinert", "vergrößert", "ganz ausgeschaltet"});
     protocol << " 10 Punkte von 13 Punkten"
              << "02.03.2026 09:05:00";
-    EXPECT_EQ(h.fileBytes("TestergebnisReib.doc"), lines(protocol));
+    EXPECT_EQ(h.fileBytes("TestergebnisReib.doc"), fileLines(protocol));
 }
 
 // After a wrong answer, an Info window closed over the test does not bring the task's caption
@@ -141,7 +137,7 @@ TEST(LanturFinalTest, ProtocolKeepsAbandonedRunsWithoutRepeatedTaskHeads) {
     protocol << ""
              << " 10 Punkte von 10 Punkten"
              << "02.03.2026 10:00:03"; // three seconds went by before task 6
-    EXPECT_EQ(h.fileBytes("TestergebnisReib.doc"), lines(protocol));
+    EXPECT_EQ(h.fileBytes("TestergebnisReib.doc"), fileLines(protocol));
 }
 
 // "... hier weiterarbeiten" on the test stores 3 and a second line 0.

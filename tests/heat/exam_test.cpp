@@ -1,6 +1,7 @@
 #include "forms/file_channels.h"
 #include "forms/services.h"
 #include "gorvel_harness.h"
+#include "support/file_lines.h"
 
 #include <QDateTime>
 #include <QProcess>
@@ -13,6 +14,8 @@ using support::openTh;
 using support::th;
 
 namespace {
+
+using support::fileLines;
 
 const QString kHead = QString(15, ' ') + "Test Zuvivozezi (Zuruzidozadod)";
 
@@ -65,13 +68,6 @@ QStringList block(int n, const QStringList& wrong = {}) {
     return out;
 }
 
-QByteArray lines(const QStringList& ls) {
-    QByteArray out;
-    for (const QString& l : ls)
-        out += forms::toCp1252(l) + "\r\n";
-    return out;
-}
-
 // Both example runs of the protocol: a wrong answer in task 1, and every task right at the first
 // try; the texts keep their runs of blanks, the umlauts and "°" are one byte each.
 TEST(GorvelFinalTest, ProtocolOfTheTwoExampleRuns) {
@@ -89,7 +85,7 @@ TEST(GorvelFinalTest, ProtocolOfTheTwoExampleRuns) {
                  << " 10 Punkte von 11 Punkten"
                  << "12.06.2026 10:04:07";
         ASSERT_EQ(expected.size(), 46);
-        EXPECT_EQ(h.fileBytes("TestergebnisThermo.doc"), lines(expected));
+        EXPECT_EQ(h.fileBytes("TestergebnisThermo.doc"), fileLines(expected));
         EXPECT_TRUE(h.fileBytes("TestergebnisThermo.doc").contains("erw\xE4r-  men, ben\xF6tigt man 167 kJ"));
         EXPECT_TRUE(h.fileBytes("TestergebnisThermo.doc").contains("von 20\xB0"));
     }
@@ -104,7 +100,7 @@ TEST(GorvelFinalTest, ProtocolOfTheTwoExampleRuns) {
              << "05.03.2026 14:07:11";
     ASSERT_EQ(expected.size(), 45);
     EXPECT_EQ(expected[43].size(), 25);
-    EXPECT_EQ(h.fileBytes("TestergebnisThermo.doc"), lines(expected));
+    EXPECT_EQ(h.fileBytes("TestergebnisThermo.doc"), fileLines(expected));
     EXPECT_EQ(h.caption("Th18.Label7"), "10");
     EXPECT_EQ(h.caption("Th18.Label9"), "10");
     EXPECT_EQ(h.caption("Th18.Label12"), "1");
@@ -376,7 +372,7 @@ TEST(GorvelWalk, FromTheStartScreenThroughTheFinalTestToTheEnd) {
     protocol << ""
              << " 10 Punkte von 13 Punkten"
              << "12.06.2026 11:30:00";
-    EXPECT_EQ(h.fileBytes("TestergebnisThermo.doc"), lines(protocol));
+    EXPECT_EQ(h.fileBytes("TestergebnisThermo.doc"), fileLines(protocol));
 
     // 10 of 13 is 77 %: a 3 with the default scale.
     h.answer(MsgResult::No);

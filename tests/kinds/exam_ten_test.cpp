@@ -1,4 +1,5 @@
 #include "fake_course.h"
+#include "support/file_lines.h"
 
 #include "forms/file_channels.h"
 
@@ -12,15 +13,10 @@ using support::TenTaskVariant;
 
 namespace {
 
+using support::fileLines;
+
 // The right option of each made-up task: task n asks for n + n.
 constexpr int kRight[10] = {0, 5, 10, 12, 17, 22, 24, 29, 34, 36};
-
-QByteArray lines(const QStringList& ls) {
-    QByteArray out;
-    for (const QString& l : ls)
-        out += forms::toCp1252(l) + "\r\n";
-    return out;
-}
 
 QString option(int i) {
     return QString("Wolke_6.Option1(%1)").arg(i);
@@ -128,7 +124,7 @@ TEST(TenTaskTest, CountsEveryAnswerAndWritesTheProtocol) {
     expected << rightBlock(10) << ""
              << " 10 Punkte von 13 Punkten"
              << "01.04.2026 09:15:30";
-    EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"), lines(expected));
+    EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"), fileLines(expected));
 }
 
 // The protocol is a log on one channel: a test left unfinished keeps it open, so the next attempt
@@ -154,7 +150,7 @@ TEST(TenTaskTest, ProtocolChannelKeepsAbandonedAttemptsAndEmptiesAfterTheEnd) {
                                       "    3 - Falsch",
                                       "    4 - Richtig",
                                       ""};
-    EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"), lines(firstAttempt));
+    EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"), fileLines(firstAttempt));
 
     // Leaving with "<<" and coming back by the tree starts a new test after the old lines.
     h.click("Wolke_6.Command2");
@@ -168,7 +164,7 @@ TEST(TenTaskTest, ProtocolChannelKeepsAbandonedAttemptsAndEmptiesAfterTheEnd) {
     QStringList both = firstAttempt;
     both << QString(15, ' ') + "Test Wetterkunde"
          << "" << rightBlock(1);
-    EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"), lines(both));
+    EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"), fileLines(both));
 
     answerRight(h, 2, 10);
     h.click("Wolke_6.Command4");
@@ -177,8 +173,8 @@ TEST(TenTaskTest, ProtocolChannelKeepsAbandonedAttemptsAndEmptiesAfterTheEnd) {
     EXPECT_EQ(h.vars().PktRichtig, 0);
     h.click(option(1));
     EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"),
-              lines({QString(15, ' ') + "Test Wetterkunde", "", "Aufgabe 1", "Wie viel ist 1 + 1?",
-                     "    3 - Falsch"}));
+              fileLines({QString(15, ' ') + "Test Wetterkunde", "", "Aufgabe 1", "Wie viel ist 1 + 1?",
+                         "    3 - Falsch"}));
 }
 
 // The grade: "Nein" grades at once, "Ja" opens the grading page, whose closing grades; the grade
@@ -386,7 +382,7 @@ TEST(TenTaskTest, LaterCoursesOptions) {
              << "";
     expected << " 10 Punkte von 11 Punkten"
              << "01.04.2026 09:15:30";
-    EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"), lines(expected));
+    EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"), fileLines(expected));
 
     h.answer(MsgResult::No);
     h.click("Wolke_6.Command5");
@@ -410,8 +406,8 @@ TEST(TenTaskTest, PictureOptionAfterAWrongAnswerAndNoPageList) {
     h.click(option(28));          // "15": wrong
     h.click("Wolke_6.Image3(0)");
     const QByteArray protocol = h.fileBytes("TestergebnisWetter.doc");
-    EXPECT_TRUE(protocol.endsWith(lines({"Aufgabe 8", "Wie viel ist 8 + 8?", "    Iges - falsch",
-                                         "    15 - falsch", "    I2 - richtig", ""})))
+    EXPECT_TRUE(protocol.endsWith(fileLines({"Aufgabe 8", "Wie viel ist 8 + 8?", "    Iges - falsch",
+                                             "    15 - falsch", "    I2 - richtig", ""})))
         << protocol.toStdString();
 }
 

@@ -1,4 +1,5 @@
 #include "fake_course.h"
+#include "support/file_lines.h"
 
 #include "forms/file_channels.h"
 
@@ -14,16 +15,11 @@ using support::startAt;
 
 namespace {
 
+using support::fileLines;
+
 constexpr std::uint32_t kGreen = 0x0000FF00;
 constexpr std::uint32_t kLightGreen = 0x0080FF80;
 constexpr std::uint32_t kRed = 0x000000FF;
-
-QByteArray lines(const QStringList& ls) {
-    QByteArray out;
-    for (const QString& l : ls)
-        out += forms::toCp1252(l) + "\r\n";
-    return out;
-}
 
 void answer(Harness& h, int k, const QString& typed) {
     h.type(QString("Wolke_5.Text1(%1)").arg(k), typed);
@@ -88,7 +84,7 @@ TEST(FinalTest, BothPartsProtocolAndGrade) {
         EXPECT_TRUE(h.enabled(QString("Wolke_5A.") + b)) << b;
     EXPECT_TRUE(h.shown("Wolke_5A.Command7"));
 
-    EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"), lines({
+    EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"), fileLines({
                                                          QString(12, ' ') + "Test Wetterkunde",
                                                          "",
                                                          "Aufgabe 1",
@@ -150,9 +146,9 @@ TEST(FinalTestOptions, TypedVerdictCaptions) {
     h.click("Wolke_5.Command3");
     h.click("Wolke_5.Command11");
     EXPECT_EQ(h.fileBytes("TestergebnisWetter.doc"),
-              lines({QString(12, ' ') + "Test Wetterkunde", "", "Aufgabe 1",
-                     "Bei wie viel Grad Celsius gefriert Wasser?", "      0°C - Richtig!", "", "Aufgabe 2",
-                     "Wie viele Stunden hat ein Tag?", "      25h - Falsch!", ""}));
+              fileLines({QString(12, ' ') + "Test Wetterkunde", "", "Aufgabe 1",
+                         "Bei wie viel Grad Celsius gefriert Wasser?", "      0°C - Richtig!", "",
+                         "Aufgabe 2", "Wie viele Stunden hat ein Tag?", "      25h - Falsch!", ""}));
 }
 
 // Places and texts of the first part: the task's text and solution, the answer box, the last

@@ -90,7 +90,7 @@ TEST(DurelFinalTest, WholeWalkFromStartToGradeClosingPageAndNextStart) {
     EXPECT_EQ(h.vars().PktRichtig, 8);
     EXPECT_EQ(h.vars().PktGesamt, 13);
 
-    const QByteArray protocol = lines({
+    const QByteArray protocol = fileLines({
         blanks(12) + "Test Mechanik",
         "",
         "Aufgabe 1",
@@ -361,10 +361,10 @@ TEST(DurelFinalTestPartOne, ANewRunFollowsTheAbandonedRunInTheProtocol) {
     h.click("Mech34.Command11");
     EXPECT_TRUE(h.ended());
     EXPECT_EQ(h.fileBytes("StartDurel.txt"), support::startFileBytes("34"));
-    EXPECT_EQ(
-        h.fileBytes("TestergebnisMech.doc"),
-        lines({blanks(12) + "Test Mechanik", "", "Aufgabe 1", kText[0], blanks(6) + "1677mg - Richtig!", "",
-               blanks(12) + "Test Mechanik", "", "Aufgabe 1", kText[0], blanks(6) + "7 - Falsch!", ""}));
+    EXPECT_EQ(h.fileBytes("TestergebnisMech.doc"),
+              fileLines({blanks(12) + "Test Mechanik", "", "Aufgabe 1", kText[0],
+                         blanks(6) + "1677mg - Richtig!", "", blanks(12) + "Test Mechanik", "", "Aufgabe 1",
+                         kText[0], blanks(6) + "7 - Falsch!", ""}));
 }
 
 // The course's named helpers act on part 1's current task.
@@ -544,7 +544,7 @@ TEST(DurelFinalTestPartTwo, AnInformationWindowDoesNotRepeatTheHeading) {
     h.click("Mech34A.Command11");
     const QByteArray protocol = h.fileBytes("TestergebnisMech.doc");
     EXPECT_EQ(protocol.count("Aufgabe 6"), 1);
-    EXPECT_TRUE(protocol.endsWith(lines(
+    EXPECT_TRUE(protocol.endsWith(fileLines(
         {"Aufgabe 6", kText[5], "    Sie ist kleiner. - Falsch", "    Sie ist gleichgroß. - Richtig", ""})));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "durel_harness.h"
+#include "support/file_lines.h"
 
 #include "forms/file_channels.h"
 
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace mech_exam {
+
+using support::fileLines;
 
 using support::Harness;
 
@@ -35,13 +38,6 @@ inline const QString kText[10] = {
     "Um welche Bewegungsart handelt es sich im abgebildeten Diagramm?",
     "Mit einem Flaschenzug spare ich ....",
 };
-
-inline QByteArray lines(const QStringList& ls) {
-    QByteArray out;
-    for (const QString& l : ls)
-        out += forms::toCp1252(l) + "\r\n";
-    return out;
-}
 
 inline QString box(int k) {
     return QString("Mech34.Text1(%1)").arg(k);

@@ -1,6 +1,7 @@
 #include "forms/file_channels.h"
 #include "forms/services.h"
 #include "pelda_harness.h"
+#include "support/file_lines.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@ using support::Harness;
 using support::openOhm;
 
 namespace {
+
+using support::fileLines;
 
 const QString kHead = QString(15, ' ') + "Test Das ohmsche Gesetz";
 
@@ -76,13 +79,6 @@ QStringList block(int n, const std::vector<int>& wrong, int right) {
 std::array<int, 4> place(Harness& h, const QString& control) {
     const forms::Rect r = h.control(control).rect();
     return {r.left, r.top, r.width, r.height};
-}
-
-QByteArray lines(const QStringList& ls) {
-    QByteArray out;
-    for (const QString& l : ls)
-        out += forms::toCp1252(l) + "\r\n";
-    return out;
 }
 
 TEST(PeldaFinalTest, CaptionsVerdictsAndSquaresOfEveryOption) {
@@ -184,7 +180,7 @@ TEST(PeldaFinalTest, TaskTenWithEitherRightOptionAndTheEmptyLinesBeforeThePoints
         protocol << block(10, c.wrong, c.right);
         if (c.emptyLines == 2) protocol << "";
         protocol << QString(" 10 Punkte von %1 Punkten").arg(10 + c.wrong.size()) << "04.05.2026 10:20:30";
-        EXPECT_EQ(h.fileBytes("TestergebnisOhm.doc"), lines(protocol));
+        EXPECT_EQ(h.fileBytes("TestergebnisOhm.doc"), fileLines(protocol));
     }
 }
 
@@ -316,7 +312,7 @@ TEST(PeldaWalk, FromTheStartScreenThroughTheQuestionsAndTheTestToTheEnd) {
         protocol << block(n, {}, kTasks[n - 1].right.front());
     protocol << block(10, {36}, 38) << " 10 Punkte von 12 Punkten"
              << "12.06.2026 11:30:00";
-    EXPECT_EQ(h.fileBytes("TestergebnisOhm.doc"), lines(protocol));
+    EXPECT_EQ(h.fileBytes("TestergebnisOhm.doc"), fileLines(protocol));
 
     // 10 of 12 with 80 % for a 2, and with 85 % for a 3 on the grading page.
     h.answer(MsgResult::Yes);

@@ -1,6 +1,7 @@
 #include "forms/file_channels.h"
 #include "forms/services.h"
 #include "nurbo_harness.h"
+#include "support/file_lines.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ using support::openWid;
 using support::wid;
 
 namespace {
+
+using support::fileLines;
 
 const QString kHead = QString(15, ' ') + "Test Der elektrische Widerstand";
 
@@ -56,13 +59,6 @@ QStringList block(int n, const QStringList& wrong = {}) {
         out << "    " + w + " - Falsch";
     out << "    " + QString::fromUtf8(kTasks[n - 1].answer) + " - Richtig"
         << "";
-    return out;
-}
-
-QByteArray lines(const QStringList& ls) {
-    QByteArray out;
-    for (const QString& l : ls)
-        out += forms::toCp1252(l) + "\r\n";
     return out;
 }
 
@@ -194,7 +190,7 @@ TEST(NurboWalk, FromTheStartScreenThroughTheQuestionsAndTheTestToTheEnd) {
     protocol << ""
              << " 10 Punkte von 13 Punkten"
              << "12.06.2026 11:30:00";
-    EXPECT_EQ(h.fileBytes("TestergebnisWid.doc"), lines(protocol));
+    EXPECT_EQ(h.fileBytes("TestergebnisWid.doc"), fileLines(protocol));
 
     // 10 of 13 with 75 % for a 2.
     h.answer(MsgResult::Yes);

@@ -1,5 +1,6 @@
 #include "forms/file_channels.h"
 #include "kinds/exam.h"
+#include "support/file_lines.h"
 #include "wexal1b_harness.h"
 
 #include <QDateTime>
@@ -9,18 +10,13 @@ using support::Harness;
 
 namespace {
 
+using support::fileLines;
+
 // The right option of each task, 0 to 39.
 const int kRight[10] = {2, 4, 10, 13, 16, 21, 24, 29, 34, 38};
 
 QString option(int i) {
     return QString("Wexal12.Option1(%1)").arg(i);
-}
-
-QByteArray lines(const QStringList& l) {
-    QByteArray out;
-    for (const QString& s : l)
-        out += forms::toCp1252(s) + "\r\n";
-    return out;
 }
 
 // A run with two wrong answers: the protocol with the lower-case verdicts, the grade file.
@@ -90,7 +86,7 @@ TEST(Wexal1BFinalTest, ProtocolAndGradeFile) {
         " 10 Punkte von 12 Punkten",
         "12.06.2026 10:04:08",
     };
-    EXPECT_EQ(h.fileBytes("TestergebnisSkavor1.doc"), lines(expected));
+    EXPECT_EQ(h.fileBytes("TestergebnisSkavor1.doc"), fileLines(expected));
     // The euro sign and the superscripts as single bytes, the "ö" of "Lösung" as F6.
     EXPECT_TRUE(h.fileBytes("TestergebnisSkavor1.doc").contains("Rechne 1 300 \x80 (EUR) in Ct um.\r\n"));
     EXPECT_TRUE(h.fileBytes("TestergebnisSkavor1.doc").contains("    andere L\xF6sung - falsch\r\n"));

@@ -1,4 +1,5 @@
 #include "kinds/exam.h"
+#include "support/file_lines.h"
 #include "wexal2b_harness.h"
 
 #include <QDateTime>
@@ -8,6 +9,8 @@ using support::Harness;
 using support::openWexal;
 
 namespace {
+
+using support::fileLines;
 
 // The right option of each task, 0 to 39.
 const int kRight[10] = {0, 5, 8, 14, 17, 21, 26, 30, 34, 36};
@@ -21,13 +24,6 @@ void answerRight(Harness& h, int from, int to) {
         h.click(option(kRight[n - 1]));
         if (n == 5) h.advance(3000);
     }
-}
-
-QByteArray lines(const QStringList& l) {
-    QByteArray out;
-    for (const QString& s : l)
-        out += s.toLatin1() + "\r\n";
-    return out;
 }
 
 // What single right answers do besides opening the next task.
@@ -122,7 +118,7 @@ TEST(Wexal2BFinalTest, ProtocolAndGradeFile) {
         "12.06.2026 10:04:08",
     };
     EXPECT_EQ(QString::fromLatin1(h.fileBytes("TestergebnisWexal2.doc")),
-              QString::fromLatin1(lines(expected)));
+              QString::fromLatin1(fileLines(expected)));
 
     EXPECT_EQ(h.focus(), "Wexal211.Command5");
     h.answer(forms::MsgResult::No);
