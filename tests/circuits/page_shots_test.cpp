@@ -1,5 +1,6 @@
 #include "courses/circuits/pages.h"
 #include "fimbob_harness.h"
+#include "support/page_shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,28 +28,7 @@ TEST(FimboBContent, DISABLED_PageShots) {
         const QString window = set.windowName(row.page);
         forms::Form& page = h.program().form(window);
         h.program().run([&] { page.show(); });
-        for (int t = 0; t < int(row.tasks.size()); ++t) {
-            h.program().run([&] {
-                for (int k = 0; k < int(row.tasks.size()); ++k) {
-                    page.ctl<forms::Image>("Image1", k).setVisible(k == t);
-                    page.ctl<forms::Frame>("Frame1", k).setVisible(k == t);
-                    page.ctl<forms::Shape>("Shape1", k).setVisible(k == t);
-                }
-            });
-            save(page, QString("%1_task%2").arg(window).arg(t + 1));
-            for (int r = 0; r < int(row.remarks.size()); ++r) {
-                if (row.remarks[r].task != t) continue;
-                auto show = [&](bool on) {
-                    h.program().run([&] {
-                        page.ctl<forms::Shape>("Shape2", r).setVisible(on);
-                        page.ctl<forms::Image>("Image2", r).setVisible(on);
-                    });
-                };
-                show(true);
-                save(page, QString("%1_task%2_remark%3").arg(window).arg(t + 1).arg(r));
-                show(false);
-            }
-        }
+        support::saveExerciseTaskShots(h, page, row, folder);
         h.program().run([&] { page.unload(); });
     }
     // The final test with the frame of each task and its figure.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/controls.h"
+#include "kinds/exercise_page_row.h"
 #include "kinds/task_page_row.h"
 #include "support/harness.h"
 
@@ -51,6 +52,38 @@ inline void saveTaskPageShots(Harness& h, const kinds::TaskPageSet& pages, const
         shot(row.laws, "Image5", "Shape5", -1);
         shot(row.table, "Image6", "Shape6", -1);
         h.program().run([&] { page.unload(); });
+    }
+}
+
+// Not a check: saves a picture of a shown exercise page at each of its tasks, as
+// "<folder>/<Window>_task<n>.png", and with each remark of the task, as "..._remark<r>.png".
+inline void saveExerciseTaskShots(Harness& h, forms::Form& page, const kinds::ExercisePageRow& row,
+                                  const QString& folder) {
+    auto save = [&](const QString& name) {
+        QCoreApplication::processEvents();
+        page.window()->grab().save(QString("%1/%2_%3.png").arg(folder, page.name(), name));
+    };
+    for (int t = 0; t < int(row.tasks.size()); ++t) {
+        h.program().run([&] {
+            for (int k = 0; k < int(row.tasks.size()); ++k) {
+                page.ctl<forms::Image>("Image1", k).setVisible(k == t);
+                page.ctl<forms::Frame>("Frame1", k).setVisible(k == t);
+                page.ctl<forms::Shape>("Shape1", k).setVisible(k == t);
+            }
+        });
+        save(QString("task%1").arg(t + 1));
+        for (int r = 0; r < int(row.remarks.size()); ++r) {
+            if (row.remarks[r].task != t) continue;
+            auto show = [&](bool on) {
+                h.program().run([&] {
+                    page.ctl<forms::Shape>("Shape2", r).setVisible(on);
+                    page.ctl<forms::Image>("Image2", r).setVisible(on);
+                });
+            };
+            show(true);
+            save(QString("task%1_remark%2").arg(t + 1).arg(r));
+            show(false);
+        }
     }
 }
 
