@@ -41,6 +41,10 @@ shell::ProgramParams makeParams() {
                               keep("Fimbo" + str(k - 2))});
     }
     p.chapters.push_back({11, "Abschlusstest", pageRef(9), "Fimbo9"});
+    // The page references stand where the names leave them.
+    const int chapterBlanks[9] = {75, 73, 71, 71, 71, 71, 71, 71, 80};
+    for (Chapter& c : p.chapters)
+        c.blanks = chapterBlanks[c.index - 3];
     p.controlCentreBlanks = 34;
     p.frameTitle = "Unverzweigter und verzweigter Stromkreis";
     p.titlePointSize = 30;

@@ -120,14 +120,15 @@ TEST(FimboBStart, StartOverAndStay) {
     EXPECT_EQ(h.activeForm(), "Start");
 }
 
-// The control centre: its caption with 34 blanks, the chapter options 3 to 11 only, each opening
-// its page; "Lernprogramm-Start" opens page 1.
+// The control centre: its caption with 34 blanks, the chapter options 3 to 11 only with their runs
+// of blanks, each opening its page; "Lernprogramm-Start" opens page 1.
 TEST(FimboBStart, ControlCentre) {
     const char* opens[] = {"Fimbo1", "Fimbo2", "Fimbo3", "Fimbo4", "Fimbo5",
                            "Fimbo6", "Fimbo7", "Fimbo8", "Fimbo9"};
     const char* names[] = {"Aufgaben 1 bis 5",   "Aufgaben 6 bis 10",  "Aufgaben 11 bis 15",
                            "Aufgaben 16 bis 20", "Aufgaben 21 bis 25", "Aufgaben 26 bis 30",
                            "Aufgaben 31 bis 35", "Aufgaben 36 bis 40", "Abschlusstest"};
+    const int blanks[] = {75, 73, 71, 71, 71, 71, 71, 71, 80};
     for (int i = 3; i <= 11; ++i) {
         SCOPED_TRACE(i);
         Harness h = support::fimbob();
@@ -141,8 +142,7 @@ TEST(FimboBStart, ControlCentre) {
             EXPECT_EQ(h.program().form("Steuerzentrum").find("Option1", j), nullptr);
         EXPECT_EQ(h.program().form("Steuerzentrum").find("Option1", 12), nullptr);
         const QString caption = h.caption(QString("Steuerzentrum.Option1(%1)").arg(i));
-        EXPECT_TRUE(caption.startsWith(names[i - 3])) << caption.toStdString();
-        EXPECT_TRUE(caption.endsWith(QString("- Seite %1").arg(i - 2))) << caption.toStdString();
+        EXPECT_EQ(caption, names[i - 3] + QString(blanks[i - 3], ' ') + QString("- Seite %1").arg(i - 2));
         h.click(QString("Steuerzentrum.Option1(%1)").arg(i));
         EXPECT_EQ(h.activeForm(), opens[i - 3]);
         EXPECT_FALSE(h.isLoaded("Steuerzentrum"));
