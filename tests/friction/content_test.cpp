@@ -106,6 +106,18 @@ TEST(LanturContent, DISABLED_PageShots) {
     save("Reib2", "_quit");
     h.click("Reib2.Command4");
     save("Reib3", "");
+    // Every task answered wrong once and then right: each task's text, options and verdicts show.
+    for (const int right : {0, 5, 8, 14, 17}) {
+        h.click(QString("Reib3.Option1(%1)").arg(right + (right % 4 == 0 ? 1 : -1)));
+        h.click(QString("Reib3.Option1(%1)").arg(right));
+    }
+    save("Reib3", "_first5");
+    h.advance(3000);
+    for (const int right : {20, 25, 29, 32, 38}) {
+        h.click(QString("Reib3.Option1(%1)").arg(right + (right % 4 == 0 ? 1 : -1)));
+        h.click(QString("Reib3.Option1(%1)").arg(right));
+    }
+    save("Reib3", "_last5");
     for (const char* menu : {"mnuAWeise", "mnuAutor", "mnuVoraus"}) {
         h.menu(QString("Reib3.") + menu);
         save(h.activeForm(), "");
