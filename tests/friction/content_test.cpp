@@ -102,6 +102,9 @@ TEST(LanturContent, DISABLED_PageShots) {
     support::fill(h, "Reib2", 0, 2);
     support::clickWord(h, "Reib2", "geringer");
     save("Reib2", "_notice4");
+    h.menu("Reib2.mnuSteuer");
+    save("Reib2", "_explanation");
+    h.menu("Reib2.mnuSteuer");
     h.click("Reib2.Command3");
     save("Reib2", "_quit");
     h.click("Reib2.Command4");
