@@ -121,6 +121,11 @@ TEST(LanturContent, DISABLED_PageShots) {
         h.click(QString("Reib3.Option1(%1)").arg(right));
     }
     save("Reib3", "_last5");
+    h.answer(forms::MsgResult::Yes);
+    h.click("Reib3.Command5");
+    save("ReibZens", "");
+    h.click("ReibZens.Command1");
+    save("Reib3", "_grade");
     for (const char* menu : {"mnuAWeise", "mnuAutor", "mnuVoraus"}) {
         h.menu(QString("Reib3.") + menu);
         save(h.activeForm(), "");
