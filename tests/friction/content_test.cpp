@@ -102,10 +102,30 @@ TEST(LanturContent, DISABLED_PageShots) {
     support::fill(h, "Reib2", 0, 2);
     support::clickWord(h, "Reib2", "geringer");
     save("Reib2", "_notice4");
+    h.menu("Reib2.mnuSteuer");
+    save("Reib2", "_explanation");
+    h.menu("Reib2.mnuSteuer");
     h.click("Reib2.Command3");
     save("Reib2", "_quit");
     h.click("Reib2.Command4");
     save("Reib3", "");
+    // Every task answered wrong once and then right: each task's text, options and verdicts show.
+    for (const int right : {0, 5, 8, 14, 17}) {
+        h.click(QString("Reib3.Option1(%1)").arg(right + (right % 4 == 0 ? 1 : -1)));
+        h.click(QString("Reib3.Option1(%1)").arg(right));
+    }
+    save("Reib3", "_first5");
+    h.advance(3000);
+    for (const int right : {20, 25, 29, 32, 38}) {
+        h.click(QString("Reib3.Option1(%1)").arg(right + (right % 4 == 0 ? 1 : -1)));
+        h.click(QString("Reib3.Option1(%1)").arg(right));
+    }
+    save("Reib3", "_last5");
+    h.answer(forms::MsgResult::Yes);
+    h.click("Reib3.Command5");
+    save("ReibZens", "");
+    h.click("ReibZens.Command1");
+    save("Reib3", "_grade");
     for (const char* menu : {"mnuAWeise", "mnuAutor", "mnuVoraus"}) {
         h.menu(QString("Reib3.") + menu);
         save(h.activeForm(), "");
