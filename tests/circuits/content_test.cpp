@@ -1,6 +1,7 @@
 #include "courses/circuits/pages.h"
 #include "fimbob_harness.h"
 #include "support/content_checks.h"
+#include "support/exercise_content.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 using support::Harness;
 using support::content::Picture;
+using support::content::px;
 using support::content::readPicture;
 
 namespace {
@@ -22,23 +24,6 @@ support::content::Course fimbobContent() {
 
 Picture picture(const QString& key) {
     return readPicture(":/assets/circuits/" + key + ".svg");
-}
-
-// The lines of a picture from the top, no-break spaces read as blanks; a subscript joins its line.
-QStringList lines(const Picture& p) {
-    std::vector<support::content::Item> items;
-    for (const auto& item : p.items)
-        if (!item.figure) items.push_back(item);
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return a.box.top() < b.box.top(); });
-    QStringList out;
-    for (const auto& item : items)
-        out << QString(item.text).replace(QChar(0x00A0), ' ');
-    return out;
-}
-
-QRectF px(const forms::Rect& r) {
-    return QRectF(r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0);
 }
 
 // The three picture answers of the final test's task 8 are the current symbols alone, 16 px high
@@ -56,14 +41,13 @@ TEST(FimboBContent, PicturesAreMadeFromTheirSourcesAndKeepTheirMargins) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
-// The pictures of pages 1 to 4 and of the shell's windows are all there.
-TEST(FimboBContent, FirstPagesAndShellWindowsHaveTheirPictures) {
+// The pictures of every exercise page and of the shell's windows are all there.
+TEST(FimboBContent, EveryPageAndShellWindowHasItsPictures) {
     QStringList keys = {"Steuererklaerung",     "Start/Image2",   "Start/Image4",
                         "Steuerzentrum/Image1", "Fimbo50/Image1", "Fimbo50/Image2",
                         "ArbWei/Image1",        "Autor/Image1",   "Voraus/Image1"};
     const auto& set = circuits::exercisePages();
     for (const auto& row : set.rows) {
-        if (row.page > 4) continue;
         const QString window = set.windowName(row.page);
         for (int t = 0; t < int(row.tasks.size()); ++t) {
             keys << window + QString("/Image1_%1").arg(t);
@@ -77,143 +61,46 @@ TEST(FimboBContent, FirstPagesAndShellWindowsHaveTheirPictures) {
         EXPECT_TRUE(picture(key).valid) << key.toStdString();
 }
 
-// Per task: what its three choices say, which one is right, and what a "Falsch!" remark names as
-// the right answer.
+// Per task: what its three choices say, which are right (task 29's right answer is right for
+// whoever knows the law it shows; task 30 has two), and what the "Richtig ist:" line of a "Falsch!"
+// remark names.
 struct TaskKey {
-    int task;
-    const char* choices[3];
-    int right;
-    const char* solution;
-};
-
-const TaskKey kKeys[] = {
-    {1, {"Parallelschaltung", "verzweigter Stromkreis", "Reihenschaltung"}, 2, "Reihenschaltung"},
-    {2, {"Parallelschaltung", "unverzweigter Stromkreis", "Reihenschaltung"}, 0, "Parallelschaltung"},
-    {3, {"Gesamtspannung Uges", "Gesamtstromstärke Iges", "nichts – Schaltfehler"}, 2, "fehlerhaft"},
-    {4, {"Gesamtspannung Uges", "Gesamtstromstärke Iges", "nichts – Schaltfehler"}, 0, "Gesamtspannung Uges"},
-    {5, {"Teilspannung U1 an R1", "Stromstärke I1 durch R1", "nichts – Schaltfehler"}, 0, "Teilspannung U1"},
-    {6, {"Teilspannung U1 an R1", "Stromstärke I1 durch R1", "nichts – Schaltfehler"}, 2, "fehlerhaft"},
-    {7,
-     {"Gesamtspannung Uges", "Gesamtstromstärke Iges", "nichts – Schaltfehler"},
-     1,
-     "Gesamtstromstärke Iges"},
-    {8, {"Gesamtspannung Uges", "Gesamtstromstärke Iges", "nichts – Schaltfehler"}, 2, "fehlerhaft"},
-    {9, {"Uges = U1 + U2", "Uges = U1 = U2", "Uges + U1 = U2"}, 0, "Uges = U1 + U2"},
-    {10, {"U1 = 11 V", "U1 = 241 V", "U1 = 219 V"}, 2, "U1 = 219 V"},
-    {11, {"U1 = U2 = 42 V", "U1 = U2 = 21 V", "U1 = U2 = 84 V"}, 1, "U1 = U2 = 21 V"},
-    {12, {"Iges = I1 + I2", "Iges = I1 = I2", "Iges + I1 = I2"}, 1, "Iges = I1 = I2"},
-    {13, {"I2 = 240 mA", "I2 = 120 mA", "I2 = 60 mA"}, 1, "I2 = 120 mA"},
-    {14, {"I1 = 50 mA", "I1 = 100 mA", "I1 = 200 mA"}, 1, "I1 = 100 mA"},
-    {15, {"Iges = 0,6 A", "Iges = 1,2 A", "Iges = 0,3 A"}, 0, "Iges = 0,6 A"},
-    {16, {"Stromstärke Iges", "Stromstärke I1", "nichts – Schaltfehler"}, 2, "fehlerhaft"},
-    {17, {"Stromstärke Iges", "Stromstärke I1", "nichts – Schaltfehler"}, 0, "Gesamtstromstärke Iges"},
-    {18, {"Stromstärke Iges", "Stromstärke I1", "Stromstärke I2"}, 1, "Stromstärke I1"},
-    {19, {"Stromstärke Iges", "Stromstärke I2", "nichts – Schaltfehler"}, 2, "fehlerhaft"},
-    {20, {"Stromstärke I1", "Stromstärke I2", "nichts – Schaltfehler"}, 1, "Stromstärke I2"},
-};
-
-// Each question picture counts the tasks through the course; its choices say what the key says;
-// the remark of each option begins "Richtig!" exactly for the keyed option, as the page's row
-// calls it, and every "Falsch!" remark ends by naming the right answer.
-TEST(FimboBContent, EachRemarkJudgesItsOptionsAsTheKeySays) {
-    const auto& set = circuits::exercisePages();
-    int checked = 0;
-    for (const auto& row : set.rows) {
-        if (row.page > 4) continue;
-        const QString window = set.windowName(row.page);
-        for (int t = 0; t < int(row.tasks.size()); ++t) {
-            const int number = (row.page - 1) * 5 + t + 1;
-            SCOPED_TRACE(QString("task %1").arg(number).toStdString());
-            const TaskKey& key = kKeys[number - 1];
-            ASSERT_EQ(key.task, number);
-            const QStringList question = lines(picture(window + QString("/Image1_%1").arg(t)));
-            ASSERT_FALSE(question.isEmpty());
-            EXPECT_EQ(question.first().toStdString(), QString("Aufgabe %1:").arg(number).toStdString());
-            ASSERT_EQ(row.tasks[t].options.size(), 3u);
-            for (int i = 0; i < 3; ++i) {
-                const QStringList choice = lines(picture(window + QString("/Image%1_%2").arg(3 + t).arg(i)));
-                EXPECT_EQ(choice.join(' ').toStdString(), key.choices[i]) << "choice " << i;
-                const int r = kinds::remarkFor(row, t, i);
-                const QStringList text = lines(picture(window + QString("/Image2_%1").arg(r)));
-                ASSERT_GE(text.size(), 2) << "remark " << r;
-                const bool right = i == key.right;
-                EXPECT_EQ(text.first().toStdString(), right ? "Richtig!" : "Falsch!") << "option " << i;
-                EXPECT_EQ(row.remarks[r].kind, right ? kinds::RemarkKind::Right : kinds::RemarkKind::Wrong)
-                    << "remark " << r;
-                if (!right) {
-                    EXPECT_TRUE(text.last().startsWith("Richtig ist: ")) << text.last().toStdString();
-                    EXPECT_TRUE(text.last().contains(QString::fromUtf8(key.solution)))
-                        << "remark " << r << ": " << text.last().toStdString();
-                }
-            }
-            ++checked;
-        }
-    }
-    EXPECT_EQ(checked, 20);
-}
-
-// On pages 1 to 4: a question picture lies left of its answer frame and above the remarks; a
-// remark lies inside its backdrop, which ends above the button row and left of the button
-// explanation; a choice picture fits the place beside its option.
-TEST(FimboBContent, QuestionsChoicesAndRemarksKeepOutOfEachOthersWay) {
-    const auto& set = circuits::exercisePages();
-    const double buttonRow = 7200 / 15.0;
-    const double explanationLeft = 7440 / 15.0;
-    const double remarkTop = 4680 / 15.0;
-    for (const auto& row : set.rows) {
-        if (row.page > 4) continue;
-        const QString window = set.windowName(row.page);
-        Harness h = support::fimbob();
-        support::openFimbo(h, QString::number(row.page + 3));
-        for (int t = 0; t < int(row.tasks.size()); ++t) {
-            const std::string where = QString("%1 task %2").arg(window).arg(t + 1).toStdString();
-            const QRectF image = px(h.control(QString("%1.Image1(%2)").arg(window).arg(t)).rect());
-            const QRectF frame = px(h.control(QString("%1.Shape1(%2)").arg(window).arg(t)).rect());
-            const Picture question = picture(window + QString("/Image1_%1").arg(t));
-            EXPECT_LE(image.top() + question.size.height(), remarkTop) << where;
-            EXPECT_LE(image.left() + question.size.width(), frame.left()) << where;
-            for (const auto& item : question.items) {
-                const QRectF box = item.box.translated(image.topLeft());
-                EXPECT_FALSE(box.intersects(frame.adjusted(-8, -8, 8, 8)))
-                    << where << ": " << item.text.toStdString();
-            }
-            // A choice picture ends 8 px before the frame's right edge and above the next option,
-            // the last one 4 px above the frame's lower edge.
-            const auto& task = row.tasks[t];
-            const forms::Rect box = h.control(QString("%1.Frame1(%2)").arg(window).arg(t)).rect();
-            for (int i = 0; i < 3; ++i) {
-                const QString name = QString("%1.Image%2(%3)").arg(window).arg(3 + t).arg(i);
-                const Picture choice = picture(window + QString("/Image%1_%2").arg(3 + t).arg(i));
-                const QRectF place = px(task.choices->places[i]);
-                const double end = i < 2 ? task.optionPlaces[i + 1].top / 15.0 : box.height / 15.0 - 4;
-                EXPECT_LE(place.left() + choice.size.width(), box.width / 15.0 - 8) << name.toStdString();
-                EXPECT_LE(place.top() + choice.size.height(), end) << name.toStdString();
-            }
-        }
-        for (int r = 0; r < int(row.remarks.size()); ++r) {
-            const QRectF image = px(h.control(QString("%1.Image2(%2)").arg(window).arg(r)).rect());
-            const QRectF back = px(h.control(QString("%1.Shape2(%2)").arg(window).arg(r)).rect());
-            const std::string where = QString("%1 remark %2").arg(window).arg(r).toStdString();
-            EXPECT_LE(back.bottom(), buttonRow) << where;
-            EXPECT_LE(back.right(), explanationLeft) << where;
-            for (const auto& item : picture(window + QString("/Image2_%1").arg(r)).items)
-                EXPECT_TRUE(back.adjusted(8, 8, -8, -8).contains(item.box.translated(image.topLeft())))
-                    << where << ": " << item.text.toStdString();
-        }
-    }
-}
-
-// Pages 5 to 8, per task: what its three choices say, which are right (task 29's right answer is
-// right for whoever knows the law it shows; task 30 has two), and what the "Richtig ist:" line of
-// a "Falsch!" remark names.
-struct LaterTaskKey {
     int task;
     const char* choices[3];
     std::vector<int> right;
     const char* solution;
 };
 
-const LaterTaskKey kLaterKeys[] = {
+const TaskKey kKeys[] = {
+    {1, {"Parallelschaltung", "verzweigter Stromkreis", "Reihenschaltung"}, {2}, "Reihenschaltung"},
+    {2, {"Parallelschaltung", "unverzweigter Stromkreis", "Reihenschaltung"}, {0}, "Parallelschaltung"},
+    {3, {"Gesamtspannung Uges", "Gesamtstromstärke Iges", "nichts – Schaltfehler"}, {2}, "fehlerhaft"},
+    {4,
+     {"Gesamtspannung Uges", "Gesamtstromstärke Iges", "nichts – Schaltfehler"},
+     {0},
+     "Gesamtspannung Uges"},
+    {5,
+     {"Teilspannung U1 an R1", "Stromstärke I1 durch R1", "nichts – Schaltfehler"},
+     {0},
+     "Teilspannung U1"},
+    {6, {"Teilspannung U1 an R1", "Stromstärke I1 durch R1", "nichts – Schaltfehler"}, {2}, "fehlerhaft"},
+    {7,
+     {"Gesamtspannung Uges", "Gesamtstromstärke Iges", "nichts – Schaltfehler"},
+     {1},
+     "Gesamtstromstärke Iges"},
+    {8, {"Gesamtspannung Uges", "Gesamtstromstärke Iges", "nichts – Schaltfehler"}, {2}, "fehlerhaft"},
+    {9, {"Uges = U1 + U2", "Uges = U1 = U2", "Uges + U1 = U2"}, {0}, "Uges = U1 + U2"},
+    {10, {"U1 = 11 V", "U1 = 241 V", "U1 = 219 V"}, {2}, "U1 = 219 V"},
+    {11, {"U1 = U2 = 42 V", "U1 = U2 = 21 V", "U1 = U2 = 84 V"}, {1}, "U1 = U2 = 21 V"},
+    {12, {"Iges = I1 + I2", "Iges = I1 = I2", "Iges + I1 = I2"}, {1}, "Iges = I1 = I2"},
+    {13, {"I2 = 240 mA", "I2 = 120 mA", "I2 = 60 mA"}, {1}, "I2 = 120 mA"},
+    {14, {"I1 = 50 mA", "I1 = 100 mA", "I1 = 200 mA"}, {1}, "I1 = 100 mA"},
+    {15, {"Iges = 0,6 A", "Iges = 1,2 A", "Iges = 0,3 A"}, {0}, "Iges = 0,6 A"},
+    {16, {"Stromstärke Iges", "Stromstärke I1", "nichts – Schaltfehler"}, {2}, "fehlerhaft"},
+    {17, {"Stromstärke Iges", "Stromstärke I1", "nichts – Schaltfehler"}, {0}, "Gesamtstromstärke Iges"},
+    {18, {"Stromstärke Iges", "Stromstärke I1", "Stromstärke I2"}, {1}, "Stromstärke I1"},
+    {19, {"Stromstärke Iges", "Stromstärke I2", "nichts – Schaltfehler"}, {2}, "fehlerhaft"},
+    {20, {"Stromstärke I1", "Stromstärke I2", "nichts – Schaltfehler"}, {1}, "Stromstärke I2"},
     {21,
      {"Messgerät 1 erzeugt einen Kurzschluss. Es muss ein Spannungsmesser sein.",
       "Messgerät 2 erzeugt einen Kurzschluss. Es muss ein Spannungsmesser sein.",
@@ -256,30 +143,32 @@ const LaterTaskKey kLaterKeys[] = {
     {40, {"größer als", "genauso groß wie", "kleiner als"}, {0}, "größer als jeder Teilwiderstand"},
 };
 
-// The question pictures of pages 5 to 8 count the tasks on from 21; each choice says what the key
-// says; an option's remark begins "Richtig!" exactly for the keyed options (task 29's says that the
-// answer is right for whoever knows one of its laws), as the page's row calls it; a "Falsch!"
-// remark ends with a "Richtig ist:" line that names the right answer.
-TEST(FimboBContent, LaterPagesJudgeEachOptionAsTheKeySays) {
+// The question pictures count the tasks through the course; each choice says what the key says; an option's
+// remark begins "Richtig!" exactly for the keyed options (task 29's says that the answer is right for whoever
+// knows one of its laws), as the page's row calls it; a "Falsch!" remark ends with a "Richtig ist:" line that
+// names the right answer.
+TEST(FimboBContent, EachRemarkJudgesItsOptionsAsTheKeySays) {
     const auto& set = circuits::exercisePages();
     int checked = 0;
     for (const auto& row : set.rows) {
-        if (row.page < 5) continue;
         const QString window = set.windowName(row.page);
         for (int t = 0; t < int(row.tasks.size()); ++t) {
             const int number = (row.page - 1) * 5 + t + 1;
             SCOPED_TRACE(QString("task %1").arg(number).toStdString());
-            const LaterTaskKey& key = kLaterKeys[number - 21];
+            const TaskKey& key = kKeys[number - 1];
             ASSERT_EQ(key.task, number);
-            const QStringList question = lines(picture(window + QString("/Image1_%1").arg(t)));
+            const QStringList question =
+                support::content::linesFromTop(picture(window + QString("/Image1_%1").arg(t)));
             ASSERT_FALSE(question.isEmpty());
             EXPECT_EQ(question.first().toStdString(), QString("Aufgabe %1:").arg(number).toStdString());
             ASSERT_EQ(row.tasks[t].options.size(), 3u);
             for (int i = 0; i < 3; ++i) {
-                const QStringList choice = lines(picture(window + QString("/Image%1_%2").arg(3 + t).arg(i)));
+                const QStringList choice = support::content::linesFromTop(
+                    picture(window + QString("/Image%1_%2").arg(3 + t).arg(i)));
                 EXPECT_EQ(choice.join(' ').toStdString(), key.choices[i]) << "choice " << i;
                 const int r = kinds::remarkFor(row, t, i);
-                const QStringList text = lines(picture(window + QString("/Image2_%1").arg(r)));
+                const QStringList text =
+                    support::content::linesFromTop(picture(window + QString("/Image2_%1").arg(r)));
                 ASSERT_GE(text.size(), 2) << "remark " << r;
                 const bool right = std::find(key.right.begin(), key.right.end(), i) != key.right.end();
                 const bool onCondition = right && number == 29;
@@ -302,20 +191,19 @@ TEST(FimboBContent, LaterPagesJudgeEachOptionAsTheKeySays) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 20);
+    EXPECT_EQ(checked, 40);
 }
 
-// On pages 5 to 8, whose answer frames differ from task to task: a question picture lies left of
-// its answer frame and above the remarks; a choice's text stays inside its frame and above the
-// next option; a remark lies inside its backdrop, which ends above the button row, left of the
-// button explanation and, where an answer frame reaches down beside it, left of that frame.
-TEST(FimboBContent, LaterPagesKeepQuestionsChoicesAndRemarksApart) {
+// On every page, whose answer frames differ from task to task on pages 5 to 8: a question picture lies left
+// of its answer frame and above the remarks; a choice's text stays inside its frame and above the next
+// option; a remark lies inside its backdrop, which ends above the button row, left of the button explanation
+// and, where an answer frame reaches down beside it, left of that frame.
+TEST(FimboBContent, QuestionsChoicesAndRemarksKeepOutOfEachOthersWay) {
     const auto& set = circuits::exercisePages();
     const double buttonRow = 7200 / 15.0;
     const double explanationLeft = 7440 / 15.0;
     const double remarkTop = 4680 / 15.0;
     for (const auto& row : set.rows) {
-        if (row.page < 5) continue;
         const QString window = set.windowName(row.page);
         Harness h = support::fimbob();
         support::openFimbo(h, QString::number(row.page + 3));
@@ -335,7 +223,7 @@ TEST(FimboBContent, LaterPagesKeepQuestionsChoicesAndRemarksApart) {
             for (int i = 0; i < 3; ++i) {
                 const QString name = QString("%1.Image%2(%3)").arg(window).arg(3 + t).arg(i);
                 const QRectF place = px(task.choices->places[i]);
-                const double end = i < 2 ? task.optionPlaces[i + 1].top / 15.0 : box.height / 15.0;
+                const double end = i < 2 ? task.optionPlaces[i + 1].top / 15.0 : box.height / 15.0 - 4;
                 const Picture choice = picture(window + QString("/Image%1_%2").arg(3 + t).arg(i));
                 EXPECT_LE(place.left() + choice.size.width(), box.width / 15.0 - 8) << name.toStdString();
                 for (const auto& item : choice.items)
@@ -376,7 +264,7 @@ TEST(FimboBContent, FinalTestFiguresFillTheirBoxesAndTask8ShowsItsCurrents) {
     for (int i = 0; i < 3; ++i) {
         const QRectF place = px(h.control(QString("Fimbo9.Image3(%1)").arg(i)).rect());
         const Picture symbol = picture(QString("Fimbo9/Image3_%1").arg(i));
-        EXPECT_EQ(lines(symbol), QStringList{currents[i]}) << i;
+        EXPECT_EQ(support::content::linesFromTop(symbol), QStringList{currents[i]}) << i;
         EXPECT_LE(symbol.size.width(), place.width()) << i;
         EXPECT_LE(symbol.size.height(), place.height()) << i;
     }
