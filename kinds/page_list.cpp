@@ -1,10 +1,27 @@
 #include "page_list.h"
 
 #include "forms/palette.h"
+#include "shell/param_rows.h"
+
+#include <string>
 
 using namespace forms;
 
 namespace kinds {
+
+std::vector<PageListRow> fivesPageList(int firstIndex, int pages, const char* word, const char* prefix) {
+    using std::to_string;
+    std::vector<PageListRow> out;
+    for (int k = 0; k <= pages; ++k) {
+        const std::string page = "Seite " + to_string(k + 1);
+        const int last = 5 * k + 5;
+        const std::string caption = k < pages ? page + " (" + word + " " + to_string(5 * k + 1) + " - " +
+                                                    (last < 10 ? " " : "") + to_string(last) + ")"
+                                              : page + " (Abschlusstest)";
+        out.push_back({firstIndex + k, shell::keep(caption), shell::keep(prefix + to_string(k + 1))});
+    }
+    return out;
+}
 
 PageList::PageList(shell::CoursePage& page, shell::CourseProgram& program, const PageListSpec& rows)
     : page_(page), program_(program), spec_(rows) {}

@@ -17,6 +17,11 @@ struct PageListRow {
     int top = -1;  // -1: from its index; rows below a two-line row stand lower
 };
 
+// The rows of a list over `pages` pages of five tasks each and the final test after them, the
+// first at `firstIndex`: "Seite 1 (<word> 1 -  5)", "Seite 2 (<word> 6 - 10)", ...,
+// "Seite <pages + 1> (Abschlusstest)"; row k opens <prefix><k + 1>.
+std::vector<PageListRow> fivesPageList(int firstIndex, int pages, const char* word, const char* prefix);
+
 // The page list "Wo bin ich?" (`Seitenliste`): a frame of clickable rows over a backdrop, with a
 // marker beside the row of the page itself and a close button. The same rows stand on every page
 // of a course; only the marker's row differs.

@@ -15,14 +15,9 @@ namespace {
 // The page list: nine rows from `Label2(3)`, one for each page and the final test.
 PageListSpec pageList() {
     PageListSpec s{.frame = "Frame2", .rowList = {}};
-    const char* captions[] = {
-        "Seite 1 (Aufg. 1 -  5)",  "Seite 2 (Aufg. 6 - 10)",  "Seite 3 (Aufg. 11 - 15)",
-        "Seite 4 (Aufg. 16 - 20)", "Seite 5 (Aufg. 21 - 25)", "Seite 6 (Aufg. 26 - 30)",
-        "Seite 7 (Aufg. 31 - 35)", "Seite 8 (Aufg. 36 - 40)", "Seite 9 (Abschlusstest)"};
-    const char* opens[] = {"Fimbo1", "Fimbo2", "Fimbo3", "Fimbo4", "Fimbo5",
-                           "Fimbo6", "Fimbo7", "Fimbo8", "Fimbo9"};
-    for (int i = 3; i <= 11; ++i)
-        s.rowList.push_back({i, captions[i - 3], opens[i - 3], 1, 360 + 240 * (i - 3)});
+    s.rowList = fivesPageList(3, 8, "Aufg.", "Fimbo");
+    for (PageListRow& row : s.rowList)
+        row.top = 360 + 240 * (row.index - 3);
     s.rowWidth = 2040;
     s.hintPlace = {120, 2640, 2295, 435};
     s.closePlace = {1200, 3120, 1095, 315};
