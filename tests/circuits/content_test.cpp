@@ -46,17 +46,7 @@ TEST(FimboBContent, EveryPageAndShellWindowHasItsPictures) {
     QStringList keys = {"Steuererklaerung",     "Start/Image2",   "Start/Image4",
                         "Steuerzentrum/Image1", "Fimbo50/Image1", "Fimbo50/Image2",
                         "ArbWei/Image1",        "Autor/Image1",   "Voraus/Image1"};
-    const auto& set = circuits::exercisePages();
-    for (const auto& row : set.rows) {
-        const QString window = set.windowName(row.page);
-        for (int t = 0; t < int(row.tasks.size()); ++t) {
-            keys << window + QString("/Image1_%1").arg(t);
-            for (int i = 0; i < 3; ++i)
-                keys << window + QString("/Image%1_%2").arg(3 + t).arg(i);
-        }
-        for (int r = 0; r < int(row.remarks.size()); ++r)
-            keys << window + QString("/Image2_%1").arg(r);
-    }
+    keys << support::content::exercisePictureKeys(circuits::exercisePages());
     for (const QString& key : keys)
         EXPECT_TRUE(picture(key).valid) << key.toStdString();
 }

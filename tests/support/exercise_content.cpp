@@ -31,6 +31,22 @@ QRectF px(const forms::Rect& r) {
     return QRectF(r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0);
 }
 
+QStringList exercisePictureKeys(const kinds::ExercisePageSet& set) {
+    QStringList keys;
+    for (const auto& row : set.rows) {
+        const QString window = set.windowName(row.page);
+        for (int t = 0; t < int(row.tasks.size()); ++t) {
+            keys << window + QString("/Image1_%1").arg(t);
+            if (const auto& choices = row.tasks[t].choices)
+                for (int i = 0; i < int(choices->places.size()); ++i)
+                    keys << QString("%1/%2_%3").arg(window, QString::fromUtf8(choices->array)).arg(i);
+        }
+        for (int r = 0; r < int(row.remarks.size()); ++r)
+            keys << window + QString("/Image2_%1").arg(r);
+    }
+    return keys;
+}
+
 QStringList remarkFaults(const kinds::ExercisePageSet& set, const QString& pictures,
                          std::span<const ExerciseKey> keys, const RemarkRules& rules, int& tasks) {
     QStringList faults;

@@ -18,6 +18,10 @@ QStringList linesFromTop(const Picture& p);
 // A place in twips as pixels.
 QRectF px(const forms::Rect& r);
 
+// The pictures of every exercise page of a set, as "<Window>/<Control>_<index>": each task's
+// question and choice pictures and each remark.
+QStringList exercisePictureKeys(const kinds::ExercisePageSet& set);
+
 // One task's key: the options that are right and a text of its solution.
 struct ExerciseKey {
     int page;

@@ -52,30 +52,18 @@ TEST(Wexal1BContent, EveryWindowHasItsPictures) {
                         "WexalURZ2/Image1",    "Start/Image2",          "Start/Image4",   "Wexal50/Image1",
                         "Wexal50/Image2",      "ArbWei/Image1",         "Autor/Image1",   "Voraus/Image1",
                         "Steuerzentrum/Image1"};
-    for (const char* choices : {"Wexal9/Image4", "Wexal9/Image5", "Wexal9/Image6"})
-        for (int j = 0; j < 4; ++j)
-            keys << QString("%1_%2").arg(choices).arg(j);
-    for (int j = 0; j < 5; ++j)
-        keys << QString("Wexal10/Image5_%1").arg(j);
     keys << "Wexal9/Image11_0"
          << "Wexal9/Image11_1"
          << "Wexal9/Image11_2"
          << "Wexal10/Image11_0";
     for (const auto& info : units1::infoPages().rows)
         keys << QString::fromUtf8(info.content) + "/Image1";
-    const auto& set = units1::exercisePages();
-    for (const auto& row : set.rows) {
-        for (int t = 0; t < int(row.tasks.size()); ++t)
-            keys << set.windowName(row.page) + QString("/Image1_%1").arg(t);
-        for (int r = 0; r < int(row.remarks.size()); ++r)
-            keys << set.windowName(row.page) + QString("/Image2_%1").arg(r);
-    }
+    keys << support::content::exercisePictureKeys(units1::exercisePages());
     for (const QString& key : keys)
         EXPECT_TRUE(picture(key).valid) << key.toStdString();
 }
 
 // Per task: the options that are right and the value of its solution.
-
 const ExerciseKey kKeys[] = {
     {4, 0, {2}, "65,2 dm"},
     {4, 1, {1}, "2,24 cm"},

@@ -45,20 +45,13 @@ TEST(Wexal2BContent, EveryWindowHasItsPictures) {
                         "Voraus/Image1",     "Steuerzentrum/Image1"};
     for (const auto& info : units2::infoPages().rows)
         keys << QString::fromUtf8(info.content) + "/Image1";
-    const auto& set = units2::exercisePages();
-    for (const auto& row : set.rows) {
-        for (int t = 0; t < int(row.tasks.size()); ++t)
-            keys << set.windowName(row.page) + QString("/Image1_%1").arg(t);
-        for (int r = 0; r < int(row.remarks.size()); ++r)
-            keys << set.windowName(row.page) + QString("/Image2_%1").arg(r);
-    }
+    keys << support::content::exercisePictureKeys(units2::exercisePages());
     for (const QString& key : keys)
         EXPECT_TRUE(picture(key).valid) << key.toStdString();
 }
 
 // Per task: its number in the course, the options that are right and the value of its solution,
 // which every remark of the task shows.
-
 const ExerciseKey kKeys[] = {
     {4, 0, {2}, "2 500 N"},    {4, 1, {1}, "69 MN"},        {4, 2, {0}, "0,583 kN"},
     {4, 3, {4}, "0,007 2 MN"}, {4, 4, {2}, "50 N"},         {5, 0, {1}, "13,89 m/s"},

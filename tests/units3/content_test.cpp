@@ -41,20 +41,13 @@ TEST(Wexal3BContent, EveryWindowHasItsPictures) {
                         "Voraus/Image1",     "Steuerzentrum/Image1"};
     for (const auto& info : units3::infoPages().rows)
         keys << QString::fromUtf8(info.content) + "/Image1";
-    const auto& set = units3::exercisePages();
-    for (const auto& row : set.rows) {
-        for (int t = 0; t < int(row.tasks.size()); ++t)
-            keys << set.windowName(row.page) + QString("/Image1_%1").arg(t);
-        for (int r = 0; r < int(row.remarks.size()); ++r)
-            keys << set.windowName(row.page) + QString("/Image2_%1").arg(r);
-    }
+    keys << support::content::exercisePictureKeys(units3::exercisePages());
     for (const QString& key : keys)
         EXPECT_TRUE(picture(key).valid) << key.toStdString();
 }
 
 // Per task: its number in the course, the options that are right and the value of its solution,
 // which every remark of the task shows.
-
 const ExerciseKey kKeys[] = {
     {4, 0, {3}, "43 500 mV"},   {4, 1, {0}, "3,5 V"},      {4, 2, {4}, "13 000 V"},
     {4, 3, {0, 1}, "0,040 kV"}, {4, 4, {3}, "50 000 mV"},  {5, 0, {1}, "5 mA"},
