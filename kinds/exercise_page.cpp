@@ -59,17 +59,18 @@ void ExercisePage::design() {
 
     const QString explanationPicture = QString::fromUtf8(p_.params().assetFolder) + "/Steuererklaerung";
     const bool explained = row_.timedExplanation.has_value();
+    // An image or a picture box; shown at the start where a timer hides it.
+    auto showExplanation = [&](auto& c) {
+        c.picture = explanationPicture;
+        c.role = "Erklärung der Steuerbuttons";
+        c.setVisible(explained);
+    };
     if (row_.explanationIsBox) {
         auto& box = add<PictureBox>(row_.explanationImage, row_.explanation);
-        box.picture = explanationPicture;
-        box.role = "Erklärung der Steuerbuttons";
         box.tabStop = false;
-        box.setVisible(explained);
+        showExplanation(box);
     } else {
-        auto& explanation = add<Image>(row_.explanationImage, row_.explanation);
-        explanation.picture = explanationPicture;
-        explanation.role = "Erklärung der Steuerbuttons";
-        explanation.setVisible(explained);
+        showExplanation(add<Image>(row_.explanationImage, row_.explanation));
     }
     if (explained) {
         chrome_.addButtonHint("Label8", row_.timedExplanation->hint);

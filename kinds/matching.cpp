@@ -57,7 +57,7 @@ void Matching::design() {
         b.border = false;
         const auto& left = spec_.leftAlignedBlanks;
         b.alignment = std::find(left.begin(), left.end(), k) != left.end() ? Align::Left : Align::Center;
-        b.multiLine = group(k) != nullptr;
+        b.multiLine = placing_.group(k) != nullptr;
         b.setBackColor(palette::kWhite);
         b.setForeColor(palette::kRed);
         b.setFont(spec_.font);
@@ -105,12 +105,6 @@ void Matching::design() {
 
 void Matching::Form_Load() {
     placing_.reset();
-}
-
-const MatchingGroup* Matching::group(int k) const {
-    for (const MatchingGroup& g : spec_.groups)
-        if (g.blank == k) return &g;
-    return nullptr;
 }
 
 // Typing never leaves text behind; a placed word is no typed text and stays, so a learner who

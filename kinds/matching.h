@@ -25,7 +25,6 @@ class Matching : public forms::Form {
   private:
     forms::TextBox& blank(int k) { return ctl<forms::TextBox>("Text1", k); }
     void blankKeyUp(int k);
-    const MatchingGroup* group(int k) const;
 
     shell::CourseProgram& p_;
     const MatchingSpec& spec_;

@@ -132,13 +132,13 @@ void QuestionPage::design() {
     instruction.setFont({"Arial", 9.75});
     if (l.instructionCentred) instruction.alignment = Align::Center;
 
-    auto panel = [&](const char* name, const Rect& r) {
+    auto panel = [&](const char* name, const Rect& r, std::uint32_t color) {
         auto& s = add<Shape>(name, r);
         s.filled = true;
-        s.fillColor = o.panelColor;
-        s.borderColor = o.panelColor;
+        s.fillColor = color;
+        s.borderColor = color;
     };
-    panel("Shape3", l.tooFast);
+    panel("Shape3", l.tooFast, o.panelColor);
     auto heading = [&](const char* name, const Rect& r, const QString& text, int index = -1) {
         auto& label = add<Label>(name, r, index);
         label.setCaption(text);
@@ -158,13 +158,8 @@ void QuestionPage::design() {
     points.setFont({"Arial", 12, true});
     auto& border = add<Shape>("Shape4", {120, 120, 11750, 7725});
     border.borderColor = palette::kWhite;
-    panel("Shape1", {1680, o.questionPanelTop, 7335, 2175});
-    if (l.questionAreaColor) {
-        auto& area = ctl<Shape>("Shape1");
-        area.fillColor = *l.questionAreaColor;
-        area.borderColor = *l.questionAreaColor;
-    }
-    panel("Shape2", {1680, 2880, 7335, 1935});
+    panel("Shape1", {1680, o.questionPanelTop, 7335, 2175}, l.questionAreaColor.value_or(o.panelColor));
+    panel("Shape2", {1680, 2880, 7335, 1935}, o.panelColor);
 
     auto& lock = add<Timer>("Timer1", {});
     lock.Tick = [this] { unlockNavigation(); };

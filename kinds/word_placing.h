@@ -47,10 +47,11 @@ class WordPlacing {
     void blankClick(int k);
     void hideNotices();
     bool placed(int k) const { return placed_[std::size_t(k)]; }
+    // The group of words that blank k takes together; nullptr for a blank of one word.
+    const MatchingGroup* group(int k) const;
 
   private:
     forms::TextBox& blank(int k) { return form_.ctl<forms::TextBox>("Text1", k); }
-    const MatchingGroup* group(int k) const;
     void place(int k, const QString& text);
 
     forms::Form& form_;
