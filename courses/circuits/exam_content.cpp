@@ -112,7 +112,7 @@ kinds::TenTaskTest makeFinalTest() {
     t.look.titleLeft = 2520;
     t.look.frameLeft = 480;
     t.look.frameWidth = 6975;
-    t.look.instruction = {7560, 5880, 4095, 795};
+    t.look.instruction = {7680, 5880, 3975, 795};
     t.look.explanation = {7560, 4800, 4125, 2415};
     t.look.buttonHint = {7560, 6720, 4215, 540};
     t.look.quitFrame = {8160, 480, 3375, 2775};

@@ -63,6 +63,9 @@ kinds::TenTaskTest makeFinalTest() {
     t.look.frameLeft = 480;
     t.look.frameWidth = 6975;
     t.look.instruction = {7560, 5820, 4095, 795};
+    t.look.instructionText =
+        forms::spaced(forms::spaced("  Überlege und rechne und klicke dann die", 10, "richtige Lösung an."),
+                      41, "Überlege bei falscher Lösung noch einmal.");
     t.look.explanation = {7500, 4800, 4140, 2490};
     t.look.buttonHint = {7560, 6720, 4215, 540};
     t.look.quitFrame = {8160, 480, 3375, 2775};

@@ -66,6 +66,7 @@ kinds::TenTaskTest makeFinalTest() {
     t.startLines.carryOn = {shell::StartLine::AbbrAufg};
     t.look.frameLeft = 480;
     t.look.frameWidth = 6975;
+    t.look.instruction = {7680, 5820, 3975, 795};
     t.look.explanation = {7530, 5220, 4140, 1950};
     t.look.buttonHint = {7560, 6720, 4215, 540};
     t.look.quitQuestion = "Label19";
