@@ -164,7 +164,12 @@ Picture readPicture(const QString& path) {
                 last->text += text;
                 last->sizes << a.value("font-size").toDouble();
             } else {
-                pic.items.push_back({box, text, false, {a.value("font-size").toDouble()}});
+                pic.items.push_back({box,
+                                     text,
+                                     false,
+                                     {a.value("font-size").toDouble()},
+                                     a.value("fill").toString(),
+                                     a.value("font-weight") == QLatin1String("bold")});
             }
             lastText = box;
             afterText = true;

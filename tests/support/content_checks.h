@@ -21,6 +21,8 @@ struct Item {
     QString text; // the line, or "figure <file>"
     bool figure = false;
     QList<double> sizes{}; // font sizes of its pieces, px
+    QString fill{};        // colour of its first piece, "#rrggbb"
+    bool bold = false;     // its first piece is bold
 };
 
 // A picture made by the picture tool: its size, its lines (pieces set next to each other, such

@@ -3,6 +3,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 
+#include <QColor>
 #include <algorithm>
 
 namespace support::content {
@@ -11,6 +12,19 @@ namespace {
 
 Picture pictureOf(const QString& pictures, const QString& window, const QString& control, int index) {
     return readPicture(QString("%1/%2/%3_%4.svg").arg(pictures, window, control).arg(index));
+}
+
+// The verdict heading of a remark, "Richtig!" and "Falsch!" alike, is bold and red.
+bool boldRed(const Item& line) {
+    const QColor c(line.fill);
+    return line.bold && c.isValid() && c.red() >= 0x80 && c.green() <= 0x40 && c.blue() <= 0x40;
+}
+
+const Item* topLine(const Picture& p) {
+    const Item* top = nullptr;
+    for (const auto& item : p.items)
+        if (!item.figure && (!top || item.box.top() < top->box.top())) top = &item;
+    return top;
 }
 
 } // namespace
@@ -71,7 +85,8 @@ QStringList remarkFaults(const kinds::ExercisePageSet& set, const QString& pictu
             for (int i = 0; i < options; ++i) {
                 const int r = kinds::remarkFor(row, t, i);
                 const QString at = QString("%1 option %2 remark %3").arg(where).arg(i).arg(r);
-                const QStringList text = linesFromTop(pictureOf(pictures, window, "Image2", r));
+                const Picture remark = pictureOf(pictures, window, "Image2", r);
+                const QStringList text = linesFromTop(remark);
                 if (text.isEmpty()) {
                     faults << at + ": no text";
                     continue;
@@ -85,6 +100,10 @@ QStringList remarkFaults(const kinds::ExercisePageSet& set, const QString& pictu
                                          : other ? text.first().startsWith("Wenn du")
                                                  : text.first() == "Richtig!";
                 if (!headingFits) faults << QString("%1: begins \"%2\"").arg(at, text.first());
+                const Item& heading = *topLine(remark);
+                if (wanted != kinds::RemarkKind::RightOnCondition && !boldRed(heading))
+                    faults << QString("%1: \"%2\" is drawn in %3%4, not bold red")
+                                  .arg(at, heading.text, heading.fill, heading.bold ? " bold" : "");
                 if (row.remarks[r].kind != wanted) faults << at + ": the row calls it otherwise";
                 const QString joined = text.join(' ');
                 const bool wantsSolution = rules.solutionInEveryRemark || right || joined.contains("Lösung:");

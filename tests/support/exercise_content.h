@@ -39,7 +39,7 @@ struct RemarkRules {
 };
 
 // Faults of the remarks of every exercise page against the keys: a remark begins "Richtig!"
-// exactly for the right options, "Falsch!" for the others, its kind in the row says the same, and
+// exactly for the right options, "Falsch!" for the others, either verdict bold and red, its kind in the row says the same, and
 // it gives the solution; the question pictures count the tasks from "Aufgabe 1:" on. `pictures`
 // is the course's picture folder (":/assets/units2"); `tasks` gets the number of tasks seen.
 QStringList remarkFaults(const kinds::ExercisePageSet& set, const QString& pictures,
