@@ -38,7 +38,7 @@ std::vector<kinds::TenTask> tasks() {
          {"Anomalie des Wassers", "großen spez. Wärmekapazität", "Wärmeausdehnung", "großen Dichte"},
          {1}},
         {"Aufgabe 6",
-         "In einem Hochofen wird Stahl hergestellt. Welcher Vorgang spielt sich dabei ab?",
+         "In einem Hochofen wird Roheisen hergestellt. Welcher Vorgang spielt sich dabei ab?",
          changesOfState,
          {1}},
         {"Aufgabe 7", "Bei welchem der folgenden Vorgänge wird Wärme frei?", changesOfState, {3}},

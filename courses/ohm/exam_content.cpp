@@ -32,7 +32,7 @@ std::vector<kinds::TenTask> tasks() {
         {"Aufgabe 6",
          "Warum gilt bei Halbleitern das ohmsche Gesetz nicht, wenn sich die Temperatur ändert? Bei "
          "Halbleitern ...",
-         {"ändert sich der Widerstand.", "bleibt der Widerstand konstant.", "gilt das ohmsche Gestz doch.",
+         {"ändert sich der Widerstand.", "bleibt der Widerstand konstant.", "gilt das ohmsche Gesetz doch.",
           "andere Antwort"},
          {0}},
         {"Aufgabe 7",
@@ -107,9 +107,6 @@ kinds::TenTaskTest makeFinalTest() {
     t.look.frameLeft = 480;
     t.look.frameWidth = 6975;
     t.look.instruction = {7680, 5820, 3975, 795};
-    t.look.instructionText =
-        forms::spaced(forms::spaced("  Überlege und rechne und klicke dann die", 8, "richtige Lösung an."),
-                      39, "Überlehge bei falscher Lösung noch einmal.");
     t.look.explanation = {7500, 5250, 4185, 1935};
     t.look.buttonHint = {7500, 6720, 4215, 540};
     t.look.quitFrame = {8160, 480, 3375, 2775};

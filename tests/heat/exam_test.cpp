@@ -38,7 +38,7 @@ const Task kTasks[10] = {
      "An der See wird es im Winter nicht so kalt wie im Binnenland. Woran liegt das?          Es liegt an "
      "der ...",
      "großen spez. Wärmekapazität"},
-    {21, "In einem Hochofen wird Stahl hergestellt. Welcher Vorgang spielt sich dabei ab?", "Schmelzen"},
+    {21, "In einem Hochofen wird Roheisen hergestellt. Welcher Vorgang spielt sich dabei ab?", "Schmelzen"},
     {27, "Bei welchem der folgenden Vorgänge wird Wärme frei?", "Kondensieren"},
     {28, "Wie kommt Wärme von der Sonne zur Erde?", "durch Wärmestrahlung"},
     {34, "Bei welchem Verbrennungsmotor wird im   2. Takt Luft verdichtet?", "Dieselmotor"},

@@ -35,7 +35,7 @@ const Task kTasks[10] = {
      {17}},
     {"Warum gilt bei Halbleitern das ohmsche Gesetz nicht, wenn sich die Temperatur ändert? Bei Halbleitern "
      "...",
-     {"ändert sich der Widerstand.", "bleibt der Widerstand konstant.", "gilt das ohmsche Gestz doch.",
+     {"ändert sich der Widerstand.", "bleibt der Widerstand konstant.", "gilt das ohmsche Gesetz doch.",
       "andere Antwort"},
      {20}},
     {"I = 60 mA; R = 20 Ohm                              Berechne U.",
@@ -90,7 +90,7 @@ TEST(PeldaFinalTest, CaptionsVerdictsAndSquaresOfEveryOption) {
               "Das ohmsche Gesetz -  Abschlusstest" + QString(105, ' ') + "Seite 7");
     EXPECT_EQ(h.caption("Ohm7.Label17"), "  Überlege und rechne und klicke dann die" + QString(8, ' ') +
                                              "richtige Lösung an." + QString(39, ' ') +
-                                             "Überlehge bei falscher Lösung noch einmal.");
+                                             "Überlege bei falscher Lösung noch einmal.");
     for (int t = 0; t < 10; ++t) {
         SCOPED_TRACE(t + 1);
         EXPECT_EQ(h.caption(QString("Ohm7.Label2(%1)").arg(t)), QString::fromUtf8(kTasks[t].text));
