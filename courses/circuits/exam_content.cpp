@@ -16,7 +16,8 @@ kinds::TenTask task(int n, const char* text, std::array<const char*, 4> options,
         t.options[k] = QString::fromUtf8(options[k]);
     // Tasks 1 to 5 leave room for the figure beside them; the figures of tasks 6 to 10 stand lower.
     t.optionLeft = n <= 5 ? 3240 : 3720;
-    t.optionWidth = 6300 - t.optionLeft; // ends before the verdict word
+    t.verdictLeft = 6240;
+    t.optionWidth = t.verdictLeft - t.optionLeft; // ends before the verdict word
     t.textPlace = {120, 360, t.optionLeft - 180, 855};
     return t;
 }
