@@ -134,6 +134,7 @@ kinds::QuestionPageSet makePages() {
     set.options.questionPanelTop = 600;
     set.options.instructionTop = 4980;
     set.options.layout.questionAreaColor = 0x00404000;
+    set.options.layout.questionTitleIndex = 0; // "Frage:" is `Label2(0)`
     set.pageList = {.frame = "Frame2",
                     .backdrop = "Shape6",
                     .rows = "Label11",
