@@ -49,6 +49,8 @@ PageListPlace listPlace(int row, int markerTop) {
     return {.frameLeft = 9000, .frameTop = 480, .markerRow = row, .markerLeft = 2160, .markerTop = markerTop};
 }
 
+// The button explanation of the info pages, the same on all three.
+const forms::Rect kInfoExplanation{9240, 4440, 2490, 2670};
 const InfoPageSet kInfoPages{"Wexal",
                              &kInfoChrome,
                              {
@@ -62,6 +64,7 @@ const InfoPageSet kInfoPages{"Wexal",
                                   .disabledItem = "mnuPr",
                                   .list = listPlace(0, 390),
                                   .firstPage = true,
+                                  .explanation = kInfoExplanation,
                                   .clientHeight = 8355,
                                   .border = {120, 90, 11750, 7725}},
                                  {.page = 2,
@@ -72,7 +75,8 @@ const InfoPageSet kInfoPages{"Wexal",
                                   .content = "WexalURZ1",
                                   .contentPlace = {1320, 720, 9060, 5760},
                                   .disabledItem = "mnuURZ1",
-                                  .list = listPlace(1, 630)},
+                                  .list = listPlace(1, 630),
+                                  .explanation = kInfoExplanation},
                                  {.page = 3,
                                   .title = "Umrechnungszahlen",
                                   .captionBlanks = 81,
@@ -81,7 +85,8 @@ const InfoPageSet kInfoPages{"Wexal",
                                   .content = "WexalURZ2",
                                   .contentPlace = {840, 720, 10305, 4980},
                                   .disabledItem = "mnuURZ2",
-                                  .list = listPlace(2, 840)},
+                                  .list = listPlace(2, 840),
+                                  .explanation = kInfoExplanation},
                              }};
 
 using O = ExerciseOption;
