@@ -115,6 +115,7 @@ ExercisePageRow exercisePage(int page, const char* title, int blanks, const char
     r.list = listPlace(page - 1, markerTop);
     r.explanation = {7440, 4680, 4185, 2475};
     r.quitFrame = {8160, 480, 3375, 2775};
+    r.quitBackdropWidth = 3615;
     return r;
 }
 
