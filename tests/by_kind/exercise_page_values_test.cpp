@@ -27,6 +27,24 @@ TEST(ExercisePageValues, EachCourseShowsWhatItsOwnExercisePagesGive) {
         {"Wexal1B", "Wexal4.Frame10", Rect{8160, 480, 3375, 2775}},
         {"Wexal1B", "Wexal4.Picture10", Rect{8040, 360, 3615, 3015}},
         {"Wexal1B", "Wexal4.Frame2", Rect{9000, 480, 2535, 3975}},
+        // Wexal1B, pages 8 and 9: the quit frame and the page list stand 120 further left on page 8.
+        {"Wexal1B", "Wexal8.Shape6", Rect{120, 120, 11745, 7725}},
+        {"Wexal1B", "Wexal8.Shape1(0)", Rect{5040, 1680, 2535, 2775}},
+        {"Wexal1B", "Wexal8.Frame1(0)", Rect{5160, 1800, 2295, 2535}},
+        {"Wexal1B", "Wexal8.Image3", Rect{7440, 4680, 4185, 2475}},
+        {"Wexal1B", "Wexal8.Picture10", Rect{7920, 360, 3615, 3015}},
+        {"Wexal1B", "Wexal8.Frame10", Rect{8040, 480, 3375, 2775}},
+        {"Wexal1B", "Wexal8.Shape4", Rect{8760, 360, 2775, 4215}},
+        {"Wexal1B", "Wexal8.Frame2", Rect{8880, 480, 2535, 3975}},
+        {"Wexal1B", "Wexal9.Shape6", Rect{120, 120, 11750, 7725}},
+        {"Wexal1B", "Wexal9.Image1(0)", Rect{600, 1200, 9075, 4005}},
+        {"Wexal1B", "Wexal9.Picture10", Rect{8040, 360, 3615, 3015}},
+        {"Wexal1B", "Wexal9.Frame10", Rect{8160, 480, 3375, 2775}},
+        {"Wexal1B", "Wexal9.Shape4", Rect{8880, 360, 2775, 4215}},
+        {"Wexal1B", "Wexal9.Frame2", Rect{9000, 480, 2535, 3975}},
+        // Wexal1B, page 10: the explanation is `Image4`.
+        {"Wexal1B", "Wexal10.Image4", Rect{7440, 4680, 4185, 2475}},
+        {"Wexal1B", "Wexal10.Picture10", Rect{8040, 360, 3615, 3015}},
         // Wexal2B, page 4 and page 9.
         {"Wexal2B", "Wexal24.Label1", Rect{600, 600, 2535, 375}},
         {"Wexal2B", "Wexal24.Image1(0)", Rect{600, 1200, 9075, 2280}},
@@ -59,6 +77,9 @@ TEST(ExercisePageValues, EachCourseShowsWhatItsOwnExercisePagesGive) {
         {"Wexal3B", "Wexal34.Label3", Rect{240, 3360, 1920, 615}},
         {"Wexal3B", "Wexal34.Frame10", Rect{8040, 600, 3375, 2775}},
         {"Wexal3B", "Wexal34.Picture10", Rect{7920, 480, 3735, 3015}},
+        // Wexal3B, pages 7 and 10.
+        {"Wexal3B", "Wexal37.Image3", Rect{7440, 4680, 4215, 2505}},
+        {"Wexal3B", "Wexal310.Image3", Rect{7440, 4680, 4230, 2445}},
         // FimboB, page 1.
         {"FimboB", "Fimbo1.Label1", QPoint{600, 600}},
         {"FimboB", "Fimbo1.Label1", QString("Übungen")},
@@ -74,6 +95,13 @@ TEST(ExercisePageValues, EachCourseShowsWhatItsOwnExercisePagesGive) {
         {"FimboB", "Fimbo1.Frame10", Rect{8160, 360, 3375, 2775}},
         {"FimboB", "Fimbo1.Picture10", Rect{8040, 240, 3615, 3015}},
         {"FimboB", "Fimbo1.Frame2", Rect{480, 480, 2535, 3615}},
+        // FimboB, pages 2 and 5: the quit frame 120 lower; from page 5 on the explanation 60 higher.
+        {"FimboB", "Fimbo2.Picture1", Rect{7440, 4680, 4290, 2505}},
+        {"FimboB", "Fimbo2.Frame10", Rect{8160, 480, 3375, 2775}},
+        {"FimboB", "Fimbo2.Picture10", Rect{8040, 360, 3615, 3015}},
+        {"FimboB", "Fimbo5.Picture1", Rect{7440, 4620, 4290, 2505}},
+        {"FimboB", "Fimbo5.Shape6", Rect{120, 120, 11745, 7725}},
+        {"FimboB", "Fimbo5.Frame10", Rect{8160, 480, 3375, 2775}},
     };
     support::expectCourseValues(values);
 }
