@@ -153,6 +153,21 @@ TEST(SorviContent, RemarksMatchTheAnswerKey) {
     }
 }
 
+// Question 9 counts both the ion (A) and the electron (B) as the particle that ionises; each
+// remark tells that mostly the electrons do it, so that neither answer is learnt as the whole truth.
+TEST(SorviContent, BothRightRemarksOfQuestion9SayThatMostlyElectronsIonise) {
+    for (const QString name : {"Image3_9", "Image3_10"}) {
+        const Picture remark = picture("Lei2", name);
+        QStringList text;
+        for (const Item* line : lines(remark))
+            text << line->text;
+        ASSERT_FALSE(text.isEmpty()) << name.toStdString();
+        EXPECT_EQ(text.first(), "Richtig!") << name.toStdString();
+        const QString said = text.join(' ');
+        EXPECT_TRUE(said.contains("die Elektronen die Stoßionisation aus")) << said.toStdString();
+    }
+}
+
 // On the first two pages a wrong-answer remark names the retry button in its closing line; from
 // page 3 on it asks for another answer alone.
 TEST(SorviContent, ClosingLinesNameTheRetryButtonOnTheFirstTwoPages) {

@@ -70,6 +70,18 @@ TEST(LanturContent, EveryBlankLiesInItsGap) {
     }
 }
 
+// The text of page 2 never names the tyres' material, the word of its blank 8, outside that blank,
+// so the sentence after the blank does not give it away.
+TEST(LanturContent, Reib2NamesGummiOnlyInItsBlank) {
+    const auto picture = support::content::readPicture(":/assets/friction/Reib2/Image1.svg");
+    ASSERT_TRUE(picture.valid);
+    QStringList lines;
+    for (const auto& item : picture.items)
+        lines << item.text;
+    EXPECT_TRUE(lines.join(' ').contains("Die Reifen sind aus")) << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.join(' ').contains("Gummi", Qt::CaseInsensitive)) << lines.join('\n').toStdString();
+}
+
 // Not a check: saves pictures of both fill-in pages empty, half and fully filled and with each
 // notice, of the final test and of the shell's windows (the folder in LP_SHOTS, /tmp/lantur-pages
 // by default). Run with --gtest_also_run_disabled_tests --gtest_filter='*PageShots'.

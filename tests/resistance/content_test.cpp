@@ -40,6 +40,17 @@ TEST(NurboContent, EveryPictureIsThere) {
     support::expectNoFaults(count.cut);
 }
 
+// Question 16 asks what the A on the wire stands for; it calls the A a symbol of a quantity
+// ("Formelzeichen"), so that it is not taken for the answer letter A.
+TEST(NurboContent, Question16AsksForTheFormelzeichenA) {
+    const auto question = support::content::readPicture(":/assets/resistance/Wid4/Image1_0.svg");
+    ASSERT_TRUE(question.valid);
+    QStringList text;
+    for (const auto& line : question.items)
+        text << line.text;
+    EXPECT_EQ(text.join(' '), "Im Bild rechts siehst du einen Draht. Was bedeutet dort das Formelzeichen A?");
+}
+
 // Not a check: saves a picture of every question page with each question, its choices, every
 // remark and figure shown, and of the fact sheets (the folder in LP_SHOTS, /tmp/nurbo-pages by
 // default). Run with --gtest_also_run_disabled_tests --gtest_filter='*PageShots'.
