@@ -67,6 +67,15 @@ TEST(ExercisePageValues, EachCourseShowsWhatItsOwnExercisePagesGive) {
         {"Wexal2B", "Wexal29.Frame10", Rect{8040, 600, 3375, 2775}},
         {"Wexal2B", "Wexal29.Picture10", Rect{7920, 480, 3735, 3015}},
         {"Wexal2B", "Wexal29.Frame2", Rect{8040, 600, 3495, 4095}},
+        // Wexal2B, page 10: a narrower window, the quit frame and page list 120 further left.
+        {"Wexal2B", "Wexal210.Shape6", Rect{120, 120, 11745, 7725}},
+        {"Wexal2B", "Wexal210.Image4", Rect{7440, 4680, 4230, 2445}},
+        {"Wexal2B", "Wexal210.Frame10", Rect{7920, 600, 3375, 2775}},
+        {"Wexal2B", "Wexal210.Picture10", Rect{7800, 480, 3735, 3015}},
+        {"Wexal2B", "Wexal210.Frame2", Rect{7920, 600, 3495, 4095}},
+        {"Wexal2B", "Wexal210.Shape4", Rect{7800, 480, 3735, 4335}},
+        {"Wexal2B", "Wexal27.Image3", Rect{7440, 4680, 4230, 2445}},
+        {"Wexal2B", "Wexal27.Frame10", Rect{8040, 600, 3375, 2775}},
         // Wexal3B, page 4: the kind of unit conversion part 2 with its own explanation.
         {"Wexal3B", "Wexal34.Label1", Rect{600, 600, 2535, 375}},
         {"Wexal3B", "Wexal34.Frame1(0)", Rect{5160, 1800, 2295, 2895}},

@@ -26,6 +26,18 @@ TEST(QuestionPageValues, EachCourseShowsWhatItsOwnQuestionPageGives) {
         {"Nurbo", "Wid1.Image4", Rect{7320, 4800, 4365, 2430}},
         {"Nurbo", "Wid1.Label12", Rect{7440, 6600, 4335, 540}},
         {"Nurbo", "Wid1.Command5", Rect{7440, 7320, 855, 375}},
+        {"Nurbo", "Wid1.Label5", Rect{240, 5460, 1335, 855}},
+        {"Nurbo", "Wid1.Label6", Rect{240, 6960, 1095, 375}},
+        {"Nurbo", "Wid1.Label9", Rect{240, 7320, 1335, 300}},
+        {"Nurbo", "Wid1.Command3", Rect{8400, 7320, 735, 375}},
+        {"Nurbo", "Wid1.Command2", Rect{9240, 7305, 735, 390}},
+        {"Nurbo", "Wid1.Frame10", Rect{8160, 480, 3375, 2775}},
+        {"Nurbo", "Wid1.Picture10", Rect{8040, 360, 3615, 3015}},
+        // Its pages 2 and 3: "<<" level with the other buttons, the wrong-answer sign elsewhere.
+        {"Nurbo", "Wid2.Command2", QPoint{9240, 7320}},
+        {"Nurbo", "Wid2.Image3(20)", Rect{7920, 6540, 555, 390}},
+        {"Nurbo", "Wid3.Command2", QPoint{9240, 7320}},
+        {"Nurbo", "Wid3.Image3(20)", Rect{7920, 6420, 555, 390}},
         // Pelda, Ohm's law.
         {"Pelda", "Ohm1.Label2(0)", Rect{360, 960, 1095, 495}},
         {"Pelda", "Ohm1.Label2(0)", QString("Frage:")},
