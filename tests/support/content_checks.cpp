@@ -145,6 +145,7 @@ Picture readPicture(const QString& path) {
         if (xml.name() == QLatin1String("svg") && !pic.valid) {
             pic.valid = true;
             pic.size = QSizeF(a.value("width").toDouble(), a.value("height").toDouble());
+            pic.explains = a.value("data-explains").toString().split(' ', Qt::SkipEmptyParts);
         } else if (xml.name() == QLatin1String("g") && a.hasAttribute("data-box")) {
             const auto v = a.value("data-box").toString().split(' ', Qt::SkipEmptyParts);
             if (v.size() == 4) {
@@ -583,6 +584,22 @@ QStringList taskPageFaults(const Course& course, const QString& window, const ki
             if (overlaps(item.box, backdrop) && !inside(item.box, backdrop))
                 faults << QString("%1 Image1: %2 %3 is cut by the edge of the backdrop of %4 %5")
                               .arg(window, describe(item), rectText(item.box), o.name, rectText(backdrop));
+        }
+    }
+
+    // An overlay never covers the figure that its text explains.
+    for (const Placed& o : overlays) {
+        const QRectF backdrop = o.shape.translated(-task.topLeft());
+        for (const QString& file : o.picture.explains) {
+            const auto figure = std::find_if(taskPicture.items.begin(), taskPicture.items.end(),
+                                             [&](const Item& item) { return item.text == "figure " + file; });
+            if (figure == taskPicture.items.end())
+                faults << QString("%1 %2: explains figure %3, which the task picture does not show")
+                              .arg(window, o.name, file);
+            else if (overlaps(figure->box, backdrop))
+                faults << QString("%1 Image1: figure %2 %3 lies under the backdrop of %4 %5, whose text "
+                                  "explains it")
+                              .arg(window, file, rectText(figure->box), o.name, rectText(backdrop));
         }
     }
 

@@ -34,6 +34,9 @@ struct Picture {
     std::vector<Item> items;
     // Inlined figures: file name and the hash of the figure SVG they were copied from.
     std::vector<std::pair<QString, QString>> figureHashes;
+    // The figures of the task picture that this picture's text explains (an overlay's source
+    // names them), by file name.
+    QStringList explains{};
 };
 
 // Reads a picture from a file or resource path (":/assets/electricity/Dalo_3/Image1.svg").
@@ -79,6 +82,8 @@ QStringList figureFaults(const Course& course);
 // - a line or figure of the task picture crossing the edge of the backdrop of an overlay
 //   (solutions, tips, worked calculations, laws, the table of quantities): it must lie wholly under
 //   it or wholly beside it;
+// - a figure of the task picture under the backdrop of an overlay that explains it, and an overlay
+//   explaining a figure that the task picture does not show;
 // - a line or figure of the task picture nearer than kMargin to the edge of its place, or of an
 //   overlay's picture nearer than kMargin to the edge of its backdrop;
 // - anything reaching below the top of the button row;

@@ -1,6 +1,8 @@
 // The generic content checks on made-up pictures and figures.
 #include "support/content_checks.h"
 
+#include "kinds/task_page_row.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -77,6 +79,45 @@ TEST(FigureTextCheck, FailsUnderNinePixelsAndPassesAtNine) {
         << faults[0].toStdString();
     EXPECT_TRUE(faults[0].contains(QString::fromUtf8("smaller than 9 px: „Hg20kgUinV“ in (")))
         << faults[0].toStdString();
+}
+
+// An overlay whose text explains a figure may not lie over it; an overlay that does not explain it
+// may, and an overlay naming a figure that the task picture does not show is reported too.
+TEST(OverlayCheck, AnOverlayNeverCoversTheFigureItExplains) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto svg = [](const QString& attributes, const QString& body) {
+        return ("<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>").toUtf8();
+    };
+    kinds::TaskPageRow row{};
+    row.image1 = {150, 150, 9000, 6000}; // (10, 10), 600 x 400 px
+    // Over the figure, which lies at (310, 30) to (590, 230) on the page.
+    row.solutions[0] = kinds::Overlay{{4350, 150, 4800, 3600}, {4350, 150, 4800, 3600}};
+    row.tips[0] = kinds::Overlay{{4350, 150, 4800, 3600}, {4350, 150, 4800, 3600}};
+    // Beside it, to the left.
+    row.worked[0] = kinds::Overlay{{300, 300, 3900, 3600}, {300, 300, 3900, 3600}};
+    row.worked[1] = kinds::Overlay{{300, 300, 3900, 3600}, {300, 300, 3900, 3600}};
+    ASSERT_TRUE(
+        writeFile(dir.path() + "/Page/Image1.svg",
+                  svg("width='600' height='400'", "<g data-box='300 20 280 200' data-figure='Motor'></g>")));
+    ASSERT_TRUE(writeFile(dir.path() + "/Page/Image2_0.svg",
+                          svg("width='320' height='240' data-explains='Motor'", "")));
+    ASSERT_TRUE(writeFile(dir.path() + "/Page/Image3_0.svg", svg("width='320' height='240'", "")));
+    ASSERT_TRUE(writeFile(dir.path() + "/Page/Image4_0.svg",
+                          svg("width='260' height='240' data-explains='Motor'", "")));
+    ASSERT_TRUE(writeFile(dir.path() + "/Page/Image4_1.svg",
+                          svg("width='260' height='240' data-explains='Pumpe'", "")));
+    const Course course{.pictures = dir.path(),
+                        .sourceFolder = dir.path(),
+                        .taskPages = nullptr,
+                        .buttonRowTop = 7320,
+                        .textSizes = {13}};
+
+    EXPECT_EQ(
+        support::content::taskPageFaults(course, "Page", row),
+        QStringList({"Page Image1: figure Motor (300, 20, 280 x 200) lies under the backdrop of Image2_0 "
+                     "(280, 0, 320 x 240), whose text explains it",
+                     "Page Image4_1: explains figure Pumpe, which the task picture does not show"}));
 }
 
 } // namespace
