@@ -17,6 +17,8 @@ becomes assets/<course>/<Window>/<Picture>.svg. A picture entry:
         {"file": "Dalo_27_circuit", "at": [400, 8], "width": 200}
       ],
       "draw": ["<line x1='0' y1='30' x2='200' y2='30' stroke='#000'/>"],  raw SVG drawn first
+      "explains": ["Th15_viertakt"],     on an overlay: the figures of the task picture its text
+                                         explains (they may not lie under its backdrop)
       "colour": "#000000",               text colour (default: white on solutions, Image2..., else black)
       "accent": "#500000"                heading colour (default: light yellow on solutions, else a dark red)
     }
@@ -306,10 +308,11 @@ def svg(window, name, entry, course_dir, source_hash):
     colour = entry.get("colour", "#ffffff" if solution else "#000000")
     # Dark red that keeps 4.5 : 1 against the pages' light blue, on which the task pictures lie.
     accent = entry.get("accent", "#ffff80" if solution else "#500000")
+    explains = f' data-explains="{" ".join(entry["explains"])}"' if entry.get("explains") else ""
     parts = [
         f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
         f'width="{box[0]}" height="{box[1]}" viewBox="0 0 {box[0]} {box[1]}" '
-        f'font-family="Liberation Sans">',
+        f'font-family="Liberation Sans"{explains}>',
         f'<!-- source-sha256: {source_hash} -->',
     ]
     parts += entry.get("draw", [])

@@ -10,9 +10,13 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineF>
+#include <QPainterPath>
 #include <QRegularExpression>
+#include <QTransform>
 #include <QXmlStreamReader>
 #include <optional>
 
@@ -141,6 +145,7 @@ Picture readPicture(const QString& path) {
         if (xml.name() == QLatin1String("svg") && !pic.valid) {
             pic.valid = true;
             pic.size = QSizeF(a.value("width").toDouble(), a.value("height").toDouble());
+            pic.explains = a.value("data-explains").toString().split(' ', Qt::SkipEmptyParts);
         } else if (xml.name() == QLatin1String("g") && a.hasAttribute("data-box")) {
             const auto v = a.value("data-box").toString().split(' ', Qt::SkipEmptyParts);
             if (v.size() == 4) {
@@ -174,11 +179,283 @@ Picture readPicture(const QString& path) {
     return pic;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The glyphs of a figure's text
+
+namespace {
+
+// The courses whose figures still draw text smaller than kIndexSize; their pictures are checked for
+// everything else. A course leaves this list as soon as its figures are redrawn; the check reports
+// a course that is listed but needs it no more.
+const QStringList kCoursesStillToRedraw = {"circuits",  "electricity", "heat",
+                                           "mechanics", "ohm",         "resistance"};
+
+// The ink height of a character of Liberation Sans, per px of font size; 0 for a character that is
+// no letter or digit.
+double inkPerPixel(QChar c) {
+    static QHash<QChar, double> cache;
+    if (!(c.isLetter() || c.isDigit()) || c.unicode() > 127) return 0;
+    if (const auto it = cache.constFind(c); it != cache.constEnd()) return *it;
+    QPainterPath path;
+    path.addText(0, 0, face(1000, false), QString(c));
+    return cache[c] = path.boundingRect().height() / 1000;
+}
+
+// A transform attribute ("translate(1,2) scale(3) matrix(...)") as a QTransform, which maps points
+// in the same order as the attribute applies it.
+QTransform parseTransform(QStringView text) {
+    static const QRegularExpression part(R"((matrix|translate|scale|rotate)\s*\(([^)]*)\))");
+    static const QRegularExpression separator(R"([\s,]+)");
+    QTransform out;
+    for (const auto& m : part.globalMatch(text)) {
+        QList<double> v;
+        for (const QString& n : m.captured(2).split(separator, Qt::SkipEmptyParts))
+            v << n.toDouble();
+        const QString kind = m.captured(1);
+        QTransform t;
+        if (kind == "matrix" && v.size() == 6)
+            t = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+        else if (kind == "translate" && !v.isEmpty())
+            t.translate(v[0], v.size() > 1 ? v[1] : 0);
+        else if (kind == "scale" && !v.isEmpty())
+            t.scale(v[0], v.size() > 1 ? v[1] : v[0]);
+        else if (kind == "rotate" && v.size() == 1)
+            t.rotate(v[0]);
+        else if (kind == "rotate" && v.size() == 3)
+            t.translate(v[1], v[2]).rotate(v[0]).translate(-v[1], -v[2]);
+        out = t * out; // the later part applies first
+    }
+    return out;
+}
+
+// The outline of a path's "d" attribute (moves, lines and curves, absolute or relative; the paths
+// of glyphs use no arcs).
+QPainterPath parsePath(QStringView d) {
+    static const QRegularExpression token(
+        R"([MmLlHhVvCcSsQqTtZz]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)");
+    QPainterPath path;
+    QChar command;
+    QList<double> args;
+    QPointF current, lastControl;
+    auto arity = [](QChar c) {
+        switch (c.toUpper().unicode()) {
+        case 'H':
+        case 'V':
+            return 1;
+        case 'C':
+            return 6;
+        case 'S':
+        case 'Q':
+            return 4;
+        case 'Z':
+            return 0;
+        default:
+            return 2;
+        }
+    };
+    auto apply = [&] {
+        const bool relative = command.isLower();
+        const QPointF base = relative ? current : QPointF();
+        auto at = [&](int i) { return base + QPointF(args[i], args[i + 1]); };
+        switch (command.toUpper().unicode()) {
+        case 'M':
+            path.moveTo(current = at(0));
+            command = relative ? 'l' : 'L'; // further pairs are lines
+            break;
+        case 'L':
+            path.lineTo(current = at(0));
+            break;
+        case 'H':
+            path.lineTo(current = QPointF(args[0] + (relative ? current.x() : 0), current.y()));
+            break;
+        case 'V':
+            path.lineTo(current = QPointF(current.x(), args[0] + (relative ? current.y() : 0)));
+            break;
+        case 'C':
+            lastControl = at(2);
+            path.cubicTo(at(0), lastControl, current = at(4));
+            break;
+        case 'S': {
+            const QPointF first = 2 * current - lastControl;
+            lastControl = at(0);
+            path.cubicTo(first, lastControl, current = at(2));
+            break;
+        }
+        case 'Q':
+            lastControl = at(0);
+            path.quadTo(lastControl, current = at(2));
+            break;
+        case 'T':
+            lastControl = 2 * current - lastControl;
+            path.quadTo(lastControl, current = at(0));
+            break;
+        case 'Z':
+            path.closeSubpath();
+            current = path.currentPosition();
+            break;
+        }
+        if (command.toUpper() != 'C' && command.toUpper() != 'S' && command.toUpper() != 'Q' &&
+            command.toUpper() != 'T')
+            lastControl = current;
+        args.clear();
+    };
+    for (const auto& m : token.globalMatch(d)) {
+        const QString t = m.captured();
+        if (t[0].isLetter()) {
+            command = t[0];
+            args.clear();
+            if (arity(command) == 0) apply();
+            continue;
+        }
+        if (command.isNull()) return path;
+        args << t.toDouble();
+        if (args.size() == arity(command)) apply();
+    }
+    return path;
+}
+
+// A glyph of dvisvgm's output: an id "g<font>-<character code>", kept with its prefix when the
+// figure is inlined ("Th6-Image1-f0-g4-48").
+const QRegularExpression kGlyphId(R"((?:^|-)(g\d+)-(\d+)$)");
+
+} // namespace
+
+std::vector<std::pair<QString, std::vector<FigureGlyph>>> readFigureGlyphs(const QString& path) {
+    std::vector<std::pair<QString, std::vector<FigureGlyph>>> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    const QByteArray bytes = f.readAll();
+
+    // First the glyphs' outlines: paths with an id, and uses with an id that draw one of them.
+    struct Definition {
+        QPainterPath outline;
+        QString href; // a use: what it draws, moved by `transform`
+        QTransform transform;
+    };
+    QHash<QString, Definition> definitions;
+    auto useTransform = [](const QXmlStreamAttributes& a) {
+        return QTransform::fromTranslate(a.value("x").toDouble(), a.value("y").toDouble()) *
+               parseTransform(a.value("transform"));
+    };
+    auto hrefOf = [](const QXmlStreamAttributes& a) {
+        QStringView h = a.value("http://www.w3.org/1999/xlink", "href");
+        if (h.isEmpty()) h = a.value("href");
+        return h.startsWith(u'#') ? h.mid(1).toString() : QString();
+    };
+    {
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const auto a = xml.attributes();
+            const QString id = a.value("id").toString();
+            if (id.isEmpty()) continue;
+            if (xml.name() == u"path")
+                definitions[id].outline = parsePath(a.value("d"));
+            else if (xml.name() == u"use")
+                definitions[id] = {QPainterPath(), hrefOf(a), useTransform(a)};
+        }
+    }
+    // A glyph's outline and the transform that places it, following uses of uses.
+    auto resolve = [&](QString id, QTransform& t) -> const QPainterPath* {
+        for (int depth = 0; depth < 8; ++depth) {
+            const auto it = definitions.constFind(id);
+            if (it == definitions.constEnd()) return nullptr;
+            if (it->href.isEmpty()) return &it->outline;
+            t = it->transform * t;
+            id = it->href;
+        }
+        return nullptr;
+    };
+
+    // Then every use of a glyph inside a figure's group, with the transforms of all its groups.
+    QXmlStreamReader xml(bytes);
+    std::vector<QTransform> stack{QTransform()};
+    int figureDepth = 0; // the depth of the figure's group, 0 outside figures
+    int skipDepth = 0;   // inside definitions and clip paths nothing is drawn where it stands
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (skipDepth == int(stack.size())) skipDepth = 0;
+            if (figureDepth == int(stack.size())) figureDepth = 0;
+            stack.pop_back();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement) continue;
+        const auto a = xml.attributes();
+        stack.push_back(parseTransform(a.value("transform")) * stack.back());
+        const int depth = int(stack.size());
+        if (xml.name() == u"defs" || xml.name() == u"clipPath") skipDepth = skipDepth ? skipDepth : depth;
+        if (xml.name() == u"g" && a.hasAttribute("data-figure") && !figureDepth) {
+            figureDepth = depth;
+            out.push_back({a.value("data-figure").toString(), {}});
+        }
+        if (xml.name() != u"use" || !figureDepth || skipDepth) continue;
+        const QString href = hrefOf(a);
+        const auto code = kGlyphId.match(href);
+        if (!code.hasMatch()) continue;
+        const QChar c(char16_t(code.captured(2).toUInt()));
+        const double reference = inkPerPixel(c);
+        QTransform t = QTransform::fromTranslate(a.value("x").toDouble(), a.value("y").toDouble()) *
+                       parseTransform(a.value("transform")) * stack.back();
+        QTransform inner;
+        const QPainterPath* outline = resolve(href, inner);
+        if (!outline || reference <= 0) continue;
+        t = inner * t;
+        const QRectF ink = outline->boundingRect();
+        // The glyph's height along its own upright, in the picture's pixels.
+        const double upright = QLineF(t.map(QPointF(0, 0)), t.map(QPointF(0, 1))).length();
+        out.back().second.push_back({c, code.captured(1) + QString(" at %1").arg(upright, 0, 'f', 4),
+                                     ink.height() * upright / reference, t.mapRect(ink)});
+    }
+    return out;
+}
+
+namespace {
+
+// Faults of a picture's figures whose text is drawn smaller than kIndexSize, one per size of text.
+QStringList smallFigureTextFaults(const QString& where, const QString& path) {
+    QStringList faults;
+    for (const auto& [file, glyphs] : readFigureGlyphs(path)) {
+        struct Text {
+            QString characters; // as drawn
+            QHash<QChar, double> sizes;
+            QRectF box;
+        };
+        std::vector<std::pair<QString, Text>> texts; // by font, in the order drawn
+        for (const FigureGlyph& g : glyphs) {
+            auto it =
+                std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == g.font; });
+            if (it == texts.end()) it = texts.insert(texts.end(), {g.font, Text{}});
+            it->second.characters += g.character;
+            it->second.sizes[g.character] = g.size;
+            it->second.box = it->second.box.isNull() ? g.box : it->second.box.united(g.box);
+        }
+        for (const auto& [font, text] : texts) {
+            double sum = 0;
+            for (double size : text.sizes)
+                sum += size;
+            const double size = sum / text.sizes.size();
+            if (size < kIndexSize - 0.05)
+                faults << QString("%1: figure %2 draws text in %3 px, smaller than %4 px: %5 in %6")
+                              .arg(where, file)
+                              .arg(size, 0, 'f', 1)
+                              .arg(kIndexSize)
+                              .arg(quoted(text.characters), rectText(text.box));
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
 QStringList textPictureFaults(const Course& course) {
     QStringList faults;
     const QFontInfo info(face(13, false));
     if (info.family() != QLatin1String("Liberation Sans"))
         faults << "Liberation Sans is not installed; text is measured in " + info.family();
+    const QString courseFolder = QFileInfo(course.pictures).fileName();
+    const bool stillToRedraw = kCoursesStillToRedraw.contains(courseFolder);
+    bool smallFigureText = false;
     for (const TextSource& source : textSources(course)) {
         if (!source.readable) faults << "texts/" + source.window + ".json: not a JSON object";
         for (const QString& name : source.pictures) {
@@ -205,8 +482,14 @@ QStringList textPictureFaults(const Course& course) {
                                   .arg(pic.size.width())
                                   .arg(pic.size.height());
             }
+            const QStringList small = smallFigureTextFaults(where, pictureKey(course, source.window, name));
+            smallFigureText = smallFigureText || !small.isEmpty();
+            if (!stillToRedraw) faults << small;
         }
     }
+    if (stillToRedraw && !smallFigureText)
+        faults << courseFolder + ": no figure draws text smaller than " + QString::number(kIndexSize) +
+                      " px any more; take the course off kCoursesStillToRedraw";
     return faults;
 }
 
@@ -301,6 +584,22 @@ QStringList taskPageFaults(const Course& course, const QString& window, const ki
             if (overlaps(item.box, backdrop) && !inside(item.box, backdrop))
                 faults << QString("%1 Image1: %2 %3 is cut by the edge of the backdrop of %4 %5")
                               .arg(window, describe(item), rectText(item.box), o.name, rectText(backdrop));
+        }
+    }
+
+    // An overlay never covers the figure that its text explains.
+    for (const Placed& o : overlays) {
+        const QRectF backdrop = o.shape.translated(-task.topLeft());
+        for (const QString& file : o.picture.explains) {
+            const auto figure = std::find_if(taskPicture.items.begin(), taskPicture.items.end(),
+                                             [&](const Item& item) { return item.text == "figure " + file; });
+            if (figure == taskPicture.items.end())
+                faults << QString("%1 %2: explains figure %3, which the task picture does not show")
+                              .arg(window, o.name, file);
+            else if (overlaps(figure->box, backdrop))
+                faults << QString("%1 Image1: figure %2 %3 lies under the backdrop of %4 %5, whose text "
+                                  "explains it")
+                              .arg(window, file, rectText(figure->box), o.name, rectText(backdrop));
         }
     }
 

@@ -13,7 +13,8 @@
 // neither TeX nor the picture tools, only the committed SVGs and their sources.
 namespace support::content {
 
-constexpr double kMargin = 8; // px of free edge inside every picture and backdrop
+constexpr double kMargin = 8;    // px of free edge inside every picture and backdrop
+constexpr double kIndexSize = 9; // px, the smallest text of a text picture (sub- and superscripts)
 
 // A line of text or a figure on a picture, in the picture's pixels.
 struct Item {
@@ -33,10 +34,29 @@ struct Picture {
     std::vector<Item> items;
     // Inlined figures: file name and the hash of the figure SVG they were copied from.
     std::vector<std::pair<QString, QString>> figureHashes;
+    // The figures of the task picture that this picture's text explains (an overlay's source
+    // names them), by file name.
+    QStringList explains{};
 };
 
 // Reads a picture from a file or resource path (":/assets/electricity/Dalo_3/Image1.svg").
 Picture readPicture(const QString& path);
+
+// One letter or digit of a figure's text as the picture draws it. The figure tool turns text into
+// paths, so a glyph's size is read from its ink: `size` is the pixel size at which the page's face,
+// Liberation Sans, draws the same character with the same ink height (a capital or digit as tall,
+// an "x" as tall, a "g" from its top to the end of its descender). The height is measured along the
+// glyph's own upright, so turned text (the label of an upright axis) is measured alike. Other
+// characters (punctuation, signs, Greek letters) have no match and are left out.
+struct FigureGlyph {
+    QChar character;
+    QString font; // the figure's font and the scale it is drawn at: glyphs of one size of text
+    double size = 0;
+    QRectF box; // its ink, in the picture's pixels
+};
+
+// The glyphs of each figure inlined into a picture, by the figure's file name, in the order drawn.
+std::vector<std::pair<QString, std::vector<FigureGlyph>>> readFigureGlyphs(const QString& path);
 
 struct Course {
     QString pictures;     // where the window folders of pictures are: ":/assets/electricity"
@@ -47,8 +67,10 @@ struct Course {
 };
 
 // Every picture of every text source (texts/<Window>.json) is there, made from the source as it
-// stands (its recorded hash), with every line and figure at least kMargin inside its edges and
-// no line or figure over a figure.
+// stands (its recorded hash), with every line and figure at least kMargin inside its edges, no
+// line or figure over a figure, and no text of a figure smaller than kIndexSize as drawn. A size of
+// a figure's text is the mean size of the different characters drawn in it (each character's ink
+// is compared with the page's face, which differs a little from the figures' face per character).
 QStringList textPictureFaults(const Course& course);
 
 // Every figure source (figures/*.tex) has its SVG made from it (the hash the SVG records), every
@@ -60,6 +82,8 @@ QStringList figureFaults(const Course& course);
 // - a line or figure of the task picture crossing the edge of the backdrop of an overlay
 //   (solutions, tips, worked calculations, laws, the table of quantities): it must lie wholly under
 //   it or wholly beside it;
+// - a figure of the task picture under the backdrop of an overlay that explains it, and an overlay
+//   explaining a figure that the task picture does not show;
 // - a line or figure of the task picture nearer than kMargin to the edge of its place, or of an
 //   overlay's picture nearer than kMargin to the edge of its backdrop;
 // - anything reaching below the top of the button row;

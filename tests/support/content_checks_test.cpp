@@ -1,0 +1,123 @@
+// The generic content checks on made-up pictures and figures.
+#include "support/content_checks.h"
+
+#include "kinds/task_page_row.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::content::Course;
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The made-up figure of tests/support/fixtures (made by latex and dvisvgm --no-fonts like every
+// figure) sets its text in 9.46 bp; inlined as the picture tool does, at `at` and scaled so that
+// this text is `pixels` px large, with its ids prefixed by `prefix`.
+QString inlinedFixture(const QString& prefix, QPointF at, double pixels) {
+    const QString svg = QString::fromUtf8(readFile(LP_SOURCE_DIR "/tests/support/fixtures/glyph_sizes.svg"));
+    const qsizetype start = svg.indexOf('>', svg.indexOf("<svg")) + 1;
+    QString inner = svg.mid(start, svg.lastIndexOf("</svg>") - start);
+    inner.replace("'g1-", "'" + prefix + "g1-").replace("#g1-", "#" + prefix + "g1-");
+    const double scale = pixels / 9.4645; // 9.5 pt in bp
+    const double width = 85.437591 * scale, height = 44.26614 * scale;
+    return QString("<g data-box='%1 %2 %3 %4' data-figure='%5' "
+                   "transform='translate(%1,%2) scale(%6) translate(71.003941,71.00395)'>%7</g>")
+        .arg(at.x())
+        .arg(at.y())
+        .arg(width)
+        .arg(height)
+        .arg(prefix + "glyph_sizes")
+        .arg(scale)
+        .arg(inner);
+}
+
+// Figure text is measured as drawn, turned labels included: text set in 9 px passes, text set in
+// 8.5 px is reported with its figure, and the rest of the picture is not blamed.
+TEST(FigureTextCheck, FailsUnderNinePixelsAndPassesAtNine) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray source = "{\"Image1\": {}}";
+    ASSERT_TRUE(writeFile(dir.path() + "/texts/P.json", source));
+    const QString picture = dir.path() + "/P/Image1.svg";
+    ASSERT_TRUE(writeFile(
+        picture, ("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                  "width='300' height='140'>"
+                  "<!-- source-sha256: " +
+                  QCryptographicHash::hash(source, QCryptographicHash::Sha256).toHex() + " -->" +
+                  inlinedFixture("nine-", {8, 8}, 9) + inlinedFixture("under-", {8, 70}, 8.5) + "</svg>")
+                     .toUtf8()));
+
+    const auto figures = support::content::readFigureGlyphs(picture);
+    ASSERT_EQ(figures.size(), 2u);
+    EXPECT_EQ(figures[0].first, "nine-glyph_sizes");
+    QString drawn;
+    for (const auto& g : figures[0].second) {
+        drawn += g.character;
+        // Each character's ink, read against the page's face, gives about the size it is set in.
+        EXPECT_NEAR(g.size, 9.2, 0.5) << g.character.toLatin1();
+    }
+    EXPECT_EQ(drawn, "Hg20kgUinV"); // every letter and digit, the turned label too
+
+    const Course course{.pictures = dir.path(), .sourceFolder = dir.path(), .taskPages = nullptr};
+    const QStringList faults = support::content::textPictureFaults(course);
+    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("P/Image1: figure under-glyph_sizes draws text in 8."))
+        << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].contains(QString::fromUtf8("smaller than 9 px: „Hg20kgUinV“ in (")))
+        << faults[0].toStdString();
+}
+
+// An overlay whose text explains a figure may not lie over it; an overlay that does not explain it
+// may, and an overlay naming a figure that the task picture does not show is reported too.
+TEST(OverlayCheck, AnOverlayNeverCoversTheFigureItExplains) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto svg = [](const QString& attributes, const QString& body) {
+        return ("<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>").toUtf8();
+    };
+    kinds::TaskPageRow row{};
+    row.image1 = {150, 150, 9000, 6000}; // (10, 10), 600 x 400 px
+    // Over the figure, which lies at (310, 30) to (590, 230) on the page.
+    row.solutions[0] = kinds::Overlay{{4350, 150, 4800, 3600}, {4350, 150, 4800, 3600}};
+    row.tips[0] = kinds::Overlay{{4350, 150, 4800, 3600}, {4350, 150, 4800, 3600}};
+    // Beside it, to the left.
+    row.worked[0] = kinds::Overlay{{300, 300, 3900, 3600}, {300, 300, 3900, 3600}};
+    row.worked[1] = kinds::Overlay{{300, 300, 3900, 3600}, {300, 300, 3900, 3600}};
+    ASSERT_TRUE(
+        writeFile(dir.path() + "/Page/Image1.svg",
+                  svg("width='600' height='400'", "<g data-box='300 20 280 200' data-figure='Motor'></g>")));
+    ASSERT_TRUE(writeFile(dir.path() + "/Page/Image2_0.svg",
+                          svg("width='320' height='240' data-explains='Motor'", "")));
+    ASSERT_TRUE(writeFile(dir.path() + "/Page/Image3_0.svg", svg("width='320' height='240'", "")));
+    ASSERT_TRUE(writeFile(dir.path() + "/Page/Image4_0.svg",
+                          svg("width='260' height='240' data-explains='Motor'", "")));
+    ASSERT_TRUE(writeFile(dir.path() + "/Page/Image4_1.svg",
+                          svg("width='260' height='240' data-explains='Pumpe'", "")));
+    const Course course{.pictures = dir.path(),
+                        .sourceFolder = dir.path(),
+                        .taskPages = nullptr,
+                        .buttonRowTop = 7320,
+                        .textSizes = {13}};
+
+    EXPECT_EQ(
+        support::content::taskPageFaults(course, "Page", row),
+        QStringList({"Page Image1: figure Motor (300, 20, 280 x 200) lies under the backdrop of Image2_0 "
+                     "(280, 0, 320 x 240), whose text explains it",
+                     "Page Image4_1: explains figure Pumpe, which the task picture does not show"}));
+}
+
+} // namespace
