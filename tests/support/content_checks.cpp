@@ -192,7 +192,7 @@ namespace {
 // The courses whose figures still draw text smaller than kIndexSize; their pictures are checked for
 // everything else. A course leaves this list as soon as its figures are redrawn; the check reports
 // a course that is listed but needs it no more.
-const QStringList kCoursesStillToRedraw = {"circuits", "ohm", "resistance"};
+const QStringList kCoursesStillToRedraw = {};
 
 // The ink height of a character of Liberation Sans, per px of font size; 0 for a character that is
 // no letter or digit.
