@@ -189,11 +189,6 @@ Picture readPicture(const QString& path) {
 
 namespace {
 
-// The courses whose figures still draw text smaller than kIndexSize; their pictures are checked for
-// everything else. A course leaves this list as soon as its figures are redrawn; the check reports
-// a course that is listed but needs it no more.
-const QStringList kCoursesStillToRedraw = {};
-
 // The ink height of a character of Liberation Sans, per px of font size; 0 for a character that is
 // no letter or digit.
 double inkPerPixel(QChar c) {
@@ -457,9 +452,6 @@ QStringList textPictureFaults(const Course& course) {
     const QFontInfo info(face(13, false));
     if (info.family() != QLatin1String("Liberation Sans"))
         faults << "Liberation Sans is not installed; text is measured in " + info.family();
-    const QString courseFolder = QFileInfo(course.pictures).fileName();
-    const bool stillToRedraw = kCoursesStillToRedraw.contains(courseFolder);
-    bool smallFigureText = false;
     for (const TextSource& source : textSources(course)) {
         if (!source.readable) faults << "texts/" + source.window + ".json: not a JSON object";
         for (const QString& name : source.pictures) {
@@ -486,14 +478,9 @@ QStringList textPictureFaults(const Course& course) {
                                   .arg(pic.size.width())
                                   .arg(pic.size.height());
             }
-            const QStringList small = smallFigureTextFaults(where, pictureKey(course, source.window, name));
-            smallFigureText = smallFigureText || !small.isEmpty();
-            if (!stillToRedraw) faults << small;
+            faults << smallFigureTextFaults(where, pictureKey(course, source.window, name));
         }
     }
-    if (stillToRedraw && !smallFigureText)
-        faults << courseFolder + ": no figure draws text smaller than " + QString::number(kIndexSize) +
-                      " px any more; take the course off kCoursesStillToRedraw";
     return faults;
 }
 
