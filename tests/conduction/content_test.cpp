@@ -154,17 +154,32 @@ TEST(SorviContent, RemarksMatchTheAnswerKey) {
 }
 
 // Question 9 counts both the ion (A) and the electron (B) as the particle that ionises; each
-// remark tells that mostly the electrons do it, so that neither answer is learnt as the whole truth.
+// remark tells that mostly the electrons do it, so that neither answer is learnt as the whole truth,
+// and why: the field pulls on an electron no harder than on an ion, but the electron flies farther
+// between two collisions and so takes up more energy.
 TEST(SorviContent, BothRightRemarksOfQuestion9SayThatMostlyElectronsIonise) {
-    for (const QString name : {"Image3_9", "Image3_10"}) {
-        const Picture remark = picture("Lei2", name);
+    struct Case {
+        const char* name;
+        QString body;
+    };
+    const Case cases[] = {
+        {"Image3_9",
+         "Ein schnelles Ion kann ein Gasmolekül ionisieren. Meistens lösen aber die Elektronen die "
+         "Stoßionisation aus: Sie fliegen zwischen zwei Stößen weiter als Ionen und nehmen dabei im "
+         "Feld mehr Energie auf."},
+        {"Image3_10",
+         "Auch das stimmt: In einer Gasentladung lösen vor allem die Elektronen die Stoßionisation "
+         "aus: Sie fliegen zwischen zwei Stößen weiter als Ionen und nehmen dabei im Feld mehr "
+         "Energie auf."},
+    };
+    for (const Case& c : cases) {
+        const Picture remark = picture("Lei2", c.name);
         QStringList text;
         for (const Item* line : lines(remark))
             text << line->text;
-        ASSERT_FALSE(text.isEmpty()) << name.toStdString();
-        EXPECT_EQ(text.first(), "Richtig!") << name.toStdString();
-        const QString said = text.join(' ');
-        EXPECT_TRUE(said.contains("die Elektronen die Stoßionisation aus")) << said.toStdString();
+        ASSERT_FALSE(text.isEmpty()) << c.name;
+        EXPECT_EQ(text.takeFirst(), "Richtig!") << c.name;
+        EXPECT_EQ(text.join(' '), c.body) << c.name;
     }
 }
 

@@ -70,16 +70,22 @@ TEST(LanturContent, EveryBlankLiesInItsGap) {
     }
 }
 
-// The text of page 2 never names the tyres' material, the word of its blank 8, outside that blank,
-// so the sentence after the blank does not give it away.
-TEST(LanturContent, Reib2NamesGummiOnlyInItsBlank) {
+// The text of page 2 never names the word of its blank 8 (the tyres' material) or of its blank 10
+// (what gives a locomotive its large friction) outside that blank, so no sentence of the paragraph
+// gives either away: the comparison of lorry and locomotive speaks of equal mass.
+TEST(LanturContent, Reib2NamesGummiAndGewichtOnlyInTheirBlanks) {
     const auto picture = support::content::readPicture(":/assets/friction/Reib2/Image1.svg");
     ASSERT_TRUE(picture.valid);
     QStringList lines;
     for (const auto& item : picture.items)
         lines << item.text;
-    EXPECT_TRUE(lines.join(' ').contains("Die Reifen sind aus")) << lines.join('\n').toStdString();
-    EXPECT_FALSE(lines.join(' ').contains("Gummi", Qt::CaseInsensitive)) << lines.join('\n').toStdString();
+    const QString text = lines.join(' ');
+    EXPECT_TRUE(text.contains("Die Reifen sind aus")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(text.contains("Bei gleicher Masse ist die Reibung zwischen den Rädern eines Lastwagens"))
+        << lines.join('\n').toStdString();
+    for (const QString word : {"Gummi", "Gewicht"})
+        EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive)) << word.toStdString() << '\n'
+                                                               << lines.join('\n').toStdString();
 }
 
 // Not a check: saves pictures of both fill-in pages empty, half and fully filled and with each

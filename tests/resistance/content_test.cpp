@@ -41,14 +41,15 @@ TEST(NurboContent, EveryPictureIsThere) {
 }
 
 // Question 16 asks what the A on the wire stands for; it calls the A a symbol of a quantity
-// ("Formelzeichen"), so that it is not taken for the answer letter A.
+// ("Formelzeichen"), so that it is not taken for the answer letter A. It stands on one line: a
+// wrapped "A?" alone on a second line is easily read as a stray answer letter.
 TEST(NurboContent, Question16AsksForTheFormelzeichenA) {
     const auto question = support::content::readPicture(":/assets/resistance/Wid4/Image1_0.svg");
     ASSERT_TRUE(question.valid);
     QStringList text;
     for (const auto& line : question.items)
         text << line.text;
-    EXPECT_EQ(text.join(' '), "Im Bild rechts siehst du einen Draht. Was bedeutet dort das Formelzeichen A?");
+    EXPECT_EQ(text, QStringList{"Im Bild rechts siehst du einen Draht. Was bedeutet das Formelzeichen A?"});
 }
 
 // Not a check: saves a picture of every question page with each question, its choices, every
