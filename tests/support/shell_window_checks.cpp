@@ -135,6 +135,26 @@ QStringList pictureOverlapFaults(Form& window) {
                               .arg(at.x())
                               .arg(at.y());
         }
+    // Buttons are drawn in front of every picture: a picture under one is cut by it.
+    for (const auto& c : window.controls()) {
+        if (c->kind() != Control::Kind::CommandButton || !c->shownOnScreen()) continue;
+        QPoint origin;
+        QRect clip;
+        placeOf(*c, origin, clip, size);
+        const QRect button = pxRect(c->rect()).translated(origin);
+        for (const Drawn& d : drawn) {
+            if (d.backdrop) continue;
+            const QRect area = button & d.bounds;
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    n += d.mask.constScanLine(y)[x] ? 1 : 0;
+            if (n > 0)
+                faults << QString("%1: %2 runs under the button %3 in %4 pixels")
+                              .arg(window.name(), d.name, c->fullName())
+                              .arg(n);
+        }
+    }
     return faults;
 }
 

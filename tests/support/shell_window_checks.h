@@ -13,13 +13,14 @@ class Form;
 // grading pages, the display-resolution dialog and the picture and fact windows of the menus.
 namespace support {
 
-// Every pair of shown pictures of the window whose drawn content overlaps, one line per pair.
+// Every pair of shown pictures of the window whose drawn content overlaps, and every picture drawn
+// under a shown button, one line each.
 //
 // A picture's drawn content is what its image control paints of it: its pixels with an alpha of
 // at least a quarter, where its container lets it show. Two pictures overlap where a pixel of one
 // lies within two pixels of a pixel of the other, so that lines that merely touch count as well.
 // A picture is a backdrop, meant to lie behind the others, when its control covers at least three
-// quarters of the window; what is drawn over a backdrop is no fault.
+// quarters of the window; what is drawn over a backdrop, and a backdrop under a button, is no fault.
 QStringList pictureOverlapFaults(forms::Form& window);
 
 // Every text of the window that does not fit its box: labels, options, text buttons and frame

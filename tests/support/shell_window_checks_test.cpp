@@ -23,7 +23,8 @@ shell::ProgramParams makeProbeParams() {
     return p;
 }
 
-// A picture of the made-up window: its asset and where its control lies, in pixels.
+// A picture of the made-up window (a button where it has no asset) and where its control lies, in
+// pixels.
 struct Placed {
     const char* picture;
     int left;
@@ -48,6 +49,12 @@ class PictureProbe : public forms::Form {
         frame.setVisible(false);
         for (int i = 0; i < int(pictures_.size()); ++i) {
             const Placed& p = pictures_[i];
+            if (!p.picture) {
+                add<forms::CommandButton>("Command1", {p.left * 15, p.top * 15, p.width * 15, p.height * 15},
+                                          i)
+                    .setCaption("OK");
+                continue;
+            }
             auto& image = add<forms::Image>("Image1", {p.left * 15, p.top * 15, p.width * 15, p.height * 15},
                                             i, p.inHiddenFrame ? &frame : nullptr);
             image.picture = p.picture;
@@ -85,6 +92,13 @@ TEST(PictureOverlapCheck, FindsTwoDrawingsOverEachOther) {
 TEST(PictureOverlapCheck, FindsDrawingsThatTouch) {
     // The cross ends at x 28.5, the check starts at 29.5: one pixel between them.
     EXPECT_EQ(overlapsOn({{"common/close", 0, 0}, {"common/check", 29, 0}}).size(), 1);
+}
+
+TEST(PictureOverlapCheck, FindsAPictureUnderAButton) {
+    const QStringList faults = overlapsOn({{"common/check", 20, 20}, {nullptr, 50, 30}});
+    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("Bilder: Image1(0) runs under the button Command1(1)"))
+        << faults[0].toStdString();
 }
 
 TEST(PictureOverlapCheck, PassesPicturesApartAndBackdrops) {
