@@ -1,3 +1,4 @@
+#include "courses/circuits/exam_content.h"
 #include "courses/circuits/pages.h"
 #include "fimbob_harness.h"
 #include "support/page_shots.h"
@@ -52,6 +53,16 @@ TEST(FimboBContent, DISABLED_PageShots) {
         save(form, window);
         h.program().run([&] { form.unload(); });
     }
+}
+
+// Not a check: saves the final test in each state a learner reaches, answered and graded (the
+// folder in LP_SHOTS, /tmp/fimbob-pages by default). Run with
+// --gtest_also_run_disabled_tests --gtest_filter='FimboBShots.*'.
+TEST(FimboBShots, DISABLED_FinalTest) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/fimbob-pages");
+    support::Harness h = support::fimbob();
+    h.start();
+    support::saveTenTaskTestShots(h, circuits::finalTest(), folder);
 }
 
 } // namespace
