@@ -46,13 +46,9 @@ TEST(FimboBContent, DISABLED_PageShots) {
         save(test, QString("Fimbo9_task%1").arg(t + 1));
     }
     h.program().run([&] { test.unload(); });
-    for (const char* window :
-         {"Rei1", "Par1", "Ver1", "ArbWei", "Autor", "Voraus", "Steuerzentrum", "Fimbo50", "FimboZens"}) {
-        forms::Form& form = h.program().form(window);
-        h.program().run([&] { form.show(); });
-        save(form, window);
-        h.program().run([&] { form.unload(); });
-    }
+    support::saveWindowShots(
+        h, {"Rei1", "Par1", "Ver1", "ArbWei", "Autor", "Voraus", "Steuerzentrum", "Fimbo50", "FimboZens"},
+        folder);
 }
 
 // Not a check: saves the final test in each state a learner reaches, answered and graded (the
