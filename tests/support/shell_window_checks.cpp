@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -49,12 +50,15 @@ void placeOf(const Control& c, QPoint& origin, QRect& clip, const QSize& window)
 
 struct Drawn {
     QString name;
-    QImage mask; // one byte per pixel of the window: 255 where the picture is drawn
+    QImage canvas; // what the control paints, on a transparent window
+    QImage mask;   // one byte per pixel of the window: 255 where the control is drawn
     QRect bounds;
     bool backdrop = false;
 };
 
-Drawn drawnContent(const forms::Image& image, const QSize& window) {
+// What the control paints of itself (a picture, a label's text and background), where its
+// containers let it show.
+Drawn drawnContent(const Control& image, const QSize& window) {
     QPoint origin;
     QRect clip;
     placeOf(image, origin, clip, window);
@@ -68,6 +72,7 @@ Drawn drawnContent(const forms::Image& image, const QSize& window) {
     }
     Drawn d;
     d.name = image.fullName();
+    d.canvas = canvas;
     d.mask = QImage(window, QImage::Format_Grayscale8);
     d.mask.fill(0);
     for (int y = 0; y < window.height(); ++y) {
@@ -158,6 +163,53 @@ QStringList pictureOverlapFaults(Form& window) {
     return faults;
 }
 
+QStringList cutLabelFaults(Form& window) {
+    const QSize size(forms::px(window.clientWidth()), forms::px(window.clientHeight()));
+    auto differ = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >
+               48;
+    };
+    QStringList faults;
+    const auto& controls = window.controls();
+    for (size_t l = 0; l < controls.size(); ++l) {
+        const Control& label = *controls[l];
+        if (label.kind() != Control::Kind::Label || !label.shownOnScreen()) continue;
+        const Drawn ink = drawnContent(label, size);
+        if (ink.bounds.isEmpty()) continue;
+        const QRgb behind =
+            forms::vbColor(label.container() ? label.container()->backColor() : window.backColor()).rgb();
+        // Controls are listed front to back: the pictures before the label lie over it. What counts
+        // is what the learner can tell apart: the label's pixels that differ from the picture over
+        // them, and those beside it that differ from the ground.
+        for (size_t i = 0; i < l; ++i) {
+            const Control& c = *controls[i];
+            if (c.kind() != Control::Kind::Image || !c.shownOnScreen() || c.container() != label.container())
+                continue;
+            const Drawn picture = drawnContent(c, size);
+            if ((ink.bounds & picture.bounds).isEmpty()) continue;
+            int hidden = 0;
+            int shown = 0;
+            for (int y = ink.bounds.top(); y <= ink.bounds.bottom(); ++y) {
+                const auto* mine = reinterpret_cast<const QRgb*>(ink.canvas.constScanLine(y));
+                const auto* over = reinterpret_cast<const QRgb*>(picture.canvas.constScanLine(y));
+                for (int x = ink.bounds.left(); x <= ink.bounds.right(); ++x) {
+                    if (!ink.mask.constScanLine(y)[x]) continue;
+                    if (picture.mask.constScanLine(y)[x])
+                        hidden += differ(mine[x], over[x]) ? 1 : 0;
+                    else
+                        shown += differ(mine[x], behind) ? 1 : 0;
+                }
+            }
+            if (hidden > 0 && shown > 0)
+                faults << QString("%1: %2 lies partly under %3: %4 of its pixels hidden, %5 beside it")
+                              .arg(window.name(), label.fullName(), c.fullName())
+                              .arg(hidden)
+                              .arg(shown);
+        }
+    }
+    return faults;
+}
+
 QStringList windowTextFaults(Form& window) {
     QStringList faults;
     for (const auto& c : window.controls()) {
@@ -232,7 +284,8 @@ static void visitShellWindows(const ProgramFactory& make,
 QStringList shellWindowFaults(const ProgramFactory& make) {
     QStringList faults;
     visitShellWindows(make, [&](Harness&, Form& window, const QString& state) {
-        for (const QString& f : pictureOverlapFaults(window) + windowTextFaults(window))
+        for (const QString& f :
+             pictureOverlapFaults(window) + cutLabelFaults(window) + windowTextFaults(window))
             faults << (state.isEmpty() ? f : QString("%1 (%2)").arg(f, state));
     });
     return faults;

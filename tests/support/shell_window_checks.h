@@ -23,6 +23,11 @@ namespace support {
 // quarters of the window; what is drawn over a backdrop, and a backdrop under a button, is no fault.
 QStringList pictureOverlapFaults(forms::Form& window);
 
+// Every shown label that a picture in front of it covers in part, so that a cut strip of its text
+// or background shows beside the picture; a label wholly under a picture or wholly beside it is
+// no fault.
+QStringList cutLabelFaults(forms::Form& window);
+
 // Every text of the window that does not fit its box: labels, options, text buttons and frame
 // captions, measured as the course checks measure them.
 QStringList windowTextFaults(forms::Form& window);

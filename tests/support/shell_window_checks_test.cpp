@@ -26,7 +26,7 @@ shell::ProgramParams makeProbeParams() {
 // A picture of the made-up window (a button where it has no asset) and where its control lies, in
 // pixels.
 struct Placed {
-    const char* picture;
+    const char* picture; // "label:<text>" for a label behind the pictures
     int left;
     int top;
     int width = 40;
@@ -49,6 +49,10 @@ class PictureProbe : public forms::Form {
         frame.setVisible(false);
         for (int i = 0; i < int(pictures_.size()); ++i) {
             const Placed& p = pictures_[i];
+            if (p.picture && QByteArray(p.picture).startsWith("label:")) {
+                labels_.push_back(p);
+                continue;
+            }
             if (!p.picture) {
                 add<forms::CommandButton>("Command1", {p.left * 15, p.top * 15, p.width * 15, p.height * 15},
                                           i)
@@ -60,13 +64,23 @@ class PictureProbe : public forms::Form {
             image.picture = p.picture;
             image.stretch = p.stretch;
         }
+        // Added last, the labels lie behind every picture.
+        for (int i = 0; i < int(labels_.size()); ++i) {
+            const Placed& p = labels_[i];
+            auto& label =
+                add<forms::Label>("Label1", {p.left * 15, p.top * 15, p.width * 15, p.height * 15}, i);
+            label.setCaption(QString::fromUtf8(p.picture + 6));
+            label.setFont({"Arial", 9});
+            label.transparent = true;
+        }
     }
 
   private:
     std::vector<Placed> pictures_;
+    std::vector<Placed> labels_;
 };
 
-QStringList overlapsOn(const std::vector<Placed>& pictures) {
+template <class Check> QStringList faultsOn(const std::vector<Placed>& pictures, Check check) {
     support::Harness h([pictures](const QString& folder, forms::Services services) {
         static const shell::ProgramParams params = makeProbeParams();
         auto p = std::make_unique<shell::CourseProgram>(params, folder, std::move(services));
@@ -79,7 +93,29 @@ QStringList overlapsOn(const std::vector<Placed>& pictures) {
     h.start();
     forms::Form& window = h.program().form("Bilder");
     h.program().run([&] { window.show(); });
-    return support::pictureOverlapFaults(window);
+    return check(window);
+}
+
+QStringList overlapsOn(const std::vector<Placed>& pictures) {
+    return faultsOn(pictures, support::pictureOverlapFaults);
+}
+
+QStringList cutLabelsOn(const std::vector<Placed>& pictures) {
+    return faultsOn(pictures, support::cutLabelFaults);
+}
+
+// Made-up windows that a check lets pass.
+struct Passing {
+    const char* what;
+    std::vector<Placed> pictures;
+};
+
+void expectPassing(const std::vector<Passing>& cases, QStringList (*check)(const std::vector<Placed>&)) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList faults = check(c.pictures);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
 }
 
 TEST(PictureOverlapCheck, FindsTwoDrawingsOverEachOther) {
@@ -102,23 +138,39 @@ TEST(PictureOverlapCheck, FindsAPictureUnderAButton) {
 }
 
 TEST(PictureOverlapCheck, PassesPicturesApartAndBackdrops) {
-    const struct {
-        const char* what;
-        std::vector<Placed> pictures;
-    } cases[] = {
-        {"side by side", {{"common/check", 0, 0}, {"common/check", 60, 0}, {"common/close", 0, 40}}},
-        // The controls overlap by 8 px, the drawings are 4 px apart.
-        {"transparent parts over each other", {{"common/close", 0, 0}, {"common/check", 32, 0}}},
-        {"over a backdrop filling the window",
-         {{"common/check", 0, 0, 200, 100, true}, {"common/close", 20, 20}, {"common/check", 100, 50}}},
-        {"over a picture in a hidden frame",
-         {{"common/check", 20, 20, 40, 19, false, true}, {"common/close", 30, 25}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QStringList faults = overlapsOn(c.pictures);
-        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-    }
+    expectPassing(
+        {
+            {"side by side", {{"common/check", 0, 0}, {"common/check", 60, 0}, {"common/close", 0, 40}}},
+            // The controls overlap by 8 px, the drawings are 4 px apart.
+            {"transparent parts over each other", {{"common/close", 0, 0}, {"common/check", 32, 0}}},
+            {"over a backdrop filling the window",
+             {{"common/check", 0, 0, 200, 100, true}, {"common/close", 20, 20}, {"common/check", 100, 50}}},
+            {"over a picture in a hidden frame",
+             {{"common/check", 20, 20, 40, 19, false, true}, {"common/close", 30, 25}}},
+            {"a button beside a picture", {{"common/check", 20, 20}, {nullptr, 63, 20}}},
+            {"a button over a backdrop", {{"common/check", 0, 0, 200, 100, true}, {nullptr, 20, 20}}},
+        },
+        overlapsOn);
+}
+
+// A label behind "common/check" (drawn all over its 40 x 19 px): a line of it that the picture cuts
+// is found; one wholly under the picture or wholly beside it is not.
+TEST(CutLabelCheck, FindsALabelPartlyUnderAPicture) {
+    const QStringList faults =
+        cutLabelsOn({{"common/check", 20, 20, 40, 19}, {"label:Punkte", 20, 30, 120, 20}});
+    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("Bilder: Label1(0) lies partly under Image1(0)"))
+        << faults[0].toStdString();
+}
+
+TEST(CutLabelCheck, PassesALabelWhollyUnderOrBesideAPicture) {
+    expectPassing(
+        {
+            {"wholly under", {{"common/check", 0, 0, 200, 100, true}, {"label:Punkte", 20, 30, 60, 20}}},
+            {"beside", {{"common/check", 20, 20}, {"label:Punkte", 70, 20, 60, 20}}},
+            {"below", {{"common/check", 20, 20}, {"label:Punkte", 20, 42, 60, 20}}},
+        },
+        cutLabelsOn);
 }
 
 } // namespace
