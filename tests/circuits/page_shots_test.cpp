@@ -1,3 +1,4 @@
+#include "courses/circuits/exam_content.h"
 #include "courses/circuits/pages.h"
 #include "fimbob_harness.h"
 #include "support/page_shots.h"
@@ -45,13 +46,19 @@ TEST(FimboBContent, DISABLED_PageShots) {
         save(test, QString("Fimbo9_task%1").arg(t + 1));
     }
     h.program().run([&] { test.unload(); });
-    for (const char* window :
-         {"Rei1", "Par1", "Ver1", "ArbWei", "Autor", "Voraus", "Steuerzentrum", "Fimbo50", "FimboZens"}) {
-        forms::Form& form = h.program().form(window);
-        h.program().run([&] { form.show(); });
-        save(form, window);
-        h.program().run([&] { form.unload(); });
-    }
+    support::saveWindowShots(
+        h, {"Rei1", "Par1", "Ver1", "ArbWei", "Autor", "Voraus", "Steuerzentrum", "Fimbo50", "FimboZens"},
+        folder);
+}
+
+// Not a check: saves the final test in each state a learner reaches, answered and graded (the
+// folder in LP_SHOTS, /tmp/fimbob-pages by default). Run with
+// --gtest_also_run_disabled_tests --gtest_filter='FimboBShots.*'.
+TEST(FimboBShots, DISABLED_FinalTest) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/fimbob-pages");
+    support::Harness h = support::fimbob();
+    h.start();
+    support::saveTenTaskTestShots(h, circuits::finalTest(), folder);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "forms/controls.h"
 #include "support/content_checks.h"
 #include "support/harness.h"
+#include "support/page_shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -282,13 +283,8 @@ TEST(SorviContent, DISABLED_ShellShots) {
     QDir().mkpath(folder);
     support::Harness h(conduction::makeSorvi);
     h.start();
-    for (const char* name : {"Steuerzentrum", "Lei11", "Lei50", "ArbWei", "Autor", "Voraus", "Start"}) {
-        forms::Form& window = h.program().form(name);
-        h.program().run([&] { window.show(); });
-        QCoreApplication::processEvents();
-        window.window()->grab().save(QString("%1/%2.png").arg(folder, name));
-        h.program().run([&] { window.unload(); });
-    }
+    support::saveWindowShots(h, {"Steuerzentrum", "Lei11", "Lei50", "ArbWei", "Autor", "Voraus", "Start"},
+                             folder);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "sorvi_harness.h"
 #include "support/course_checks.h"
+#include "support/shell_window_checks.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 LP_COURSE_CHECKS(Sorvi, conduction::makeSorvi)
+LP_SHELL_WINDOW_CHECKS(Sorvi, conduction::makeSorvi)
 
 } // namespace

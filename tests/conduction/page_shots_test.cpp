@@ -1,4 +1,6 @@
+#include "courses/conduction/exam_content.h"
 #include "sorvi_harness.h"
+#include "support/page_shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,6 +60,16 @@ TEST(SorviContent, DISABLED_PageShots) {
         form.window()->grab().save(QString("%1/%2.png").arg(folder, window));
         if (QLatin1String(window) != QLatin1String("Start")) h.program().run([&] { form.unload(); });
     }
+}
+
+// Not a check: saves the final test in each state a learner reaches, answered and graded (the
+// folder in LP_SHOTS, /tmp/sorvi-pages by default). Run with
+// --gtest_also_run_disabled_tests --gtest_filter='SorviShots.*'.
+TEST(SorviShots, DISABLED_FinalTest) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/sorvi-pages");
+    support::Harness h = support::sorvi();
+    h.start();
+    support::saveTenTaskTestShots(h, conduction::finalTest(), folder);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "courses/electricity/amvic.h"
 #include "forms/pictures.h"
 #include "support/course_checks.h"
+#include "support/shell_window_checks.h"
 
 LP_COURSE_CHECKS(Amvic, electricity::makeAmvic)
+LP_SHELL_WINDOW_CHECKS(Amvic, electricity::makeAmvic)
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "pelda_harness.h"
 #include "support/content_checks.h"
+#include "support/page_shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -198,12 +199,7 @@ TEST(PeldaContent, DISABLED_PageShots) {
         save(test, QString("Ohm7_task%1").arg(k + 2));
     }
     h.program().run([&] { test.unload(); });
-    for (const char* window : {"Ges", "ArbWei", "Autor", "Voraus", "Steuerzentrum", "Ohm50"}) {
-        forms::Form& form = h.program().form(window);
-        h.program().run([&] { form.show(); });
-        save(form, window);
-        h.program().run([&] { form.unload(); });
-    }
+    support::saveWindowShots(h, {"Ges", "ArbWei", "Autor", "Voraus", "Steuerzentrum", "Ohm50"}, folder);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "nurbo_harness.h"
 #include "support/content_checks.h"
 #include "support/course_checks.h"
+#include "support/page_shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,13 +93,7 @@ TEST(NurboContent, DISABLED_PageShots) {
         }
         h.program().run([&] { page.unload(); });
     }
-    for (const char* sheet : {"OhmWid", "Schalt", "Rei1", "Par1", "Ver1", "Wid7"}) {
-        forms::Form& window = h.program().form(sheet);
-        h.program().run([&] { window.show(); });
-        QCoreApplication::processEvents();
-        window.window()->grab().save(QString("%1/%2.png").arg(folder, sheet));
-        h.program().run([&] { window.unload(); });
-    }
+    support::saveWindowShots(h, {"OhmWid", "Schalt", "Rei1", "Par1", "Ver1", "Wid7"}, folder);
 }
 
 } // namespace

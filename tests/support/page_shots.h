@@ -1,7 +1,13 @@
 #pragma once
 
 #include "forms/controls.h"
+#include "forms/types.h"
+#include "kinds/crossword_row.h"
+#include "kinds/exam_rows.h"
+#include "kinds/exam_ten_row.h"
 #include "kinds/exercise_page_row.h"
+#include "kinds/info_page_row.h"
+#include "kinds/matching_row.h"
 #include "kinds/task_page_row.h"
 #include "support/harness.h"
 
@@ -11,6 +17,31 @@
 #include <optional>
 
 namespace support {
+
+// Not a check: saves the window as it is shown now, as "<folder>/<Window><suffix>.png".
+inline void saveShot(Harness& h, const QString& window, const QString& folder, const QString& suffix = {}) {
+    QDir().mkpath(folder);
+    QCoreApplication::processEvents();
+    h.program().form(window).window()->grab().save(QString("%1/%2%3.png").arg(folder, window, suffix));
+}
+
+// Not a check: opens each window of the running program, saves it and unloads it again.
+inline void saveWindowShots(Harness& h, const QStringList& windows, const QString& folder) {
+    for (const QString& window : windows) {
+        forms::Form& form = h.program().form(window);
+        h.program().run([&] { form.show(); });
+        saveShot(h, window, folder);
+        h.program().run([&] { form.unload(); });
+    }
+}
+
+// Not a check: saves every info page of the set as it opens.
+inline void saveInfoPageShots(Harness& h, const kinds::InfoPageSet& pages, const QString& folder) {
+    QStringList windows;
+    for (const auto& row : pages.rows)
+        windows << pages.windowName(row.page);
+    saveWindowShots(h, windows, folder);
+}
 
 // Not a check: saves a picture of every task page as it opens and with each of its overlays shown,
 // as "<folder>/<Window>[_<Image>[_<k>]].png", for looking at the pages.
@@ -85,6 +116,136 @@ inline void saveExerciseTaskShots(Harness& h, forms::Form& page, const kinds::Ex
             show(false);
         }
     }
+}
+
+// Not a check: saves a crossword window as it opens ("_open"), half filled with one wrong letter
+// and compared ("_checked"), and filled right and compared ("_solved").
+inline void saveCrosswordShots(Harness& h, const kinds::CrosswordSpec& crossword, const QString& folder) {
+    const QString window = QString::fromUtf8(crossword.form);
+    const QString solution = crossword.solution().toLower();
+    auto cell = [&](int i) { return QString("%1.Text1(%2)").arg(window).arg(i); };
+    auto open = [&] { h.program().run([&] { h.program().form(window).show(); }); };
+    auto close = [&] { h.program().run([&] { h.program().form(window).unload(); }); };
+    open();
+    saveShot(h, window, folder, "_open");
+    h.keys(cell(0), solution.left(solution.size() / 2));
+    h.keys(cell(1), solution[1] == QChar('q') ? "x" : "q");
+    h.click(window + ".Command1");
+    saveShot(h, window, folder, "_checked");
+    close();
+    open();
+    h.keys(cell(0), solution);
+    h.click(window + ".Command1");
+    saveShot(h, window, folder, "_solved");
+    close();
+}
+
+// Not a check: saves a matching window as it opens ("_open"), with the notice of a word that is
+// not due ("_notice"), half filled ("_half") and filled ("_full"). The words are clicked over and
+// over until every blank holds its word: a word not yet due only shows the notice.
+inline void saveMatchingShots(Harness& h, const kinds::MatchingSpec& matching, const QString& folder) {
+    const QString window = QString::fromUtf8(matching.form);
+    forms::Form& form = h.program().form(window);
+    h.program().run([&] { form.show(); });
+    saveShot(h, window, folder, "_open");
+    auto tile = [&](const kinds::MatchingWord& w) {
+        return QString("%1.Label1(%2)").arg(window).arg(w.tile);
+    };
+    auto filled = [&] {
+        int n = 0;
+        for (int b = 0; b < int(matching.blanks.size()); ++b)
+            n += h.text(QString("%1.Text1(%2)").arg(window).arg(b)).trimmed().isEmpty() ? 0 : 1;
+        return n;
+    };
+    for (const auto& w : matching.words)
+        if (w.blank != 0 && h.visible(tile(w))) {
+            h.click(tile(w));
+            break;
+        }
+    saveShot(h, window, folder, "_notice");
+    const int blanks = int(matching.blanks.size());
+    bool halfSaved = false;
+    for (int round = 0; round <= int(matching.words.size()) && filled() < blanks; ++round)
+        for (const auto& w : matching.words) {
+            if (!h.visible(tile(w)) || !h.enabled(tile(w))) continue;
+            h.click(tile(w));
+            if (!halfSaved && filled() >= blanks / 2) {
+                saveShot(h, window, folder, "_half");
+                halfSaved = true;
+            }
+            if (filled() == blanks) break;
+        }
+    saveShot(h, window, folder, "_full");
+    h.program().run([&] { form.unload(); });
+}
+
+// Not a check: walks the ten-task final test of the running program and saves it as it opens
+// ("_open"), with a wrong answer's verdict ("_wrong"), after the first five tasks ("_first5"), on
+// its second screen ("_second"), after all ten ("_last5"), the grading page its grade button
+// opens, and the test graded ("_graded"). Every task is answered wrong once, then right.
+inline void saveTenTaskTestShots(Harness& h, const kinds::TenTaskTest& test, const QString& folder) {
+    const QString window = test.form;
+    h.program().run([&] { h.program().form(window).show(); });
+    saveShot(h, window, folder, "_open");
+    auto option = [&](int task, int k) { return QString("%1.Option1(%2)").arg(window).arg(4 * task + k); };
+    for (int t = 0; t < int(test.tasks.size()); ++t) {
+        const kinds::TenTask& task = test.tasks[t];
+        for (int k = 0; k < 4; ++k)
+            if (!task.isRight(k) && !task.options[k].isEmpty()) {
+                h.click(option(t, k));
+                break;
+            }
+        if (t == 0) saveShot(h, window, folder, "_wrong");
+        h.click(option(t, task.right.front()));
+        if (t == 4) {
+            saveShot(h, window, folder, "_first5");
+            h.advance(test.secondScreenAfter + 100);
+            saveShot(h, window, folder, "_second");
+        }
+    }
+    saveShot(h, window, folder, "_last5");
+    h.answer(forms::MsgResult::Yes);
+    h.click(window + ".Command5");
+    if (h.activeForm() == test.gradingPage) {
+        saveShot(h, test.gradingPage, folder, "_from_test");
+        h.click(test.gradingPage + ".Command1");
+    }
+    saveShot(h, window, folder, "_graded");
+}
+
+// Not a check: walks the two-part final test of the running program and saves the first part as
+// it opens ("_open"), with a wrong answer checked ("_wrong") and all answered ("_done"), the second
+// part as it opens ("_open"), with a wrong choice ("_wrong"), at the task with the diagram
+// ("_diagram"), answered ("_done") and graded ("_graded").
+inline void saveTwoPartTestShots(Harness& h, const kinds::FinalTestContent& test, const QString& folder) {
+    const QString typed = test.typedForm;
+    const QString choice = test.choiceForm;
+    h.program().run([&] { h.program().form(typed).show(); });
+    saveShot(h, typed, folder, "_open");
+    // A task is checked once: the first is answered wrong, the others right.
+    for (int k = 0; k < int(test.typedTasks.size()); ++k) {
+        h.type(QString("%1.Text1(%2)").arg(typed).arg(k), k == 0 ? "0" : test.typedTasks[k].accepted.front());
+        h.click(typed + ".Command6");
+        if (k == 0) saveShot(h, typed, folder, "_wrong");
+    }
+    saveShot(h, typed, folder, "_done");
+    h.advance(2100);
+    if (h.activeForm() != choice) h.program().run([&] { h.program().form(choice).show(); });
+    saveShot(h, choice, folder, "_open");
+    for (int t = 0; t < int(test.choiceTasks.size()); ++t) {
+        const int first = test.firstOption + 4 * t;
+        const int right = test.choiceTasks[t].right;
+        if (t == 0) {
+            h.click(QString("%1.Option1(%2)").arg(choice).arg(first + (right + 1) % 4));
+            saveShot(h, choice, folder, "_wrong");
+        }
+        h.click(QString("%1.Option1(%2)").arg(choice).arg(first + right));
+        if (t + 1 == test.diagramTask) saveShot(h, choice, folder, "_diagram");
+    }
+    saveShot(h, choice, folder, "_done");
+    h.answer(forms::MsgResult::No);
+    h.click(choice + ".Command5");
+    saveShot(h, choice, folder, "_graded");
 }
 
 } // namespace support

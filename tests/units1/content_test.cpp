@@ -142,10 +142,6 @@ TEST(Wexal1BContent, DISABLED_PageShots) {
     QDir().mkpath(folder);
     Harness h = support::wexal1b();
     h.start();
-    auto save = [&](forms::Form& form, const QString& name) {
-        QCoreApplication::processEvents();
-        form.window()->grab().save(QString("%1/%2.png").arg(folder, name));
-    };
     const auto& set = units1::exercisePages();
     for (const auto& row : set.rows) {
         const QString window = set.windowName(row.page);
@@ -154,13 +150,10 @@ TEST(Wexal1BContent, DISABLED_PageShots) {
         support::saveExerciseTaskShots(h, page, row, folder);
         h.program().run([&] { page.unload(); });
     }
-    for (const char* window : {"Wexal1", "Wexal2", "Wexal3", "WexalPr", "WexalURZ1", "WexalURZ2", "ArbWei",
-                               "Autor", "Voraus", "Steuerzentrum", "Wexal50"}) {
-        forms::Form& form = h.program().form(window);
-        h.program().run([&] { form.show(); });
-        save(form, window);
-        h.program().run([&] { form.unload(); });
-    }
+    support::saveWindowShots(h,
+                             {"Wexal1", "Wexal2", "Wexal3", "WexalPr", "WexalURZ1", "WexalURZ2", "ArbWei",
+                              "Autor", "Voraus", "Steuerzentrum", "Wexal50"},
+                             folder);
 }
 
 } // namespace

@@ -119,13 +119,10 @@ TEST(Wexal2BContent, DISABLED_PageShots) {
         save(page, window + "_buttons");
         h.program().run([&] { page.unload(); });
     }
-    for (const char* window : {"Wexal21", "Wexal22", "Wexal23", "Wexal2Pr", "Wexal2URZ1", "Wexal2URZ2",
-                               "ArbWei", "Autor", "Voraus", "Steuerzentrum", "Wexal50"}) {
-        forms::Form& form = h.program().form(window);
-        h.program().run([&] { form.show(); });
-        save(form, window);
-        h.program().run([&] { form.unload(); });
-    }
+    support::saveWindowShots(h,
+                             {"Wexal21", "Wexal22", "Wexal23", "Wexal2Pr", "Wexal2URZ1", "Wexal2URZ2",
+                              "ArbWei", "Autor", "Voraus", "Steuerzentrum", "Wexal50"},
+                             folder);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "courses/units2/exam_content.h"
 #include "wexal2b_harness.h"
+
+#include "support/page_shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,6 +51,16 @@ TEST(Wexal2BShots, DISABLED_ListsQuitFrameAndWindows) {
         save(h, window, "");
         h.click(window + ".Command1");
     }
+}
+
+// Not a check: saves the final test in each state a learner reaches, answered and graded (the
+// folder in LP_SHOTS, /tmp/wexal2b-pages by default). Run with
+// --gtest_also_run_disabled_tests --gtest_filter='Wexal2BShots.*'.
+TEST(Wexal2BShots, DISABLED_FinalTest) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/wexal2b-pages");
+    support::Harness h = support::wexal2b();
+    h.start();
+    support::saveTenTaskTestShots(h, units2::finalTest(), folder);
 }
 
 } // namespace
