@@ -190,7 +190,8 @@ void TenTaskPage::design() {
     auto& second = add<Timer>("Timer1", {});
     second.setInterval(test_.secondScreenAfter);
     second.Tick = [this] { secondScreen(); };
-    chrome_.addExplanationTimers({"Timer2", 8000, "Timer3", 8000, "Image1", look.buttonHintLabel});
+    chrome_.addExplanationTimers(
+        {"Timer2", 8000, "Timer3", 8000, "Image1", look.buttonHintLabel, "Command7"});
 
     if (test_.pageList == PageListKind::Tree) chrome_.wireTree();
     addMenus();
@@ -300,6 +301,7 @@ void TenTaskPage::optionClicked(int i) {
     }
     setFocus(ctl<CommandButton>("Command5"));
     ctl<CommandButton>("Command7").setVisible(true);
+    ctl<Label>(test_.look.buttonHintLabel).setVisible(false); // it lies behind the print button
     ctl<Label>("Label17").setVisible(false);
 }
 

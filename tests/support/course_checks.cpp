@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -196,11 +197,14 @@ class Explorer {
         h_.start();
         watch();
         windows_ = h_.program().formTypes();
-        // What a window shows over its page on demand (a tree, a quit frame) may cover texts.
+        // What a window shows over its page on demand (a tree, a quit frame) may cover texts; a
+        // button that shows later stands in the page like any other.
         for (const QString& w : windows_) {
             if (!measure_ || !fresh(w)) continue;
             for (const auto& c : h_.program().form(w).controls())
-                if (c->windowed() && !c->visible()) popUps_[w].insert(c->fullName());
+                if (c->windowed() && !c->visible())
+                    (c->kind() == Control::Kind::CommandButton ? laterButtons_ : popUps_)[w].insert(
+                        c->fullName());
         }
         for (const QString& w : windows_)
             explore(w);
@@ -378,9 +382,10 @@ class Explorer {
             for (const auto& c : f->controls()) {
                 QString fault;
                 if (c->kind() == Control::Kind::Label) {
-                    fault = labelFitFault(static_cast<forms::Label&>(*c));
-                    if (fault.isEmpty())
-                        fault = labelCoveredFault(static_cast<forms::Label&>(*c), popUps_[f->name()]);
+                    const auto& label = static_cast<forms::Label&>(*c);
+                    fault = labelFitFault(label);
+                    if (fault.isEmpty()) fault = brokenWordFault(label);
+                    if (fault.isEmpty()) fault = labelCoveredFault(label, coveringPopUps(*f));
                 } else if (c->kind() == Control::Kind::OptionButton)
                     fault = optionFitFault(static_cast<forms::OptionButton&>(*c));
                 else
@@ -392,6 +397,17 @@ class Explorer {
                         QString("%1.%2 %3 (after %4)").arg(f->name(), c->fullName(), fault, state);
             }
         }
+    }
+
+    // The pop-ups of the window, and while one of them shows, the buttons that came with it (a
+    // tree's close button).
+    QSet<QString> coveringPopUps(Form& f) {
+        QSet<QString> out = popUps_[f.name()];
+        bool open = false;
+        for (const auto& c : f.controls())
+            if (out.contains(c->fullName()) && c->shownOnScreen()) open = true;
+        if (open) out += laterButtons_[f.name()];
+        return out;
     }
 
     bool reloaded(const QString& w, const Control* firstBefore) {
@@ -443,6 +459,7 @@ class Explorer {
     bool measure_;
     QStringList windows_;
     std::map<QString, QSet<QString>> popUps_;
+    std::map<QString, QSet<QString>> laterButtons_;   // hidden in the design
     std::map<QString, forms::MsgResult> otherAnswer_; // by trigger
     std::set<QString> restarts_;                      // triggers that loaded their window anew
     const Trigger* current_ = nullptr;
@@ -460,8 +477,7 @@ QStringList values(const std::map<QString, QString>& m) {
 // ---- The checks --------------------------------------------------------------
 
 QString labelFitFault(const forms::Label& label) {
-    QString text = label.caption();
-    text.remove(QLatin1Char('&'));
+    const QString text = label.drawnText();
     if (text.trimmed().isEmpty()) return {};
     QRect box = pxRect(label.rect());
     if (label.border) box.adjust(2, 1, -2, 0);
@@ -470,10 +486,39 @@ QString labelFitFault(const forms::Label& label) {
                      [&] { return fitFault(text, label.font(), device, box); });
 }
 
+QString brokenWordFault(const QString& caption, const QString& drawn, const forms::FontSpec& fontSpec,
+                        QWidget* device, const QRect& box) {
+    static const QRegularExpression broken(R"((\S+-) {2,}(?=\p{L}))");
+    std::map<QString, int> wanted;
+    for (auto it = broken.globalMatch(caption); it.hasNext();)
+        ++wanted[it.next().captured(1)];
+    if (wanted.empty()) return {};
+    const Laid laid = layOut(drawn, forms::qtFont(fontSpec), device, box.width());
+    std::map<QString, int> ending;
+    for (const QString& line : laid.lines)
+        ++ending[lastToken(line)];
+    QStringList faults;
+    for (const auto& [word, count] : wanted)
+        if (ending[word] < count) faults << QString("\"%1\"").arg(word);
+    if (faults.isEmpty()) return {};
+    return QString("(%1, box %2 px wide, laid out as \"%3\"): %4 stands in mid-line, not at a line's end")
+        .arg(fontName(fontSpec))
+        .arg(box.width())
+        .arg(laid.lines.join(" | ").simplified(), faults.join(", "));
+}
+
+QString brokenWordFault(const forms::Label& label) {
+    QRect box = pxRect(label.rect());
+    if (label.border) box.adjust(2, 1, -2, 0);
+    QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
+    const QString drawn = label.drawnText();
+    return cachedFit(cacheKey(label.caption() + "|" + drawn, label.font(), box, "broken"),
+                     [&] { return brokenWordFault(label.caption(), drawn, label.font(), device, box); });
+}
+
 QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps) {
-    QString text = label.caption();
-    text.remove(QLatin1Char('&'));
-    if (text.trimmed().isEmpty() || !label.shownOnScreen()) return {};
+    const QString text = label.drawnText();
+    if (!label.shownOnScreen()) return {};
     QRect box = pxRect(label.rect());
     if (label.border) box.adjust(2, 1, -2, 0);
     QWidget* device = label.form().widgetFor(label.container());
@@ -494,6 +539,15 @@ QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps
             if (w > 0 && ink.intersects(front))
                 return QString("line \"%1\" runs under %2").arg(laid.lines[i].trimmed(), c->fullName());
         }
+        // A box that stands out from what lies behind it shows a cut strip around a control that
+        // covers part of it.
+        const QRectF whole = pxRect(label.rect());
+        const std::uint32_t behind =
+            label.container() ? label.container()->backColor() : label.form().backColor();
+        const bool standsOut = label.border || (!label.transparent &&
+                                                forms::vbColor(label.backColor()) != forms::vbColor(behind));
+        if (standsOut && !text.trimmed().isEmpty() && whole.intersects(front) && !front.contains(whole))
+            return QString("is partly covered by %1: a strip of it shows around it").arg(c->fullName());
     }
     return {};
 }
@@ -681,6 +735,56 @@ QStringList textFitFaults(const ProgramFactory& make) {
     Explorer e(make, true);
     e.run();
     return values(e.textFaults);
+}
+
+QStringList chapterColumnFaults(const ProgramFactory& make) {
+    Harness h(make);
+    h.start();
+    auto& p = h.program();
+    if (!p.params().hasControlCentre()) return {};
+    Form& centre = p.form("Steuerzentrum");
+    p.run([&] { centre.show(); });
+    static const QRegularExpression run(" {3,}");
+    struct Reference {
+        QString option;
+        qreal left;
+    };
+    std::vector<Reference> refs;
+    QStringList faults;
+    qreal blank = 0;
+    for (const auto& c : centre.controls()) {
+        if (c->kind() != Control::Kind::OptionButton || !c->widget()) continue;
+        const auto& option = static_cast<const forms::OptionButton&>(*c);
+        auto* radio = static_cast<QRadioButton*>(option.widget());
+        const QFontMetricsF fm(forms::qtFont(option.font()), radio);
+        blank = fm.horizontalAdvance(QLatin1Char(' '));
+        QStyleOptionButton opt;
+        opt.initFrom(radio);
+        const QRect indicator = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, radio);
+        const int room = pxRect(option.rect()).width() - indicator.right() - 5 - 2;
+        const QString line = option.caption.section('\n', 0, 0);
+        const auto m = run.match(line);
+        if (!m.hasMatch()) {
+            faults << QString("%1 \"%2\" has no run of blanks before its page reference")
+                          .arg(option.fullName(), line);
+            continue;
+        }
+        const qreal tail = fm.horizontalAdvance(line.mid(m.capturedEnd()));
+        refs.push_back(
+            {option.fullName(), std::min(fm.horizontalAdvance(line.left(m.capturedEnd())), room - tail)});
+    }
+    if (refs.empty()) return faults;
+    const auto [lo, hi] = std::minmax_element(
+        refs.begin(), refs.end(), [](const Reference& a, const Reference& b) { return a.left < b.left; });
+    if (hi->left - lo->left >= blank) {
+        QStringList at;
+        for (const Reference& r : refs)
+            at << QString("%1 at %2 px").arg(r.option).arg(r.left, 0, 'f', 1);
+        faults << QString("the page references do not stand in one column (a blank is %1 px): %2")
+                      .arg(blank, 0, 'f', 1)
+                      .arg(at.join(", "));
+    }
+    return faults;
 }
 
 void expectNoFaults(const QStringList& faults) {

@@ -186,4 +186,62 @@ TEST(CourseChecks, NameATextThatRunsUnderAButton) {
         << faults[0].toStdString();
 }
 
+// A word broken by a hyphen and a run of blanks ends its line on screen, whatever the font.
+TEST(CourseChecks, NameABrokenWordWhoseHyphenStandsInMidLine) {
+    const QString caption = "Länge und Quer-     schnittsfläche verdoppelt";
+    const forms::FontSpec font{"Arial", 9};
+    const QRect wide(0, 0, 300, 40);
+    // Wrapped as the text stands, the hyphen falls in mid-line.
+    const QString fault = support::brokenWordFault(caption, caption, font, nullptr, wide);
+    EXPECT_TRUE(fault.contains("\"Quer-\" stands in mid-line")) << fault.toStdString();
+    EXPECT_EQ(
+        support::brokenWordFault(caption, "Länge und Quer-\nschnittsfläche verdoppelt", font, nullptr, wide),
+        QString());
+
+    // A label draws it so: the hyphen ends the first line, in a wide box and in a narrow one.
+    for (const forms::Rect place : {forms::Rect{360, 360, 4500, 600}, forms::Rect{360, 360, 1500, 900}}) {
+        auto rows = soundRows();
+        rows[0].text = caption;
+        rows[0].textPlace = place;
+        EXPECT_EQ(support::textFitFaults(probeCourse(rows)), QStringList()) << place.width;
+    }
+}
+
+// A control over part of a label with a border leaves a cut strip of the label around it, even
+// where no line of its text runs under the control.
+TEST(CourseChecks, NameALabelThatAButtonCoversInPart) {
+    auto rows = soundRows();
+    rows[1].textPlace = {9400, 6900, 1200, 400}; // its lower edge under "<<"
+    rows[1].border = true;
+    const QStringList faults = support::textFitFaults(probeCourse(rows));
+    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("Seite2.Label1 is partly covered by Command2"))
+        << faults[0].toStdString();
+}
+
+shell::ProgramParams twoChapters(int firstBlanks, int secondBlanks) {
+    shell::ProgramParams p = makeProbeParams("Alles");
+    p.chapters = {{0, "Alles", "- Seite 1", "Seite1", firstBlanks},
+                  {1, "Ein langer Name eines Kapitels", "- Seite 14", "Seite2", secondBlanks}};
+    return p;
+}
+
+TEST(CourseChecks, NamePageReferencesOutOfOneColumn) {
+    // The same run after names of different widths puts the references at different places.
+    static const shell::ProgramParams sameRuns = twoChapters(5, 5);
+    const QStringList faults = support::chapterColumnFaults(probeCourse(soundRows(), sameRuns));
+    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("the page references do not stand in one column"))
+        << faults[0].toStdString();
+    // Two blanks are no run: the reference follows the name.
+    static const shell::ProgramParams noRun = twoChapters(-1, 2);
+    EXPECT_EQ(support::chapterColumnFaults(probeCourse(soundRows(), noRun)),
+              QStringList{
+                  "Option1(1) \"Ein langer Name eines Kapitels  - Seite 14\" has no run of blanks before its "
+                  "page reference"});
+    // Runs left to the control centre put them in one column.
+    static const shell::ProgramParams computed = twoChapters(-1, -1);
+    EXPECT_EQ(support::chapterColumnFaults(probeCourse(soundRows(), computed)), QStringList());
+}
+
 } // namespace
