@@ -369,7 +369,10 @@ void Label::setCaption(const QString& c) {
 }
 
 QString Label::drawnText() const {
-    static const QRegularExpression brokenWord(R"((?<=\p{L})- {2,}(?=\p{L}))");
+    // A run of blanks after the hyphen, or one blank before the word's lower-case rest; a hyphen
+    // before "und" or "oder" stands for a word left out ("Reihen- und Parallelschaltung").
+    static const QRegularExpression brokenWord(
+        R"((?<=\p{L})-(?: {2,}(?=\p{L})| (?=\p{Ll})(?!(?:und|oder|bzw|bis|sowie)\b)))");
     QString text = caption_;
     text.remove(QLatin1Char('&'));
     text.replace(brokenWord, QStringLiteral("-\n"));

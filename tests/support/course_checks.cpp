@@ -378,6 +378,7 @@ class Explorer {
 
     void measureTexts(const QString& state) {
         if (h_.ended()) return;
+        saveShots(state);
         for (Form* f : h_.program().loadedForms()) {
             for (const auto& c : f->controls()) {
                 QString fault;
@@ -396,6 +397,23 @@ class Explorer {
                     textFaults[key] =
                         QString("%1.%2 %3 (after %4)").arg(f->name(), c->fullName(), fault, state);
             }
+        }
+    }
+
+    // With LP_SHOTS naming a folder, every shown window in every state it reaches is saved there to
+    // be looked at, numbered in the order the states came.
+    void saveShots(const QString& state) {
+        static const QString folder = qEnvironmentVariable("LP_SHOTS");
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        QCoreApplication::processEvents();
+        static const QRegularExpression unsafe("[^A-Za-z0-9_().-]+");
+        for (Form* f : h_.program().loadedForms()) {
+            if (!f->visible() || !f->window()) continue;
+            const QString name = QString("%1_%2_%3.png")
+                                     .arg(++shots_, 5, 10, QLatin1Char('0'))
+                                     .arg(f->name(), QString(state).replace(unsafe, "_").left(80));
+            f->window()->grab().save(folder + "/" + name);
         }
     }
 
@@ -463,6 +481,7 @@ class Explorer {
     std::map<QString, forms::MsgResult> otherAnswer_; // by trigger
     std::set<QString> restarts_;                      // triggers that loaded their window anew
     const Trigger* current_ = nullptr;
+    int shots_ = 0;
 };
 
 QStringList values(const std::map<QString, QString>& m) {
@@ -488,7 +507,8 @@ QString labelFitFault(const forms::Label& label) {
 
 QString brokenWordFault(const QString& caption, const QString& drawn, const forms::FontSpec& fontSpec,
                         QWidget* device, const QRect& box) {
-    static const QRegularExpression broken(R"((\S+-) {2,}(?=\p{L}))");
+    static const QRegularExpression broken(
+        R"((\S+-)(?: {2,}(?=\p{L})| (?=\p{Ll})(?!(?:und|oder|bzw|bis|sowie)\b)))");
     std::map<QString, int> wanted;
     for (auto it = broken.globalMatch(caption); it.hasNext();)
         ++wanted[it.next().captured(1)];

@@ -46,8 +46,9 @@ QStringList textFitFaults(const ProgramFactory& make);
 // a word wider than the box, more lines than the box holds, or a number whose unit is wrapped
 // onto the next line. Measured with the label's own font on its window, word wrap included.
 QString labelFitFault(const forms::Label& label);
-// A word that the caption breaks with a hyphen and a run of blanks ("Quer-     schnittsfläche")
-// whose hyphen does not end a line of the text as the label draws it in its box.
+// A word that the caption breaks with a hyphen and a run of blanks ("Quer-     schnittsfläche"),
+// or a blank before its lower-case rest ("Halb- leitern"; "Reihen- und" is no broken word), whose
+// hyphen does not end a line of the text as the label draws it in its box.
 QString brokenWordFault(const forms::Label& label);
 // The same for a caption drawn as `drawn` in a box of the given width.
 QString brokenWordFault(const QString& caption, const QString& drawn, const forms::FontSpec& font,

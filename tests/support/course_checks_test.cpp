@@ -197,12 +197,19 @@ TEST(CourseChecks, NameABrokenWordWhoseHyphenStandsInMidLine) {
     EXPECT_EQ(
         support::brokenWordFault(caption, "Länge und Quer-\nschnittsfläche verdoppelt", font, nullptr, wide),
         QString());
+    // One blank before the lower-case rest breaks a word too; a hyphen before "und" does not.
+    const QString halb = "in Halb- leitern, in Reihen- und Parallelschaltung";
+    const QString halbFault = support::brokenWordFault(halb, halb, font, nullptr, wide);
+    EXPECT_TRUE(halbFault.contains("\"Halb-\" stands in mid-line")) << halbFault.toStdString();
+    EXPECT_FALSE(halbFault.contains("\"Reihen-\"")) << halbFault.toStdString();
 
     // A label draws it so: the hyphen ends the first line, in a wide box and in a narrow one.
     for (const forms::Rect place : {forms::Rect{360, 360, 4500, 600}, forms::Rect{360, 360, 1500, 900}}) {
         auto rows = soundRows();
         rows[0].text = caption;
         rows[0].textPlace = place;
+        rows[1].text = halb;
+        rows[1].textPlace = place;
         EXPECT_EQ(support::textFitFaults(probeCourse(rows)), QStringList()) << place.width;
     }
 }
