@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -755,6 +757,58 @@ QStringList textFitFaults(const ProgramFactory& make) {
     Explorer e(make, true);
     e.run();
     return values(e.textFaults);
+}
+
+QString frameUnderBoxFault(const QByteArray& svg, const QRect& box) {
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"rect") continue;
+        const auto a = xml.attributes();
+        const QString stroke = a.value("stroke").toString();
+        // A dashed line marks a gap in the picture; a solid one is the border the box has not.
+        if (stroke.isEmpty() || stroke == u"none" || a.hasAttribute("stroke-dasharray")) continue;
+        const QRectF frame(a.value("x").toDouble(), a.value("y").toDouble(), a.value("width").toDouble(),
+                           a.value("height").toDouble());
+        // A frame drawn round the box, give or take the width of its line.
+        const auto near = [](qreal a, qreal b) { return std::abs(a - b) <= 2; };
+        if (near(frame.left(), box.left()) && near(frame.top(), box.top()) &&
+            near(frame.left() + frame.width(), box.left() + box.width()) &&
+            near(frame.top() + frame.height(), box.top() + box.height()))
+            return QString("the picture draws a frame (stroke %1) at %2,%3 %4 x %5 px round it")
+                .arg(stroke)
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height());
+    }
+    return {};
+}
+
+QStringList borderlessBoxFaults(const ProgramFactory& make) {
+    Harness h(make);
+    h.start();
+    QStringList faults;
+    for (const QString& name : h.program().formTypes()) {
+        Form& f = h.program().form(name);
+        h.program().run([&] { f.load(); });
+        for (const auto& c : f.controls()) {
+            if (c->kind() != Control::Kind::TextBox || static_cast<const forms::TextBox&>(*c).border)
+                continue;
+            for (const auto& under : f.controls()) {
+                if (under->kind() != Control::Kind::Image || under->container() != c->container()) continue;
+                const QRect picture = pxRect(under->rect());
+                const QRect box = pxRect(c->rect());
+                if (!picture.contains(box)) continue;
+                QFile file(forms::pictures::resourcePath(static_cast<const forms::Image&>(*under).picture));
+                if (!file.fileName().endsWith(".svg") || !file.open(QIODevice::ReadOnly)) continue;
+                const QString fault = frameUnderBoxFault(file.readAll(), box.translated(-picture.topLeft()));
+                if (!fault.isEmpty())
+                    faults << QString("%1.%2 has no border, but under it %3: %4")
+                                  .arg(name, c->fullName(), under->fullName(), fault);
+            }
+        }
+    }
+    return faults;
 }
 
 QStringList chapterColumnFaults(const ProgramFactory& make) {

@@ -66,6 +66,12 @@ QString captionFitFault(const forms::Control& control);
 // where the run would push them past it), lie less than one blank apart.
 QStringList chapterColumnFaults(const ProgramFactory& make);
 
+// A text box drawn without a border shows none: the picture under it draws no solid frame round
+// it (a dashed one marks a gap, as a table with gaps may).
+QStringList borderlessBoxFaults(const ProgramFactory& make);
+// The frame that an SVG picture draws round `box` (in the picture's pixels), empty when none.
+QString frameUnderBoxFault(const QByteArray& svg, const QRect& box);
+
 void expectNoFaults(const QStringList& faults);
 
 } // namespace support
@@ -92,4 +98,7 @@ void expectNoFaults(const QStringList& faults);
     }                                                                                                        \
     TEST(Program##CourseChecks, PageReferencesStandInOneColumn) {                                            \
         support::expectNoFaults(support::chapterColumnFaults(factory));                                      \
+    }                                                                                                        \
+    TEST(Program##CourseChecks, BorderlessBoxesShowNoFrame) {                                                \
+        support::expectNoFaults(support::borderlessBoxFaults(factory));                                      \
     }

@@ -251,4 +251,23 @@ TEST(CourseChecks, NamePageReferencesOutOfOneColumn) {
     EXPECT_EQ(support::chapterColumnFaults(probeCourse(soundRows(), computed)), QStringList());
 }
 
+// A blank without a border shows none, not even one that the picture under it draws.
+TEST(CourseChecks, NameAFrameThatAPictureDrawsRoundABorderlessBox) {
+    const QByteArray framed =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='60'>"
+        "<rect x='0' y='0' width='200' height='60' fill='#fffbea'/>"
+        "<rect x='59' y='8' width='62' height='22' fill='#ffffff' stroke='#7f7f7f'/></svg>";
+    const QString fault = support::frameUnderBoxFault(framed, QRect(59, 8, 62, 22));
+    EXPECT_TRUE(fault.startsWith("the picture draws a frame (stroke #7f7f7f) at 59,8 62 x 22 px"))
+        << fault.toStdString();
+    // The same white field without its line, or a frame elsewhere, is no fault.
+    QByteArray plain = framed;
+    plain.replace(" stroke='#7f7f7f'", "");
+    EXPECT_EQ(support::frameUnderBoxFault(plain, QRect(59, 8, 62, 22)), QString());
+    EXPECT_EQ(support::frameUnderBoxFault(framed, QRect(130, 8, 62, 22)), QString());
+    QByteArray dashed = framed;
+    dashed.replace(" stroke='#7f7f7f'", " stroke='#c00000' stroke-dasharray='3,2'");
+    EXPECT_EQ(support::frameUnderBoxFault(dashed, QRect(59, 8, 62, 22)), QString());
+}
+
 } // namespace
