@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 
 using namespace forms;
@@ -21,19 +22,28 @@ int indicatorRoom() {
 
 // The run of blanks after each chapter's first line that puts every page reference at one left
 // edge in the options' font: as far right as the narrowest option lets the widest reference
-// stand. A chapter whose blanks are given keeps them.
+// stand. A chapter whose blanks are given keeps them, and the others join the column that those
+// make (the middle of the places where they put their references).
 std::vector<int> chapterBlanks(const std::vector<Chapter>& chapters, const std::vector<int>& widths) {
     const QFontMetricsF fm(qtFont(FontSpec{}));
     const qreal blank = fm.horizontalAdvance(QLatin1Char(' '));
+    auto head = [&](const Chapter& c) {
+        return fm.horizontalAdvance(QString::fromUtf8(c.name).section('\n', 0, 0));
+    };
     qreal column = 1e9;
     for (size_t i = 0; i < chapters.size(); ++i)
         column =
             std::min(column, px(widths[i]) - indicatorRoom() - fm.horizontalAdvance(chapters[i].pageRef));
-    std::vector<int> out;
-    for (const auto& c : chapters) {
-        const qreal head = fm.horizontalAdvance(QString::fromUtf8(c.name).section('\n', 0, 0));
-        out.push_back(c.blanks >= 0 ? c.blanks : std::max(3, int(std::floor((column - head) / blank))));
+    std::vector<qreal> given;
+    for (const auto& c : chapters)
+        if (c.blanks >= 0) given.push_back(head(c) + c.blanks * blank);
+    if (!given.empty()) {
+        std::sort(given.begin(), given.end());
+        column = std::min(column, given[given.size() / 2]);
     }
+    std::vector<int> out;
+    for (const auto& c : chapters)
+        out.push_back(c.blanks >= 0 ? c.blanks : std::max(3, int(std::lround((column - head(c)) / blank))));
     return out;
 }
 

@@ -824,6 +824,10 @@ QStringList chapterColumnFaults(const ProgramFactory& make) {
         qreal left;
     };
     std::vector<Reference> refs;
+    std::vector<qreal> givenLefts;
+    std::set<int> given; // chapters whose runs the program's own description fixes
+    for (const auto& chapter : p.params().chapters)
+        if (chapter.blanks >= 0) given.insert(chapter.index);
     QStringList faults;
     qreal blank = 0;
     for (const auto& c : centre.controls()) {
@@ -838,14 +842,24 @@ QStringList chapterColumnFaults(const ProgramFactory& make) {
         const int room = pxRect(option.rect()).width() - indicator.right() - 5 - 2;
         const QString line = option.caption.section('\n', 0, 0);
         const auto m = run.match(line);
+        const bool fixed = given.count(option.index()) > 0;
         if (!m.hasMatch()) {
+            if (fixed) continue;
             faults << QString("%1 \"%2\" has no run of blanks before its page reference")
                           .arg(option.fullName(), line);
             continue;
         }
         const qreal tail = fm.horizontalAdvance(line.mid(m.capturedEnd()));
-        refs.push_back(
-            {option.fullName(), std::min(fm.horizontalAdvance(line.left(m.capturedEnd())), room - tail)});
+        const qreal left = std::min(fm.horizontalAdvance(line.left(m.capturedEnd())), room - tail);
+        if (fixed)
+            givenLefts.push_back(left);
+        else
+            refs.push_back({option.fullName(), left});
+    }
+    // Where given runs place references as they will, the others stand in the middle of them.
+    if (!givenLefts.empty()) {
+        std::sort(givenLefts.begin(), givenLefts.end());
+        refs.push_back({"the middle of the given runs' references", givenLefts[givenLefts.size() / 2]});
     }
     if (refs.empty()) return faults;
     const auto [lo, hi] = std::minmax_element(

@@ -63,7 +63,8 @@ QString captionFitFault(const forms::Control& control);
 
 // The page references of the control centre's chapters stand in one column: their left edges,
 // where each caption's run of blanks puts them in the options' font (at the option's right end
-// where the run would push them past it), lie less than one blank apart.
+// where the run would push them past it), lie less than one blank apart. A chapter whose run the
+// program gives stands where its run puts it; the others stand at the middle of those.
 QStringList chapterColumnFaults(const ProgramFactory& make);
 
 // A text box drawn without a border shows none: the picture under it draws no solid frame round

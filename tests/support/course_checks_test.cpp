@@ -233,22 +233,59 @@ shell::ProgramParams twoChapters(int firstBlanks, int secondBlanks) {
     return p;
 }
 
+// A control centre of its own, whose chapter captions are written out as they stand.
+class ProbeCentre : public forms::Form {
+  public:
+    ProbeCentre(forms::Program& program, QStringList captions)
+        : Form(program, "Steuerzentrum"), captions_(std::move(captions)) {}
+
+  protected:
+    void design() override {
+        setDesign("Probekurs", 0x00C0FFC0, 11880, 8175);
+        auto& frame = add<forms::Frame>("Frame1", {1920, 2160, 7800, 2655});
+        for (int i = 0; i < int(captions_.size()); ++i)
+            add<forms::OptionButton>("Option1", {120, 480 + 360 * i, 7560, 255}, i, &frame).caption =
+                captions_[i];
+    }
+
+  private:
+    QStringList captions_;
+};
+
+support::ProgramFactory probeCentre(const QStringList& captions, const shell::ProgramParams& params) {
+    const support::ProgramFactory course = probeCourse(soundRows(), params);
+    return [course, captions](const QString& folder, forms::Services services) {
+        auto p = course(folder, std::move(services));
+        p->registerForm("Steuerzentrum", [captions](forms::Program& prog) {
+            return std::make_unique<ProbeCentre>(prog, captions);
+        });
+        return p;
+    };
+}
+
 TEST(CourseChecks, NamePageReferencesOutOfOneColumn) {
+    static const shell::ProgramParams leftToUs = twoChapters(-1, -1);
     // The same run after names of different widths puts the references at different places.
-    static const shell::ProgramParams sameRuns = twoChapters(5, 5);
-    const QStringList faults = support::chapterColumnFaults(probeCourse(soundRows(), sameRuns));
+    const QStringList faults = support::chapterColumnFaults(
+        probeCentre({forms::spaced("Alles", 40, "- Seite 1"),
+                     forms::spaced("Ein langer Name eines Kapitels", 40, "- Seite 14")},
+                    leftToUs));
     ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
     EXPECT_TRUE(faults[0].startsWith("the page references do not stand in one column"))
         << faults[0].toStdString();
     // Two blanks are no run: the reference follows the name.
-    static const shell::ProgramParams noRun = twoChapters(-1, 2);
-    EXPECT_EQ(support::chapterColumnFaults(probeCourse(soundRows(), noRun)),
+    EXPECT_EQ(support::chapterColumnFaults(
+                  probeCentre({forms::spaced("Alles", 60, "- Seite 1"),
+                               forms::spaced("Ein langer Name eines Kapitels", 2, "- Seite 14")},
+                              leftToUs)),
               QStringList{
                   "Option1(1) \"Ein langer Name eines Kapitels  - Seite 14\" has no run of blanks before its "
                   "page reference"});
-    // Runs left to the control centre put them in one column.
-    static const shell::ProgramParams computed = twoChapters(-1, -1);
-    EXPECT_EQ(support::chapterColumnFaults(probeCourse(soundRows(), computed)), QStringList());
+    // The shell's control centre chooses the runs left to it so that they stand in one column,
+    // also beside a run that the program gives.
+    EXPECT_EQ(support::chapterColumnFaults(probeCourse(soundRows(), leftToUs)), QStringList());
+    static const shell::ProgramParams oneGiven = twoChapters(60, -1);
+    EXPECT_EQ(support::chapterColumnFaults(probeCourse(soundRows(), oneGiven)), QStringList());
 }
 
 // A blank without a border shows none, not even one that the picture under it draws.
