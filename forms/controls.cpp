@@ -194,7 +194,8 @@ class OptionRadio : public QRadioButton {
         else
             setChecked(true);
     }
-    // A caption with a run of blanks puts its second text at the right end of the button.
+    // A caption with a run of blanks puts its second text where the blanks end, or at the right end
+    // of the button when the blanks would push it past that.
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Window));
@@ -215,8 +216,12 @@ class OptionRadio : public QRadioButton {
             const QRect r(area.left(), y, area.width(), lineHeight);
             const auto m = run.match(line);
             if (m.hasMatch()) {
+                const QString tail = line.mid(m.capturedEnd());
+                const int tailWidth = fontMetrics().horizontalAdvance(tail);
+                const int at = std::min(fontMetrics().horizontalAdvance(line.left(m.capturedEnd())),
+                                        r.width() - tailWidth);
                 p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, line.left(m.capturedStart()));
-                p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, line.mid(m.capturedEnd()));
+                p.drawText(r.adjusted(at, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tail);
             } else {
                 p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, line);
             }
@@ -363,6 +368,17 @@ void Label::setCaption(const QString& c) {
     update();
 }
 
+QString Label::drawnText() const {
+    // A run of blanks after the hyphen, or one blank before the word's lower-case rest; a hyphen
+    // before "und" or "oder" stands for a word left out ("Reihen- und Parallelschaltung").
+    static const QRegularExpression brokenWord(
+        R"((?<=\p{L})-(?: {2,}(?=\p{L})| (?=\p{Ll})(?!(?:und|oder|bzw|bis|sowie)\b)))");
+    QString text = caption_;
+    text.remove(QLatin1Char('&'));
+    text.replace(brokenWord, QStringLiteral("-\n"));
+    return text;
+}
+
 void Label::paint(QPainter& p) const {
     const QRect r = pxRect(rect_);
     if (!transparent) p.fillRect(r, vbColor(backColor_));
@@ -373,10 +389,8 @@ void Label::paint(QPainter& p) const {
     }
     p.setFont(qtFont(font_));
     p.setPen(enabled_ ? vbColor(foreColor_) : QColor(128, 128, 128));
-    QString text = caption_;
-    text.remove(QLatin1Char('&'));
     p.drawText(r.adjusted(border ? 2 : 0, border ? 1 : 0, border ? -2 : 0, 0),
-               qtAlign(alignment) | Qt::AlignTop | Qt::TextWordWrap, text);
+               qtAlign(alignment) | Qt::AlignTop | Qt::TextWordWrap, drawnText());
 }
 
 void Image::paint(QPainter& p) const {

@@ -118,6 +118,10 @@ class Label : public Control {
     Label(Form& f, QString n, int i) : Control(f, Kind::Label, std::move(n), i) {}
     const QString& caption() const { return caption_; }
     void setCaption(const QString& c);
+    // The caption as the label draws it, word wrap aside: no mnemonic marks, and a word broken by
+    // a hyphen and blanks ("Quer-     schnittsfläche", "Halb- leitern") ends its line at the
+    // hyphen, as the blanks were meant to make it do, whatever the font.
+    QString drawnText() const;
     Align alignment = Align::Left;
     bool transparent = false;
     bool border = false;

@@ -190,7 +190,8 @@ void TenTaskPage::design() {
     auto& second = add<Timer>("Timer1", {});
     second.setInterval(test_.secondScreenAfter);
     second.Tick = [this] { secondScreen(); };
-    chrome_.addExplanationTimers({"Timer2", 8000, "Timer3", 8000, "Image1", look.buttonHintLabel});
+    chrome_.addExplanationTimers(
+        {"Timer2", 8000, "Timer3", 8000, "Image1", look.buttonHintLabel, "Command7"});
 
     if (test_.pageList == PageListKind::Tree) chrome_.wireTree();
     addMenus();
@@ -199,6 +200,15 @@ void TenTaskPage::design() {
 void TenTaskPage::addMenus() {
     const TenTestLook& look = test_.look;
     chrome_.addExplanationMenu(look.viewMenu, "Image1", true);
+    // The print button stands over the explanation's lower edge: once it shows, the explanation
+    // that the learner calls up takes its place for as long as it is shown.
+    Menu& explanation = *menu("mnuSteuer");
+    explanation.Click = [this, toggle = explanation.Click] {
+        toggle();
+        // The test is done once the way on to the closing page is open.
+        if (ctl<CommandButton>("Command1").enabled())
+            ctl<CommandButton>("Command7").setVisible(!ctl<Image>("Image1").visible());
+    };
     for (const WindowItem& item : look.windowItems) {
         const QString target = QString::fromUtf8(item.window);
         addMenu(QString::fromUtf8(item.name), QString::fromUtf8(item.caption)).Click = [this, target] {
@@ -299,7 +309,12 @@ void TenTaskPage::optionClicked(int i) {
         button.setBackColor(palette::kLightGrey);
     }
     setFocus(ctl<CommandButton>("Command5"));
+    // The print button takes the place of the button explanation and of its hint, which it would
+    // cut.
     ctl<CommandButton>("Command7").setVisible(true);
+    ctl<Label>(test_.look.buttonHintLabel).setVisible(false);
+    ctl<Image>("Image1").setVisible(false);
+    menu("mnuSteuer")->setChecked(false);
     ctl<Label>("Label17").setVisible(false);
 }
 

@@ -1,13 +1,52 @@
 #include "control_centre.h"
 #include "forms/palette.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cmath>
+
 using namespace forms;
 
 namespace shell {
 
 namespace {
-// Blanks between a chapter name and its page reference, so that the reference stands right.
-constexpr int kChapterCaptionWidth = 62;
+
+// Room that an option button keeps left of its caption for the round indicator, in pixels.
+int indicatorRoom() {
+    QStyleOptionButton opt;
+    return QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt) + 8;
+}
+
+// The run of blanks after each chapter's first line that puts every page reference at one left
+// edge in the options' font: as far right as the narrowest option lets the widest reference
+// stand. A chapter whose blanks are given keeps them, and the others join the column that those
+// make (the middle of the places where they put their references).
+std::vector<int> chapterBlanks(const std::vector<Chapter>& chapters, const std::vector<int>& widths) {
+    const QFontMetricsF fm(qtFont(FontSpec{}));
+    const qreal blank = fm.horizontalAdvance(QLatin1Char(' '));
+    auto head = [&](const Chapter& c) {
+        return fm.horizontalAdvance(QString::fromUtf8(c.name).section('\n', 0, 0));
+    };
+    qreal column = 1e9;
+    for (size_t i = 0; i < chapters.size(); ++i)
+        column =
+            std::min(column, px(widths[i]) - indicatorRoom() - fm.horizontalAdvance(chapters[i].pageRef));
+    std::vector<qreal> given;
+    for (const auto& c : chapters)
+        if (c.blanks >= 0) given.push_back(head(c) + c.blanks * blank);
+    if (!given.empty()) {
+        std::sort(given.begin(), given.end());
+        column = std::min(column, given[given.size() / 2]);
+    }
+    std::vector<int> out;
+    for (const auto& c : chapters)
+        out.push_back(c.blanks >= 0 ? c.blanks : std::max(3, int(std::lround((column - head(c)) / blank))));
+    return out;
+}
+
 } // namespace
 
 ControlCentre::ControlCentre(CourseProgram& program) : Form(program, "Steuerzentrum"), p_(program) {}
@@ -40,16 +79,18 @@ void ControlCentre::design() {
     frame.setForeColor(palette::kMagenta);
     frame.setFont({"Arial", 14.25});
 
+    std::vector<int> widths;
+    for (const auto& c : pp.chapters)
+        widths.push_back(wide ? frameWidth - 240 : (c.index - pp.chapters.front().index < 2 ? 4500 : 4560));
+    const std::vector<int> runs = chapterBlanks(pp.chapters, widths);
     int top = 480;
-    for (const auto& c : pp.chapters) {
+    for (size_t i = 0; i < pp.chapters.size(); ++i) {
+        const Chapter& c = pp.chapters[i];
         const QString name = QString::fromUtf8(c.name);
         const bool two = name.contains('\n');
-        const int width = wide ? frameWidth - 240 : (c.index - pp.chapters.front().index < 2 ? 4500 : 4560);
-        auto& o = add<OptionButton>("Option1", {120, top, width, two ? 495 : 255}, c.index, &frame);
+        auto& o = add<OptionButton>("Option1", {120, top, widths[i], two ? 495 : 255}, c.index, &frame);
         const QString first = name.section('\n', 0, 0);
-        const int blanks =
-            c.blanks >= 0 ? c.blanks
-                          : std::max(2, kChapterCaptionWidth - int(first.size()) - int(strlen(c.pageRef)));
+        const int blanks = runs[i];
         o.caption = two ? spaced(first, blanks, c.pageRef) + "\n" + name.section('\n', 1)
                         : spaced(name, blanks, c.pageRef);
         o.setBackColor(palette::kLightOrange);

@@ -25,7 +25,7 @@ struct Chapter {
     const char* name;
     const char* pageRef; // "- Seite 2"
     const char* opens;
-    int blanks = -1; // between name and page reference; -1: as many as right-align the reference
+    int blanks = -1; // between name and page reference; -1: as many as put the references in a column
 };
 
 // A value that a writer of the start file puts on a line of its own after line 1.

@@ -90,7 +90,7 @@ def layout(source):
                 gx = round(start)
                 gaps[value] = (gx, y - 2, gap_w, GAP_HEIGHT)
                 draws.append(f"<rect x='{gx - 1}' y='{y - 3}' width='{gap_w + 2}' height='{GAP_HEIGHT + 2}' "
-                             "fill='#ffffff' stroke='#7f7f7f' stroke-width='1'/>")
+                             "fill='#ffffff'/>")
                 x = gx + gap_w
                 if tail:
                     run_x = x

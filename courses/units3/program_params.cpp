@@ -42,6 +42,11 @@ shell::ProgramParams makeParams() {
         {9, "Gemischte Aufgaben", "- Seite 10", "Wexal310"},
         {10, "Abschlusstest", "- Seite 11", "Wexal311"},
     };
+    // The runs after the one-line chapters are given; the two-line chapters break their name
+    // where it ends its first line, and their runs are left to the control centre.
+    const int chapterBlanks[11] = {76, -1, 3, 57, 55, 51, 60, 38, -1, 88, 99};
+    for (Chapter& c : p.chapters)
+        c.blanks = chapterBlanks[c.index];
     p.controlCentreBlanks = 101;
     p.topics =
         "Spannung, Stromstärke, Widerstand, Leistung,\nArbeit und Energie,\nTemperatur, Wärmemenge und "

@@ -265,6 +265,40 @@ TEST(TenTaskTest, PrintsTheProtocolAndEnds) {
     }
 }
 
+// The print button stands over the lower edge of the button explanation and over its hint: once
+// the test is done it takes their place, the hint's timer leaves the hint hidden, and the
+// explanation called up from the menu hides the print button for as long as it shows.
+TEST(TenTaskTest, ThePrintButtonTakesThePlaceOfTheButtonExplanation) {
+    Harness h = support::tulmoTen(TenTaskVariant::Reference);
+    startAt(h, 6);
+    EXPECT_TRUE(h.shown("Wolke_6.Image1"));
+    answerRight(h, 1, 10);
+    EXPECT_TRUE(h.shown("Wolke_6.Command7"));
+    EXPECT_FALSE(h.visible("Wolke_6.Image1"));
+    EXPECT_FALSE(h.checked("Wolke_6.mnuSteuer"));
+    h.advance(8000);
+    EXPECT_FALSE(h.visible("Wolke_6.Label19"));
+    EXPECT_TRUE(h.shown("Wolke_6.Command7"));
+
+    h.menu("Wolke_6.mnuSteuer");
+    EXPECT_TRUE(h.shown("Wolke_6.Image1"));
+    EXPECT_FALSE(h.visible("Wolke_6.Command7"));
+    h.menu("Wolke_6.mnuSteuer");
+    EXPECT_FALSE(h.visible("Wolke_6.Image1"));
+    EXPECT_TRUE(h.shown("Wolke_6.Command7"));
+}
+
+// The hint that the explanation's timer shows after the test is done stays behind the print button.
+TEST(TenTaskTest, TheButtonHintHidesWhenThePrintButtonShows) {
+    Harness h = support::tulmoTen(TenTaskVariant::Reference);
+    startAt(h, 6);
+    h.advance(8000);
+    EXPECT_TRUE(h.shown("Wolke_6.Label19"));
+    answerRight(h, 1, 10);
+    EXPECT_TRUE(h.shown("Wolke_6.Command7"));
+    EXPECT_FALSE(h.visible("Wolke_6.Label19"));
+}
+
 // The quit frame writes the page value alone, or 50 and a 0; the later courses also the position.
 TEST(TenTaskTest, QuitFrameWritesTheStartFile) {
     struct Case {

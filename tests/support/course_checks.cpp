@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRadioButton>
@@ -14,6 +15,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -196,11 +199,14 @@ class Explorer {
         h_.start();
         watch();
         windows_ = h_.program().formTypes();
-        // What a window shows over its page on demand (a tree, a quit frame) may cover texts.
+        // What a window shows over its page on demand (a tree, a quit frame) may cover texts; a
+        // button that shows later stands in the page like any other.
         for (const QString& w : windows_) {
             if (!measure_ || !fresh(w)) continue;
             for (const auto& c : h_.program().form(w).controls())
-                if (c->windowed() && !c->visible()) popUps_[w].insert(c->fullName());
+                if (c->windowed() && !c->visible())
+                    (c->kind() == Control::Kind::CommandButton ? laterButtons_ : popUps_)[w].insert(
+                        c->fullName());
         }
         for (const QString& w : windows_)
             explore(w);
@@ -374,13 +380,15 @@ class Explorer {
 
     void measureTexts(const QString& state) {
         if (h_.ended()) return;
+        saveShots(state);
         for (Form* f : h_.program().loadedForms()) {
             for (const auto& c : f->controls()) {
                 QString fault;
                 if (c->kind() == Control::Kind::Label) {
-                    fault = labelFitFault(static_cast<forms::Label&>(*c));
-                    if (fault.isEmpty())
-                        fault = labelCoveredFault(static_cast<forms::Label&>(*c), popUps_[f->name()]);
+                    const auto& label = static_cast<forms::Label&>(*c);
+                    fault = labelFitFault(label);
+                    if (fault.isEmpty()) fault = brokenWordFault(label);
+                    if (fault.isEmpty()) fault = labelCoveredFault(label, coveringPopUps(*f));
                 } else if (c->kind() == Control::Kind::OptionButton)
                     fault = optionFitFault(static_cast<forms::OptionButton&>(*c));
                 else
@@ -392,6 +400,34 @@ class Explorer {
                         QString("%1.%2 %3 (after %4)").arg(f->name(), c->fullName(), fault, state);
             }
         }
+    }
+
+    // With LP_SHOTS naming a folder, every shown window in every state it reaches is saved there to
+    // be looked at, numbered in the order the states came.
+    void saveShots(const QString& state) {
+        static const QString folder = qEnvironmentVariable("LP_SHOTS");
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        QCoreApplication::processEvents();
+        static const QRegularExpression unsafe("[^A-Za-z0-9_().-]+");
+        for (Form* f : h_.program().loadedForms()) {
+            if (!f->visible() || !f->window()) continue;
+            const QString name = QString("%1_%2_%3.png")
+                                     .arg(++shots_, 5, 10, QLatin1Char('0'))
+                                     .arg(f->name(), QString(state).replace(unsafe, "_").left(80));
+            f->window()->grab().save(folder + "/" + name);
+        }
+    }
+
+    // The pop-ups of the window, and while one of them shows, the buttons that came with it (a
+    // tree's close button).
+    QSet<QString> coveringPopUps(Form& f) {
+        QSet<QString> out = popUps_[f.name()];
+        bool open = false;
+        for (const auto& c : f.controls())
+            if (out.contains(c->fullName()) && c->shownOnScreen()) open = true;
+        if (open) out += laterButtons_[f.name()];
+        return out;
     }
 
     bool reloaded(const QString& w, const Control* firstBefore) {
@@ -443,9 +479,11 @@ class Explorer {
     bool measure_;
     QStringList windows_;
     std::map<QString, QSet<QString>> popUps_;
+    std::map<QString, QSet<QString>> laterButtons_;   // hidden in the design
     std::map<QString, forms::MsgResult> otherAnswer_; // by trigger
     std::set<QString> restarts_;                      // triggers that loaded their window anew
     const Trigger* current_ = nullptr;
+    int shots_ = 0;
 };
 
 QStringList values(const std::map<QString, QString>& m) {
@@ -460,8 +498,7 @@ QStringList values(const std::map<QString, QString>& m) {
 // ---- The checks --------------------------------------------------------------
 
 QString labelFitFault(const forms::Label& label) {
-    QString text = label.caption();
-    text.remove(QLatin1Char('&'));
+    const QString text = label.drawnText();
     if (text.trimmed().isEmpty()) return {};
     QRect box = pxRect(label.rect());
     if (label.border) box.adjust(2, 1, -2, 0);
@@ -470,10 +507,40 @@ QString labelFitFault(const forms::Label& label) {
                      [&] { return fitFault(text, label.font(), device, box); });
 }
 
+QString brokenWordFault(const QString& caption, const QString& drawn, const forms::FontSpec& fontSpec,
+                        QWidget* device, const QRect& box) {
+    static const QRegularExpression broken(
+        R"((\S+-)(?: {2,}(?=\p{L})| (?=\p{Ll})(?!(?:und|oder|bzw|bis|sowie)\b)))");
+    std::map<QString, int> wanted;
+    for (auto it = broken.globalMatch(caption); it.hasNext();)
+        ++wanted[it.next().captured(1)];
+    if (wanted.empty()) return {};
+    const Laid laid = layOut(drawn, forms::qtFont(fontSpec), device, box.width());
+    std::map<QString, int> ending;
+    for (const QString& line : laid.lines)
+        ++ending[lastToken(line)];
+    QStringList faults;
+    for (const auto& [word, count] : wanted)
+        if (ending[word] < count) faults << QString("\"%1\"").arg(word);
+    if (faults.isEmpty()) return {};
+    return QString("(%1, box %2 px wide, laid out as \"%3\"): %4 stands in mid-line, not at a line's end")
+        .arg(fontName(fontSpec))
+        .arg(box.width())
+        .arg(laid.lines.join(" | ").simplified(), faults.join(", "));
+}
+
+QString brokenWordFault(const forms::Label& label) {
+    QRect box = pxRect(label.rect());
+    if (label.border) box.adjust(2, 1, -2, 0);
+    QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
+    const QString drawn = label.drawnText();
+    return cachedFit(cacheKey(label.caption() + "|" + drawn, label.font(), box, "broken"),
+                     [&] { return brokenWordFault(label.caption(), drawn, label.font(), device, box); });
+}
+
 QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps) {
-    QString text = label.caption();
-    text.remove(QLatin1Char('&'));
-    if (text.trimmed().isEmpty() || !label.shownOnScreen()) return {};
+    const QString text = label.drawnText();
+    if (!label.shownOnScreen()) return {};
     QRect box = pxRect(label.rect());
     if (label.border) box.adjust(2, 1, -2, 0);
     QWidget* device = label.form().widgetFor(label.container());
@@ -494,6 +561,15 @@ QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps
             if (w > 0 && ink.intersects(front))
                 return QString("line \"%1\" runs under %2").arg(laid.lines[i].trimmed(), c->fullName());
         }
+        // A box that stands out from what lies behind it shows a cut strip around a control that
+        // covers part of it.
+        const QRectF whole = pxRect(label.rect());
+        const std::uint32_t behind =
+            label.container() ? label.container()->backColor() : label.form().backColor();
+        const bool standsOut = label.border || (!label.transparent &&
+                                                forms::vbColor(label.backColor()) != forms::vbColor(behind));
+        if (standsOut && !text.trimmed().isEmpty() && whole.intersects(front) && !front.contains(whole))
+            return QString("is partly covered by %1: a strip of it shows around it").arg(c->fullName());
     }
     return {};
 }
@@ -681,6 +757,122 @@ QStringList textFitFaults(const ProgramFactory& make) {
     Explorer e(make, true);
     e.run();
     return values(e.textFaults);
+}
+
+QString frameUnderBoxFault(const QByteArray& svg, const QRect& box) {
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"rect") continue;
+        const auto a = xml.attributes();
+        const QString stroke = a.value("stroke").toString();
+        // A dashed line marks a gap in the picture; a solid one is the border the box has not.
+        if (stroke.isEmpty() || stroke == u"none" || a.hasAttribute("stroke-dasharray")) continue;
+        const QRectF frame(a.value("x").toDouble(), a.value("y").toDouble(), a.value("width").toDouble(),
+                           a.value("height").toDouble());
+        // A frame drawn round the box, give or take the width of its line.
+        const auto near = [](qreal a, qreal b) { return std::abs(a - b) <= 2; };
+        if (near(frame.left(), box.left()) && near(frame.top(), box.top()) &&
+            near(frame.left() + frame.width(), box.left() + box.width()) &&
+            near(frame.top() + frame.height(), box.top() + box.height()))
+            return QString("the picture draws a frame (stroke %1) at %2,%3 %4 x %5 px round it")
+                .arg(stroke)
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height());
+    }
+    return {};
+}
+
+QStringList borderlessBoxFaults(const ProgramFactory& make) {
+    Harness h(make);
+    h.start();
+    QStringList faults;
+    for (const QString& name : h.program().formTypes()) {
+        Form& f = h.program().form(name);
+        h.program().run([&] { f.load(); });
+        for (const auto& c : f.controls()) {
+            if (c->kind() != Control::Kind::TextBox || static_cast<const forms::TextBox&>(*c).border)
+                continue;
+            for (const auto& under : f.controls()) {
+                if (under->kind() != Control::Kind::Image || under->container() != c->container()) continue;
+                const QRect picture = pxRect(under->rect());
+                const QRect box = pxRect(c->rect());
+                if (!picture.contains(box)) continue;
+                QFile file(forms::pictures::resourcePath(static_cast<const forms::Image&>(*under).picture));
+                if (!file.fileName().endsWith(".svg") || !file.open(QIODevice::ReadOnly)) continue;
+                const QString fault = frameUnderBoxFault(file.readAll(), box.translated(-picture.topLeft()));
+                if (!fault.isEmpty())
+                    faults << QString("%1.%2 has no border, but under it %3: %4")
+                                  .arg(name, c->fullName(), under->fullName(), fault);
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList chapterColumnFaults(const ProgramFactory& make) {
+    Harness h(make);
+    h.start();
+    auto& p = h.program();
+    if (!p.params().hasControlCentre()) return {};
+    Form& centre = p.form("Steuerzentrum");
+    p.run([&] { centre.show(); });
+    static const QRegularExpression run(" {3,}");
+    struct Reference {
+        QString option;
+        qreal left;
+    };
+    std::vector<Reference> refs;
+    std::vector<qreal> givenLefts;
+    std::set<int> given; // chapters whose runs the program's own description fixes
+    for (const auto& chapter : p.params().chapters)
+        if (chapter.blanks >= 0) given.insert(chapter.index);
+    QStringList faults;
+    qreal blank = 0;
+    for (const auto& c : centre.controls()) {
+        if (c->kind() != Control::Kind::OptionButton || !c->widget()) continue;
+        const auto& option = static_cast<const forms::OptionButton&>(*c);
+        auto* radio = static_cast<QRadioButton*>(option.widget());
+        const QFontMetricsF fm(forms::qtFont(option.font()), radio);
+        blank = fm.horizontalAdvance(QLatin1Char(' '));
+        QStyleOptionButton opt;
+        opt.initFrom(radio);
+        const QRect indicator = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, radio);
+        const int room = pxRect(option.rect()).width() - indicator.right() - 5 - 2;
+        const QString line = option.caption.section('\n', 0, 0);
+        const auto m = run.match(line);
+        const bool fixed = given.count(option.index()) > 0;
+        if (!m.hasMatch()) {
+            if (fixed) continue;
+            faults << QString("%1 \"%2\" has no run of blanks before its page reference")
+                          .arg(option.fullName(), line);
+            continue;
+        }
+        const qreal tail = fm.horizontalAdvance(line.mid(m.capturedEnd()));
+        const qreal left = std::min(fm.horizontalAdvance(line.left(m.capturedEnd())), room - tail);
+        if (fixed)
+            givenLefts.push_back(left);
+        else
+            refs.push_back({option.fullName(), left});
+    }
+    // Where given runs place references as they will, the others stand in the middle of them.
+    if (!givenLefts.empty()) {
+        std::sort(givenLefts.begin(), givenLefts.end());
+        refs.push_back({"the middle of the given runs' references", givenLefts[givenLefts.size() / 2]});
+    }
+    if (refs.empty()) return faults;
+    const auto [lo, hi] = std::minmax_element(
+        refs.begin(), refs.end(), [](const Reference& a, const Reference& b) { return a.left < b.left; });
+    if (hi->left - lo->left >= blank) {
+        QStringList at;
+        for (const Reference& r : refs)
+            at << QString("%1 at %2 px").arg(r.option).arg(r.left, 0, 'f', 1);
+        faults << QString("the page references do not stand in one column (a blank is %1 px): %2")
+                      .arg(blank, 0, 'f', 1)
+                      .arg(at.join(", "));
+    }
+    return faults;
 }
 
 void expectNoFaults(const QStringList& faults) {

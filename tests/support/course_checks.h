@@ -2,9 +2,12 @@
 
 #include "harness.h"
 
+#include <QRect>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+class QWidget;
 
 namespace forms {
 class Control;
@@ -33,8 +36,9 @@ struct PictureCount {
     QStringList cut;
 };
 PictureCount pictureCount(const ProgramFactory& make);
-// Every text of a label, an option, a text button and a frame caption fits its box, and no shown
-// label's line runs under a control in front of it, in every state that the program's buttons,
+// Every text of a label, an option, a text button and a frame caption fits its box, every word
+// broken by a hyphen and a run of blanks ends its line, and no shown label is cut by a control in
+// front of it, in every state that the program's buttons,
 // menu items, tree nodes, typed answers, running timers and both answers to a question lead to.
 QStringList textFitFaults(const ProgramFactory& make);
 
@@ -42,12 +46,32 @@ QStringList textFitFaults(const ProgramFactory& make);
 // a word wider than the box, more lines than the box holds, or a number whose unit is wrapped
 // onto the next line. Measured with the label's own font on its window, word wrap included.
 QString labelFitFault(const forms::Label& label);
+// A word that the caption breaks with a hyphen and a run of blanks ("Quer-     schnittsfläche"),
+// or a blank before its lower-case rest ("Halb- leitern"; "Reihen- und" is no broken word), whose
+// hyphen does not end a line of the text as the label draws it in its box.
+QString brokenWordFault(const forms::Label& label);
+// The same for a caption drawn as `drawn` in a box of the given width.
+QString brokenWordFault(const QString& caption, const QString& drawn, const forms::FontSpec& font,
+                        QWidget* device, const QRect& box);
 // A line of a shown label's text that runs under a shown control in front of it (a text box, a
-// button, a frame), which hides it; the named pop-ups (a tree, a quit frame) may cover texts.
+// button, a frame), which hides it, or a label with a backdrop or border that such a control covers
+// in part, so that a cut strip of it shows; the named pop-ups (a tree, a quit frame) may cover texts.
 QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps);
 QString optionFitFault(const forms::OptionButton& option);
 // A text button's caption (word wrap in the button) or a frame's caption (one line on its edge).
 QString captionFitFault(const forms::Control& control);
+
+// The page references of the control centre's chapters stand in one column: their left edges,
+// where each caption's run of blanks puts them in the options' font (at the option's right end
+// where the run would push them past it), lie less than one blank apart. A chapter whose run the
+// program gives stands where its run puts it; the others stand at the middle of those.
+QStringList chapterColumnFaults(const ProgramFactory& make);
+
+// A text box drawn without a border shows none: the picture under it draws no solid frame round
+// it (a dashed one marks a gap, as a table with gaps may).
+QStringList borderlessBoxFaults(const ProgramFactory& make);
+// The frame that an SVG picture draws round `box` (in the picture's pixels), empty when none.
+QString frameUnderBoxFault(const QByteArray& svg, const QRect& box);
 
 void expectNoFaults(const QStringList& faults);
 
@@ -72,4 +96,10 @@ void expectNoFaults(const QStringList& faults);
     }                                                                                                        \
     TEST(Program##CourseChecks, EveryTextFitsItsBox) {                                                       \
         support::expectNoFaults(support::textFitFaults(factory));                                            \
+    }                                                                                                        \
+    TEST(Program##CourseChecks, PageReferencesStandInOneColumn) {                                            \
+        support::expectNoFaults(support::chapterColumnFaults(factory));                                      \
+    }                                                                                                        \
+    TEST(Program##CourseChecks, BorderlessBoxesShowNoFrame) {                                                \
+        support::expectNoFaults(support::borderlessBoxFaults(factory));                                      \
     }

@@ -186,4 +186,125 @@ TEST(CourseChecks, NameATextThatRunsUnderAButton) {
         << faults[0].toStdString();
 }
 
+// A word broken by a hyphen and a run of blanks ends its line on screen, whatever the font.
+TEST(CourseChecks, NameABrokenWordWhoseHyphenStandsInMidLine) {
+    const QString caption = "Länge und Quer-     schnittsfläche verdoppelt";
+    const forms::FontSpec font{"Arial", 9};
+    const QRect wide(0, 0, 300, 40);
+    // Wrapped as the text stands, the hyphen falls in mid-line.
+    const QString fault = support::brokenWordFault(caption, caption, font, nullptr, wide);
+    EXPECT_TRUE(fault.contains("\"Quer-\" stands in mid-line")) << fault.toStdString();
+    EXPECT_EQ(
+        support::brokenWordFault(caption, "Länge und Quer-\nschnittsfläche verdoppelt", font, nullptr, wide),
+        QString());
+    // One blank before the lower-case rest breaks a word too; a hyphen before "und" does not.
+    const QString halb = "in Halb- leitern, in Reihen- und Parallelschaltung";
+    const QString halbFault = support::brokenWordFault(halb, halb, font, nullptr, wide);
+    EXPECT_TRUE(halbFault.contains("\"Halb-\" stands in mid-line")) << halbFault.toStdString();
+    EXPECT_FALSE(halbFault.contains("\"Reihen-\"")) << halbFault.toStdString();
+
+    // A label draws it so: the hyphen ends the first line, in a wide box and in a narrow one.
+    for (const forms::Rect place : {forms::Rect{360, 360, 4500, 600}, forms::Rect{360, 360, 1500, 900}}) {
+        auto rows = soundRows();
+        rows[0].text = caption;
+        rows[0].textPlace = place;
+        rows[1].text = halb;
+        rows[1].textPlace = place;
+        EXPECT_EQ(support::textFitFaults(probeCourse(rows)), QStringList()) << place.width;
+    }
+}
+
+// A control over part of a label with a border leaves a cut strip of the label around it, even
+// where no line of its text runs under the control.
+TEST(CourseChecks, NameALabelThatAButtonCoversInPart) {
+    auto rows = soundRows();
+    rows[1].textPlace = {9400, 6900, 1200, 400}; // its lower edge under "<<"
+    rows[1].border = true;
+    const QStringList faults = support::textFitFaults(probeCourse(rows));
+    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("Seite2.Label1 is partly covered by Command2"))
+        << faults[0].toStdString();
+}
+
+shell::ProgramParams twoChapters(int firstBlanks, int secondBlanks) {
+    shell::ProgramParams p = makeProbeParams("Alles");
+    p.chapters = {{0, "Alles", "- Seite 1", "Seite1", firstBlanks},
+                  {1, "Ein langer Name eines Kapitels", "- Seite 14", "Seite2", secondBlanks}};
+    return p;
+}
+
+// A control centre of its own, whose chapter captions are written out as they stand.
+class ProbeCentre : public forms::Form {
+  public:
+    ProbeCentre(forms::Program& program, QStringList captions)
+        : Form(program, "Steuerzentrum"), captions_(std::move(captions)) {}
+
+  protected:
+    void design() override {
+        setDesign("Probekurs", 0x00C0FFC0, 11880, 8175);
+        auto& frame = add<forms::Frame>("Frame1", {1920, 2160, 7800, 2655});
+        for (int i = 0; i < int(captions_.size()); ++i)
+            add<forms::OptionButton>("Option1", {120, 480 + 360 * i, 7560, 255}, i, &frame).caption =
+                captions_[i];
+    }
+
+  private:
+    QStringList captions_;
+};
+
+support::ProgramFactory probeCentre(const QStringList& captions, const shell::ProgramParams& params) {
+    const support::ProgramFactory course = probeCourse(soundRows(), params);
+    return [course, captions](const QString& folder, forms::Services services) {
+        auto p = course(folder, std::move(services));
+        p->registerForm("Steuerzentrum", [captions](forms::Program& prog) {
+            return std::make_unique<ProbeCentre>(prog, captions);
+        });
+        return p;
+    };
+}
+
+TEST(CourseChecks, NamePageReferencesOutOfOneColumn) {
+    static const shell::ProgramParams leftToUs = twoChapters(-1, -1);
+    // The same run after names of different widths puts the references at different places.
+    const QStringList faults = support::chapterColumnFaults(
+        probeCentre({forms::spaced("Alles", 40, "- Seite 1"),
+                     forms::spaced("Ein langer Name eines Kapitels", 40, "- Seite 14")},
+                    leftToUs));
+    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("the page references do not stand in one column"))
+        << faults[0].toStdString();
+    // Two blanks are no run: the reference follows the name.
+    EXPECT_EQ(support::chapterColumnFaults(
+                  probeCentre({forms::spaced("Alles", 60, "- Seite 1"),
+                               forms::spaced("Ein langer Name eines Kapitels", 2, "- Seite 14")},
+                              leftToUs)),
+              QStringList{
+                  "Option1(1) \"Ein langer Name eines Kapitels  - Seite 14\" has no run of blanks before its "
+                  "page reference"});
+    // The shell's control centre chooses the runs left to it so that they stand in one column,
+    // also beside a run that the program gives.
+    EXPECT_EQ(support::chapterColumnFaults(probeCourse(soundRows(), leftToUs)), QStringList());
+    static const shell::ProgramParams oneGiven = twoChapters(60, -1);
+    EXPECT_EQ(support::chapterColumnFaults(probeCourse(soundRows(), oneGiven)), QStringList());
+}
+
+// A blank without a border shows none, not even one that the picture under it draws.
+TEST(CourseChecks, NameAFrameThatAPictureDrawsRoundABorderlessBox) {
+    const QByteArray framed =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='60'>"
+        "<rect x='0' y='0' width='200' height='60' fill='#fffbea'/>"
+        "<rect x='59' y='8' width='62' height='22' fill='#ffffff' stroke='#7f7f7f'/></svg>";
+    const QString fault = support::frameUnderBoxFault(framed, QRect(59, 8, 62, 22));
+    EXPECT_TRUE(fault.startsWith("the picture draws a frame (stroke #7f7f7f) at 59,8 62 x 22 px"))
+        << fault.toStdString();
+    // The same white field without its line, or a frame elsewhere, is no fault.
+    QByteArray plain = framed;
+    plain.replace(" stroke='#7f7f7f'", "");
+    EXPECT_EQ(support::frameUnderBoxFault(plain, QRect(59, 8, 62, 22)), QString());
+    EXPECT_EQ(support::frameUnderBoxFault(framed, QRect(130, 8, 62, 22)), QString());
+    QByteArray dashed = framed;
+    dashed.replace(" stroke='#7f7f7f'", " stroke='#c00000' stroke-dasharray='3,2'");
+    EXPECT_EQ(support::frameUnderBoxFault(dashed, QRect(59, 8, 62, 22)), QString());
+}
+
 } // namespace
