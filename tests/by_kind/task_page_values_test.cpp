@@ -1,0 +1,248 @@
+#include "course_values.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using forms::Rect;
+using support::Back;
+using support::CourseValue;
+using support::Fore;
+
+const QString kQuitQuestion = QStringLiteral("Ich möchte beim nächsten Programmstart ...");
+const QString kButtonHint =
+    QStringLiteral("Erklärung der Buttons ein- und ausschalten: Menü: Ansicht / Erklärung Steuerbuttons");
+
+// Rows whose control names are made from a window and a control, so that the controls that every
+// page of a course carries can be listed once for several of its pages.
+class Rows {
+  public:
+    void add(const char* program, const QString& window, const char* control,
+             std::variant<Rect, QPoint, QString, Back, Fore> value) {
+        names_.push_back((window + "." + control).toStdString());
+        values_.push_back(CourseValue{program, names_.back().c_str(), std::move(value)});
+    }
+    // The navigation row, the quit frame with its label and buttons, and its backdrop.
+    void addButtonsAndQuitFrame(const char* program, const QString& w, int buttonTop, Rect frame,
+                                Rect backdrop, const char* frameLabel) {
+        add(program, w, "Command3", Rect{8400, buttonTop, 735, 375});
+        add(program, w, "Command4", Rect{9240, buttonTop, 735, 375});
+        add(program, w, "Command4", QString("xx"));
+        add(program, w, "Command2", Rect{10080, buttonTop, 735, 375});
+        add(program, w, "Command2", QString("<<"));
+        add(program, w, "Command1", Rect{10920, buttonTop, 735, 375});
+        for (const char* button : {"Command1", "Command2", "Command3", "Command4"})
+            add(program, w, button, Back{0x00E0E0E0});
+        add(program, w, "Frame1", frame);
+        add(program, w, "Frame1", QString("Wie möchtest du beenden?"));
+        add(program, w, "Frame1", Back{0x00C0FFFF});
+        add(program, w, "Frame1", Fore{0x00FF0000});
+        add(program, w, frameLabel, Rect{240, 360, 2415, 495});
+        add(program, w, frameLabel, kQuitQuestion);
+        add(program, w, frameLabel, Back{0x00C0FFFF});
+        add(program, w, "Command10", Rect{480, 960, 2295, 375});
+        add(program, w, "Command10", QString("... von vorn beginnen"));
+        add(program, w, "Command11", Rect{480, 1560, 2295, 375});
+        add(program, w, "Command11", QString("... hier weiterarbeiten"));
+        add(program, w, "Command12", Rect{480, 2160, 2295, 375});
+        add(program, w, "Command12", QString("Ich möchte nicht beenden"));
+        for (const char* button : {"Command10", "Command11", "Command12"})
+            add(program, w, button, Back{0x00E0E0E0});
+        add(program, w, "Shape9", backdrop);
+        add(program, w, "Shape9", Back{0x00C0FFFF});
+        add(program, w, "Shape1", Rect{120, 120, 11750, 7725});
+    }
+    // The contents tree, its hint and its close button.
+    void addTree(const char* program, const QString& w, Rect tree, Rect hint, Rect close) {
+        add(program, w, "TreeView1", tree);
+        add(program, w, "Picture2", hint);
+        add(program, w, "Picture2", Back{0x00C0FFFF});
+        add(program, w, "Command9", close);
+        add(program, w, "Command9", QString("Schließen"));
+        add(program, w, "Command9", Back{0x00E0E0E0});
+    }
+    // The hint how to switch the button explanation, on a course's first page.
+    void addButtonHint(const char* program, const QString& w, Rect place) {
+        add(program, w, "Label8", place);
+        add(program, w, "Label8", kButtonHint);
+        add(program, w, "Label8", Back{0x00808080});
+        add(program, w, "Label8", Fore{0x0000FF00});
+    }
+    std::span<const CourseValue> values() const { return values_; }
+
+  private:
+    std::deque<std::string> names_;
+    std::vector<CourseValue> values_;
+};
+
+QString page(const char* prefix, int n) {
+    return QString::fromUtf8(prefix) + QString::number(n);
+}
+
+// The electricity course's task pages: the fixed controls as its first page gives them, the
+// places that its later pages set down as their own, and the overlays of the first page.
+TEST(TaskPageValues, ElectricityPagesShowWhatTheirDescriptionsGive) {
+    Rows rows;
+    for (int n = 2; n <= 33; ++n) {
+        const QString w = page("Dalo_", n);
+        const Rect frame = n == 23 ? Rect{8040, 480, 3375, 2775} : Rect{8160, 480, 3375, 2775};
+        const Rect backdrop = n == 23 ? Rect{7920, 360, 3615, 3015} : Rect{8040, 360, 3615, 3015};
+        rows.addButtonsAndQuitFrame("Amvic", w, 7200, frame, backdrop, "Label10");
+        rows.addTree("Amvic", w, Rect{360, 360, 6735, 3615}, Rect{n == 2 ? 840 : 720, 3000, 2895, 735},
+                     Rect{n == 21 ? 5280 : 5160, 3360, 1575, 375});
+        const int explanationLeft = n == 22 || n == 26 ? 7920 : 7800;
+        rows.add("Amvic", w, "Image7", Rect{explanationLeft, 4440, 3885, 2715});
+    }
+    rows.addButtonHint("Amvic", "Dalo_2", Rect{7080, 6480, 4695, 540});
+    const struct {
+        const char* control;
+        Rect place;
+        std::uint32_t back;
+    } overlays2[] = {
+        {"Image1", Rect{360, 360, 9075, 4065}, 0},
+        {"Image2(0)", Rect{840, 4560, 9075, 1260}, 0},
+        {"Shape2(0)", Rect{600, 4440, 3375, 1335}, 0x00004080},
+        {"Image2(1)", Rect{840, 4560, 9075, 1035}, 0},
+        {"Shape2(1)", Rect{600, 4440, 3375, 1095}, 0x00004080},
+        {"Image2(2)", Rect{840, 4560, 9075, 1005}, 0},
+        {"Shape2(2)", Rect{600, 4440, 3375, 1095}, 0x00004080},
+        {"Image3(0)", Rect{840, 4560, 9075, 2280}, 0},
+        {"Shape3(0)", Rect{600, 4440, 5295, 2415}, 0x00C0C0C0},
+        {"Image3(1)", Rect{840, 4560, 9075, 2775}, 0},
+        {"Shape3(1)", Rect{600, 4440, 4815, 2775}, 0x00C0C0C0},
+        {"Image3(2)", Rect{840, 4560, 9075, 2295}, 0},
+        {"Shape3(2)", Rect{600, 4440, 4695, 2295}, 0x00C0C0C0},
+        {"Image4(0)", Rect{720, 4560, 9240, 2685}, 0},
+        {"Shape4(0)", Rect{600, 4440, 6015, 2835}, 0x00C0FFFF},
+        {"Image4(1)", Rect{720, 3360, 9075, 3945}, 0},
+        {"Shape4(1)", Rect{480, 3240, 5535, 3855}, 0x00C0FFFF},
+        {"Image4(2)", Rect{840, 4320, 9075, 2880}, 0},
+        {"Shape4(2)", Rect{600, 4080, 5535, 2895}, 0x00C0FFFF},
+        {"Image5", Rect{480, 3420, 7020, 3750}, 0},
+        {"Shape5", Rect{360, 3360, 7245, 3915}, 0x00E0E0E0},
+    };
+    for (const auto& o : overlays2) {
+        rows.add("Amvic", "Dalo_2", o.control, o.place);
+        if (o.back) rows.add("Amvic", "Dalo_2", o.control, Back{o.back});
+    }
+    support::expectCourseValues(rows.values());
+}
+
+// The mechanics course's task pages: the fixed controls of its common design on the pages whose
+// descriptions set it down, the contents tree on every page, and the places that single pages
+// give as their own.
+TEST(TaskPageValues, MechanicsPagesShowWhatTheirDescriptionsGive) {
+    Rows rows;
+    for (int n = 2; n <= 33; ++n) {
+        const QString w = page("Ferun_", n);
+        if (n <= 8 || (n >= 17 && n <= 25))
+            rows.addButtonsAndQuitFrame("Durel", w, 7200, Rect{8160, 480, 3375, 2775},
+                                        Rect{8040, 360, 3615, 3015}, "Label1");
+        const int treeLeft = n == 11 ? 240 : 360;
+        const int treeTop = n == 33 ? 480 : 360;
+        rows.addTree("Durel", w, Rect{treeLeft, treeTop, 11295, 3855},
+                     Rect{n == 4 ? 840 : 720, n == 33 ? 3360 : 3240, 2895, 735}, Rect{9720, 3600, 1575, 375});
+    }
+    rows.add("Durel", "Ferun_2", "Image7", Rect{7920, 4440, 3795, 2700});
+    rows.add("Durel", "Ferun_3", "Image7", Rect{7920, 4440, 3795, 2715});
+    for (int n = 4; n <= 8; ++n)
+        rows.add("Durel", page("Ferun_", n), "Image7", Rect{7920, 4440, 3810, 2715});
+    for (int n = 17; n <= 25; ++n)
+        rows.add("Durel", page("Ferun_", n), "Image7", Rect{7920, 4440, 3795, 2715});
+    rows.addButtonHint("Durel", "Ferun_2", Rect{7080, 6480, 4695, 540});
+    // The final test's two pages carry the same tree at places of their own.
+    rows.addTree("Durel", "Mech34", Rect{360, 840, 11295, 4575}, Rect{600, 4440, 2895, 735},
+                 Rect{9840, 4800, 1575, 375});
+    rows.addTree("Durel", "Mech34A", Rect{360, 960, 9975, 5175}, Rect{600, 5040, 2895, 735},
+                 Rect{8520, 5400, 1575, 375});
+    const struct {
+        const char* window;
+        const char* control;
+        Rect place;
+    } overlays[] = {
+        {"Ferun_2", "Image1", Rect{360, 270, 9075, 2565}},
+        {"Ferun_2", "Shape2(0)", Rect{600, 3480, 3015, 1095}},
+        {"Ferun_2", "Image3(0)", Rect{840, 3600, 9075, 1515}},
+        {"Ferun_2", "Shape3(1)", Rect{600, 3480, 5775, 2175}},
+        {"Ferun_2", "Image4(0)", Rect{600, 3360, 9315, 3960}},
+        {"Ferun_2", "Shape4(1)", Rect{360, 2040, 7815, 4095}},
+        {"Ferun_2", "Image5", Rect{720, 3360, 9210, 3105}},
+        {"Ferun_2", "Shape5", Rect{600, 3480, 7575, 2715}},
+        {"Ferun_3", "Image1", Rect{180, 390, 9255, 3705}},
+        {"Ferun_3", "Image2(0)", Rect{600, 4080, 9255, 4155}},
+        {"Ferun_3", "Image4(0)", Rect{360, 6240, 1335, 615}},
+        {"Ferun_3", "Shape4(0)", Rect{240, 6120, 1695, 855}},
+        {"Ferun_3", "Image5", Rect{600, 600, 9255, 6780}},
+        {"Ferun_3", "Shape5", Rect{360, 360, 8535, 6195}},
+    };
+    for (const auto& o : overlays)
+        rows.add("Durel", o.window, o.control, o.place);
+    for (const char* backdrop : {"Shape2(0)", "Shape2(1)", "Shape2(2)"})
+        rows.add("Durel", "Ferun_2", backdrop, Back{0x00004080});
+    for (const char* backdrop : {"Shape3(0)", "Shape3(1)", "Shape3(2)"})
+        rows.add("Durel", "Ferun_2", backdrop, Back{0x00C0C0C0});
+    for (const char* backdrop : {"Shape4(0)", "Shape4(1)", "Shape4(2)"})
+        rows.add("Durel", "Ferun_2", backdrop, Back{0x00C0FFFF});
+    rows.add("Durel", "Ferun_2", "Shape5", Back{0x00E0E0E0});
+    support::expectCourseValues(rows.values());
+}
+
+// The heat course's task pages: their buttons stand lower than the other courses', the quit frame
+// further left, the page list reaches down the page, and the table of quantities is an overlay.
+TEST(TaskPageValues, HeatPagesShowWhatTheirDescriptionsGive) {
+    Rows rows;
+    for (int n = 2; n <= 17; ++n) {
+        const QString w = page("Th", n);
+        const Rect frame = n == 13 ? Rect{8160, 480, 3375, 2775} : Rect{8040, 480, 3375, 2775};
+        const Rect backdrop = n == 13 ? Rect{8040, 360, 3615, 3015} : Rect{7920, 360, 3615, 3015};
+        rows.addButtonsAndQuitFrame("Gorvel", w, 7320, frame, backdrop, "Label10");
+        rows.addTree("Gorvel", w, Rect{360, 360, 6015, 7215}, Rect{600, 6600, 2895, 735},
+                     Rect{4560, 6960, 1575, 375});
+        rows.add("Gorvel", w, "Shape6", Back{0x00C0FFC0});
+    }
+    rows.addButtonHint("Gorvel", "Th2", Rect{7080, 6600, 4695, 540});
+    rows.add("Gorvel", "Th2", "Image7", Rect{7800, 4560, 3855, 2730});
+    rows.add("Gorvel", "Th3", "Image7", Rect{7800, 4560, 3855, 2730});
+    rows.add("Gorvel", "Th4", "Image7", Rect{7860, 4560, 3870, 2715});
+    rows.add("Gorvel", "Th5", "Image7", Rect{7860, 4560, 3840, 2715});
+    rows.add("Gorvel", "Th6", "Image7", Rect{7860, 4560, 3840, 2715});
+    rows.add("Gorvel", "Th7", "Image8", Rect{7860, 4560, 3840, 2715});
+    rows.add("Gorvel", "Th8", "Image8", Rect{7860, 4560, 3840, 2715});
+    for (int n = 9; n <= 16; ++n)
+        rows.add("Gorvel", page("Th", n), "Image7", Rect{7860, 4560, 3840, 2715});
+    rows.add("Gorvel", "Th17", "Image7", Rect{7860, 4560, 3840, 2715});
+    rows.add("Gorvel", "Th7", "Image7", Rect{9360, 1800, 9075, 4065});
+    const struct {
+        const char* window;
+        const char* control;
+        Rect place;
+    } overlays[] = {
+        {"Th2", "Image6", Rect{600, 3600, 9240, 3540}},  {"Th2", "Shape6", Rect{360, 3480, 9255, 3600}},
+        {"Th3", "Image6", Rect{600, 3240, 9240, 3540}},  {"Th3", "Shape6", Rect{480, 3120, 9255, 3600}},
+        {"Th4", "Image6", Rect{600, 3840, 9240, 3540}},  {"Th4", "Shape6", Rect{480, 3720, 9255, 3600}},
+        {"Th17", "Image6", Rect{360, 3720, 9240, 3540}}, {"Th17", "Shape6", Rect{240, 3600, 9255, 3600}},
+        {"Th5", "Image1", Rect{360, 120, 9075, 3540}},   {"Th5", "Image5", Rect{840, 3810, 8130, 1770}},
+        {"Th5", "Shape5", Rect{600, 3720, 8535, 1875}},  {"Th5", "Image6", Rect{720, 3720, 9240, 3540}},
+        {"Th5", "Shape6", Rect{600, 3600, 9255, 3600}},  {"Th13", "Image6", Rect{480, 3600, 9240, 3540}},
+        {"Th13", "Shape6", Rect{360, 3480, 9255, 3600}}, {"Th14", "Image6", Rect{720, 3000, 9240, 3540}},
+        {"Th14", "Shape6", Rect{600, 2880, 9255, 3600}}, {"Th16", "Image6", Rect{480, 3840, 9240, 3540}},
+        {"Th16", "Shape6", Rect{360, 3720, 9255, 3600}},
+    };
+    for (const auto& o : overlays)
+        rows.add("Gorvel", o.window, o.control, o.place);
+    rows.add("Gorvel", "Th2", "Image1", QPoint{360, 360});
+    rows.add("Gorvel", "Th17", "Image1", QPoint{330, 240});
+    for (const char* backdrop : {"Shape2(0)", "Shape2(1)", "Shape2(2)"})
+        rows.add("Gorvel", "Th2", backdrop, Back{0x00004080});
+    for (const char* backdrop : {"Shape3(0)", "Shape3(1)", "Shape3(2)"})
+        rows.add("Gorvel", "Th2", backdrop, Back{0x00C0C0C0});
+    for (const char* backdrop : {"Shape4(0)", "Shape4(1)", "Shape4(2)"})
+        rows.add("Gorvel", "Th2", backdrop, Back{0x00C0FFFF});
+    rows.add("Gorvel", "Th2", "Shape5", Back{0x00E0E0E0});
+    support::expectCourseValues(rows.values());
+}
+
+} // namespace
