@@ -233,6 +233,56 @@ TEST(TaskPageValues, HeatPagesShowWhatTheirDescriptionsGive) {
     };
     for (const auto& o : overlays)
         rows.add("Gorvel", o.window, o.control, o.place);
+    // Pages 4 to 8 give the places that differ from page 5; a picture takes its own size there.
+    const struct {
+        const char* window;
+        const char* control;
+        std::variant<Rect, QPoint, QString, Back, Fore> value;
+    } pages4To8[] = {
+        {"Th4", "Image1", Rect{360, 360, 9075, 3570}},
+        {"Th4", "Image3(0)", QPoint{840, 3960}},
+        {"Th4", "Shape3(0)", QPoint{600, 3840}},
+        {"Th4", "Image2(1)", QPoint{840, 3960}},
+        {"Th4", "Image4(2)", QPoint{840, 3840}},
+        {"Th4", "Shape4(2)", QPoint{600, 3720}},
+        {"Th4", "Image5", QPoint{840, 3840}},
+        {"Th4", "Shape5", Rect{600, 3720, 9255, 1995}},
+        {"Th5", "Image2(0)", QPoint{840, 3840}},
+        {"Th5", "Shape2(0)", QPoint{600, 3720}},
+        {"Th5", "Image3(2)", QPoint{840, 3840}},
+        {"Th5", "Image4(0)", QPoint{780, 3840}},
+        {"Th5", "Shape4(0)", QPoint{600, 3720}},
+        {"Th6", "Image1", Rect{360, 120, 9075, 3795}},
+        {"Th6", "Image2(1)", QPoint{840, 4080}},
+        {"Th6", "Shape2(1)", QPoint{600, 3960}},
+        {"Th6", "Image5", QPoint{840, 3840}},
+        {"Th6", "Shape5", Rect{600, 3720, 8895, 3555}},
+        {"Th6", "Image6", QPoint{720, 3780}},
+        {"Th6", "Shape6", QPoint{600, 3660}},
+        {"Th7", "Image1", Rect{360, 120, 9075, 4245}},
+        {"Th7", "Image3(0)", QPoint{840, 4200}},
+        {"Th7", "Shape3(0)", QPoint{600, 4080}},
+        {"Th7", "Image2(2)", QPoint{840, 4200}},
+        {"Th7", "Image4(0)", QPoint{840, 4020}},
+        {"Th7", "Shape4(0)", QPoint{600, 3960}},
+        {"Th7", "Image4(1)", Rect{600, 1920, 8625, 4440}},
+        {"Th7", "Shape4(1)", Rect{360, 1800, 8895, 4695}},
+        {"Th7", "Image4(2)", QPoint{600, 4320}},
+        {"Th7", "Shape4(2)", QPoint{360, 4200}},
+        {"Th7", "Image5", QPoint{600, 4320}},
+        {"Th7", "Shape5", Rect{360, 4200, 8535, 1875}},
+        {"Th7", "Image6", QPoint{480, 3750}},
+        {"Th7", "Shape6", QPoint{360, 3630}},
+        {"Th8", "Image1", Rect{360, 120, 9075, 3540}},
+        {"Th8", "Image3(1)", QPoint{840, 3840}},
+        {"Th8", "Shape3(1)", QPoint{600, 3720}},
+        {"Th8", "Image5", QPoint{600, 1200}},
+        {"Th8", "Shape5", Rect{360, 840, 8055, 4875}},
+        {"Th8", "Image6", QPoint{720, 3720}},
+        {"Th8", "Shape6", QPoint{600, 3600}},
+    };
+    for (const auto& o : pages4To8)
+        rows.add("Gorvel", o.window, o.control, o.value);
     rows.add("Gorvel", "Th2", "Image1", QPoint{360, 360});
     rows.add("Gorvel", "Th17", "Image1", QPoint{330, 240});
     for (const char* backdrop : {"Shape2(0)", "Shape2(1)", "Shape2(2)"})
