@@ -341,6 +341,73 @@ TEST(TaskPageValues, MechanicsPagesShowWhatTheirDescriptionsGive) {
     };
     for (const auto& o : pages17To25)
         rows.add("Durel", o.window, o.control, o.value);
+    // Pages 26 to 33 give the task picture, the corner that solutions and tips share, and the
+    // worked calculations that have rectangles of their own.
+    const struct {
+        const char* window;
+        const char* control;
+        std::variant<Rect, QPoint, QString, Back, Fore> value;
+    } pages26To33[] = {
+        {"Ferun_27", "Image1", Rect{360, 120, 9075, 3285}},
+        {"Ferun_27", "Image2(0)", QPoint{840, 3720}},
+        {"Ferun_27", "Image2(1)", QPoint{840, 3720}},
+        {"Ferun_27", "Image2(2)", QPoint{840, 3720}},
+        {"Ferun_27", "Image3(0)", QPoint{840, 3720}},
+        {"Ferun_27", "Image3(1)", QPoint{840, 3720}},
+        {"Ferun_27", "Image3(2)", QPoint{840, 3720}},
+        {"Ferun_28", "Image1", Rect{360, 120, 9075, 3360}},
+        {"Ferun_28", "Image2(0)", QPoint{840, 3720}},
+        {"Ferun_28", "Image2(1)", QPoint{840, 3720}},
+        {"Ferun_28", "Image2(2)", QPoint{840, 3720}},
+        {"Ferun_28", "Image3(0)", QPoint{840, 3720}},
+        {"Ferun_28", "Image3(1)", QPoint{840, 3720}},
+        {"Ferun_28", "Image3(2)", QPoint{840, 3720}},
+        {"Ferun_28", "Image4(2)", Rect{600, 3720, 9255, 3615}},
+        {"Ferun_29", "Image1", Rect{360, 120, 9075, 3030}},
+        {"Ferun_29", "Image2(0)", QPoint{840, 3720}},
+        {"Ferun_29", "Image2(1)", QPoint{840, 3720}},
+        {"Ferun_29", "Image2(2)", QPoint{840, 3720}},
+        {"Ferun_29", "Image3(0)", QPoint{840, 3720}},
+        {"Ferun_29", "Image3(1)", QPoint{840, 3720}},
+        {"Ferun_29", "Image3(2)", QPoint{840, 3720}},
+        {"Ferun_30", "Image1", Rect{360, 360, 9075, 3300}},
+        {"Ferun_30", "Image2(0)", QPoint{840, 3720}},
+        {"Ferun_30", "Image2(1)", QPoint{840, 3720}},
+        {"Ferun_30", "Image2(2)", QPoint{840, 3720}},
+        {"Ferun_30", "Image3(0)", QPoint{840, 3720}},
+        {"Ferun_30", "Image3(1)", QPoint{840, 3720}},
+        {"Ferun_30", "Image3(2)", QPoint{840, 3720}},
+        {"Ferun_30", "Image4(0)", Rect{600, 3720, 9255, 2385}},
+        {"Ferun_30", "Image4(1)", Rect{360, 3000, 9255, 4320}},
+        {"Ferun_30", "Image4(2)", Rect{600, 4080, 9255, 1815}},
+        {"Ferun_31", "Image1", Rect{360, 120, 9075, 2775}},
+        {"Ferun_31", "Image2(0)", QPoint{840, 3120}},
+        {"Ferun_31", "Image2(1)", QPoint{840, 3120}},
+        {"Ferun_31", "Image2(2)", QPoint{840, 3120}},
+        {"Ferun_31", "Image3(0)", QPoint{840, 3120}},
+        {"Ferun_31", "Image3(1)", QPoint{840, 3120}},
+        {"Ferun_31", "Image3(2)", QPoint{840, 3120}},
+        {"Ferun_32", "Image1", Rect{360, 120, 9075, 3540}},
+        {"Ferun_32", "Image2(0)", QPoint{840, 3720}},
+        {"Ferun_32", "Image2(1)", QPoint{840, 3720}},
+        {"Ferun_32", "Image2(2)", QPoint{840, 3720}},
+        {"Ferun_32", "Image3(0)", QPoint{840, 3720}},
+        {"Ferun_32", "Image3(1)", QPoint{840, 3720}},
+        {"Ferun_32", "Image3(2)", QPoint{840, 3720}},
+        {"Ferun_32", "Image4(1)", Rect{600, 3720, 9255, 2940}},
+        {"Ferun_33", "Image1", Rect{360, 120, 9075, 4365}},
+        {"Ferun_33", "Image2(0)", QPoint{840, 4560}},
+        {"Ferun_33", "Image2(1)", QPoint{840, 4560}},
+        {"Ferun_33", "Image2(2)", QPoint{840, 4560}},
+        {"Ferun_33", "Image3(0)", QPoint{840, 4560}},
+        {"Ferun_33", "Image3(1)", QPoint{840, 4560}},
+        {"Ferun_33", "Image3(2)", QPoint{840, 4560}},
+        {"Ferun_33", "Image4(0)", Rect{600, 2760, 9075, 3585}},
+        {"Ferun_33", "Image4(1)", Rect{360, 3600, 9285, 2895}},
+        {"Ferun_33", "Image4(2)", Rect{360, 2040, 9285, 4155}},
+    };
+    for (const auto& o : pages26To33)
+        rows.add("Durel", o.window, o.control, o.value);
     // The final test's two pages carry the same tree at places of their own.
     rows.addTree("Durel", "Mech34", Rect{360, 840, 11295, 4575}, Rect{600, 4440, 2895, 735},
                  Rect{9840, 4800, 1575, 375});
