@@ -459,6 +459,9 @@ TEST(TaskPageValues, HeatPagesShowWhatTheirDescriptionsGive) {
         rows.add("Gorvel", w, "Shape6", Back{0x00C0FFC0});
     }
     rows.addButtonHint("Gorvel", "Th2", Rect{7080, 6600, 4695, 540});
+    // The final test page carries the same page list at places of its own.
+    rows.addTree("Gorvel", "Th18", Rect{360, 840, 6015, 6735}, Rect{3240, 6120, 2895, 735},
+                 Rect{4560, 7080, 1575, 375});
     rows.add("Gorvel", "Th2", "Image7", Rect{7800, 4560, 3855, 2730});
     rows.add("Gorvel", "Th3", "Image7", Rect{7800, 4560, 3855, 2730});
     rows.add("Gorvel", "Th4", "Image7", Rect{7860, 4560, 3870, 2715});
