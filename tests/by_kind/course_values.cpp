@@ -51,6 +51,11 @@ std::uint32_t backOf(forms::Control& c) {
 
 } // namespace
 
+void CourseValueRows::add(const char* program, const QString& control, Value value) {
+    names_.push_back(control.toStdString());
+    values_.push_back(CourseValue{program, names_.back().c_str(), std::move(value)});
+}
+
 void expectCourseValues(std::span<const CourseValue> values) {
     std::map<QString, std::unique_ptr<Harness>> running;
     for (const CourseValue& v : values) {

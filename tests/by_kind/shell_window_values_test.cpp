@@ -1,9 +1,6 @@
 #include "course_values.h"
 
-#include <deque>
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -11,23 +8,6 @@ using forms::Rect;
 using support::Back;
 using support::CourseValue;
 using support::Fore;
-
-using Value = std::variant<Rect, QPoint, QString, Back, Fore>;
-
-// Rows whose control names are made from a window and a control, for windows that every program
-// has under a name of its own.
-class Rows {
-  public:
-    void add(const char* program, const QString& control, Value value) {
-        names_.push_back(control.toStdString());
-        values_.push_back(CourseValue{program, names_.back().c_str(), std::move(value)});
-    }
-    std::span<const CourseValue> values() const { return values_; }
-
-  private:
-    std::deque<std::string> names_;
-    std::vector<CourseValue> values_;
-};
 
 struct Program {
     const char* name;
@@ -62,7 +42,7 @@ const Program kPrograms[] = {
 // The start screen, the control centre and the closing page of each program carry its own title;
 // the grading page is the same window in all eleven, with the program's title in its caption.
 TEST(ShellWindowValues, EachProgramShowsItsOwnTitlesAndTheGradingPageItsPlaces) {
-    Rows rows;
+    support::CourseValueRows rows;
     for (const Program& p : kPrograms) {
         const QString title = QString::fromUtf8(p.title);
         const QString closing = QString::fromUtf8(p.closingPage);

@@ -1,9 +1,6 @@
 #include "course_values.h"
 
-#include <deque>
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -11,6 +8,7 @@ using forms::Rect;
 using support::Back;
 using support::CourseValue;
 using support::Fore;
+using support::PageValue;
 
 const QString kQuitQuestion = QStringLiteral("Ich möchte beim nächsten Programmstart ...");
 const QString kButtonHint =
@@ -18,13 +16,8 @@ const QString kButtonHint =
 
 // Rows whose control names are made from a window and a control, so that the controls that every
 // page of a course carries can be listed once for several of its pages.
-class Rows {
+class Rows : public support::CourseValueRows {
   public:
-    void add(const char* program, const QString& window, const char* control,
-             std::variant<Rect, QPoint, QString, Back, Fore> value) {
-        names_.push_back((window + "." + control).toStdString());
-        values_.push_back(CourseValue{program, names_.back().c_str(), std::move(value)});
-    }
     // The navigation row, the quit frame with its label and buttons, and its backdrop.
     void addButtonsAndQuitFrame(const char* program, const QString& w, int buttonTop, Rect frame,
                                 Rect backdrop, const char* frameLabel) {
@@ -71,11 +64,6 @@ class Rows {
         add(program, w, "Label8", Back{0x00808080});
         add(program, w, "Label8", Fore{0x0000FF00});
     }
-    std::span<const CourseValue> values() const { return values_; }
-
-  private:
-    std::deque<std::string> names_;
-    std::vector<CourseValue> values_;
 };
 
 QString page(const char* prefix, int n) {
@@ -125,11 +113,7 @@ TEST(TaskPageValues, ElectricityPagesShowWhatTheirDescriptionsGive) {
         {"Shape5", Rect{360, 3360, 7245, 3915}, 0x00E0E0E0},
     };
     // Pages 12 to 15 set down corners shared by their overlays, and the sizes of the backdrops.
-    const struct {
-        const char* window;
-        const char* control;
-        std::variant<Rect, QPoint, QString, Back, Fore> value;
-    } pages12To15[] = {
+    const PageValue pages12To15[] = {
         {"Dalo_12", "Image1", QPoint{360, 120}},
         {"Dalo_12", "Shape2(0)", Rect{600, 4200, 3015, 1095}},
         {"Dalo_12", "Shape2(1)", Rect{600, 4200, 3015, 2535}},
@@ -199,8 +183,7 @@ TEST(TaskPageValues, ElectricityPagesShowWhatTheirDescriptionsGive) {
         {"Dalo_15", "Shape5", Rect{360, 1920, 8295, 4755}},
         {"Dalo_15", "Image5", QPoint{600, 2160}},
     };
-    for (const auto& o : pages12To15)
-        rows.add("Amvic", o.window, o.control, o.value);
+    rows.add("Amvic", pages12To15);
     for (const auto& o : overlays2) {
         rows.add("Amvic", "Dalo_2", o.control, o.place);
         if (o.back) rows.add("Amvic", "Dalo_2", o.control, Back{o.back});
@@ -232,11 +215,7 @@ TEST(TaskPageValues, MechanicsPagesShowWhatTheirDescriptionsGive) {
     rows.addButtonHint("Durel", "Ferun_2", Rect{7080, 6480, 4695, 540});
     // Pages 17 to 25 give the task picture, the corners that most overlays share and those of the
     // overlays placed elsewhere.
-    const struct {
-        const char* window;
-        const char* control;
-        std::variant<Rect, QPoint, QString, Back, Fore> value;
-    } pages17To25[] = {
+    const PageValue pages17To25[] = {
         {"Ferun_17", "Image1", Rect{360, 390, 9075, 3585}},
         {"Ferun_17", "Shape2(0)", QPoint{600, 3840}},
         {"Ferun_17", "Image2(0)", QPoint{840, 3960}},
@@ -339,15 +318,10 @@ TEST(TaskPageValues, MechanicsPagesShowWhatTheirDescriptionsGive) {
         {"Ferun_25", "Shape5", QPoint{360, 720}},
         {"Ferun_25", "Image5", QPoint{720, 1080}},
     };
-    for (const auto& o : pages17To25)
-        rows.add("Durel", o.window, o.control, o.value);
+    rows.add("Durel", pages17To25);
     // Pages 26 to 33 give the task picture, the corner that solutions and tips share, and the
     // worked calculations that have rectangles of their own.
-    const struct {
-        const char* window;
-        const char* control;
-        std::variant<Rect, QPoint, QString, Back, Fore> value;
-    } pages26To33[] = {
+    const PageValue pages26To33[] = {
         {"Ferun_27", "Image1", Rect{360, 120, 9075, 3285}},
         {"Ferun_27", "Image2(0)", QPoint{840, 3720}},
         {"Ferun_27", "Image2(1)", QPoint{840, 3720}},
@@ -406,18 +380,13 @@ TEST(TaskPageValues, MechanicsPagesShowWhatTheirDescriptionsGive) {
         {"Ferun_33", "Image4(1)", Rect{360, 3600, 9285, 2895}},
         {"Ferun_33", "Image4(2)", Rect{360, 2040, 9285, 4155}},
     };
-    for (const auto& o : pages26To33)
-        rows.add("Durel", o.window, o.control, o.value);
+    rows.add("Durel", pages26To33);
     // The final test's two pages carry the same tree at places of their own.
     rows.addTree("Durel", "Mech34", Rect{360, 840, 11295, 4575}, Rect{600, 4440, 2895, 735},
                  Rect{9840, 4800, 1575, 375});
     rows.addTree("Durel", "Mech34A", Rect{360, 960, 9975, 5175}, Rect{600, 5040, 2895, 735},
                  Rect{8520, 5400, 1575, 375});
-    const struct {
-        const char* window;
-        const char* control;
-        Rect place;
-    } overlays[] = {
+    const PageValue overlays[] = {
         {"Ferun_2", "Image1", Rect{360, 270, 9075, 2565}},
         {"Ferun_2", "Shape2(0)", Rect{600, 3480, 3015, 1095}},
         {"Ferun_2", "Image3(0)", Rect{840, 3600, 9075, 1515}},
@@ -433,8 +402,7 @@ TEST(TaskPageValues, MechanicsPagesShowWhatTheirDescriptionsGive) {
         {"Ferun_3", "Image5", Rect{600, 600, 9255, 6780}},
         {"Ferun_3", "Shape5", Rect{360, 360, 8535, 6195}},
     };
-    for (const auto& o : overlays)
-        rows.add("Durel", o.window, o.control, o.place);
+    rows.add("Durel", overlays);
     for (const char* backdrop : {"Shape2(0)", "Shape2(1)", "Shape2(2)"})
         rows.add("Durel", "Ferun_2", backdrop, Back{0x00004080});
     for (const char* backdrop : {"Shape3(0)", "Shape3(1)", "Shape3(2)"})
@@ -473,11 +441,7 @@ TEST(TaskPageValues, HeatPagesShowWhatTheirDescriptionsGive) {
         rows.add("Gorvel", page("Th", n), "Image7", Rect{7860, 4560, 3840, 2715});
     rows.add("Gorvel", "Th17", "Image7", Rect{7860, 4560, 3840, 2715});
     rows.add("Gorvel", "Th7", "Image7", Rect{9360, 1800, 9075, 4065});
-    const struct {
-        const char* window;
-        const char* control;
-        Rect place;
-    } overlays[] = {
+    const PageValue overlays[] = {
         {"Th2", "Image6", Rect{600, 3600, 9240, 3540}},  {"Th2", "Shape6", Rect{360, 3480, 9255, 3600}},
         {"Th3", "Image6", Rect{600, 3240, 9240, 3540}},  {"Th3", "Shape6", Rect{480, 3120, 9255, 3600}},
         {"Th4", "Image6", Rect{600, 3840, 9240, 3540}},  {"Th4", "Shape6", Rect{480, 3720, 9255, 3600}},
@@ -489,14 +453,9 @@ TEST(TaskPageValues, HeatPagesShowWhatTheirDescriptionsGive) {
         {"Th14", "Shape6", Rect{600, 2880, 9255, 3600}}, {"Th16", "Image6", Rect{480, 3840, 9240, 3540}},
         {"Th16", "Shape6", Rect{360, 3720, 9255, 3600}},
     };
-    for (const auto& o : overlays)
-        rows.add("Gorvel", o.window, o.control, o.place);
+    rows.add("Gorvel", overlays);
     // Pages 4 to 8 give the places that differ from page 5; a picture takes its own size there.
-    const struct {
-        const char* window;
-        const char* control;
-        std::variant<Rect, QPoint, QString, Back, Fore> value;
-    } pages4To8[] = {
+    const PageValue pages4To8[] = {
         {"Th4", "Image1", Rect{360, 360, 9075, 3570}},
         {"Th4", "Image3(0)", QPoint{840, 3960}},
         {"Th4", "Shape3(0)", QPoint{600, 3840}},
@@ -539,8 +498,7 @@ TEST(TaskPageValues, HeatPagesShowWhatTheirDescriptionsGive) {
         {"Th8", "Image6", QPoint{720, 3720}},
         {"Th8", "Shape6", QPoint{600, 3600}},
     };
-    for (const auto& o : pages4To8)
-        rows.add("Gorvel", o.window, o.control, o.value);
+    rows.add("Gorvel", pages4To8);
     rows.add("Gorvel", "Th2", "Image1", QPoint{360, 360});
     rows.add("Gorvel", "Th17", "Image1", QPoint{330, 240});
     for (const char* backdrop : {"Shape2(0)", "Shape2(1)", "Shape2(2)"})
