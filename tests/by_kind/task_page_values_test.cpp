@@ -9,6 +9,7 @@ using support::Back;
 using support::CourseValue;
 using support::Fore;
 using support::PageValue;
+using support::spacedTwice;
 
 const QString kQuitQuestion = QStringLiteral("Ich möchte beim nächsten Programmstart ...");
 const QString kButtonHint =
@@ -76,6 +77,8 @@ TEST(TaskPageValues, ElectricityPagesShowWhatTheirDescriptionsGive) {
     Rows rows;
     for (int n = 2; n <= 33; ++n) {
         const QString w = page("Dalo_", n);
+        rows.add("Amvic", w,
+                 spacedTwice("Elektrizitätslehre", n <= 9 ? 135 : 134, "Seite ", 0, "") + QString::number(n));
         const Rect frame = n == 23 ? Rect{8040, 480, 3375, 2775} : Rect{8160, 480, 3375, 2775};
         const Rect backdrop = n == 23 ? Rect{7920, 360, 3615, 3015} : Rect{8040, 360, 3615, 3015};
         rows.addButtonsAndQuitFrame("Amvic", w, 7200, frame, backdrop, "Label10");
@@ -198,6 +201,8 @@ TEST(TaskPageValues, MechanicsPagesShowWhatTheirDescriptionsGive) {
     Rows rows;
     for (int n = 2; n <= 33; ++n) {
         const QString w = page("Ferun_", n);
+        rows.add("Durel", w,
+                 spacedTwice("Mechanik", n <= 9 ? 147 : 146, "Seite ", 0, "") + QString::number(n));
         if (n <= 8 || (n >= 17 && n <= 25))
             rows.addButtonsAndQuitFrame("Durel", w, 7200, Rect{8160, 480, 3375, 2775},
                                         Rect{8040, 360, 3615, 3015}, "Label1");
@@ -419,6 +424,9 @@ TEST(TaskPageValues, HeatPagesShowWhatTheirDescriptionsGive) {
     Rows rows;
     for (int n = 2; n <= 17; ++n) {
         const QString w = page("Th", n);
+        rows.add("Gorvel", w,
+                 spacedTwice("Zuvivozezi (Zuruzidozadod)", n <= 9 ? 115 : 114, "Seite ", 0, "") +
+                     QString::number(n));
         const Rect frame = n == 13 ? Rect{8160, 480, 3375, 2775} : Rect{8040, 480, 3375, 2775};
         const Rect backdrop = n == 13 ? Rect{8040, 360, 3615, 3015} : Rect{7920, 360, 3615, 3015};
         rows.addButtonsAndQuitFrame("Gorvel", w, 7320, frame, backdrop, "Label10");
