@@ -1,0 +1,58 @@
+#include "course_values.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using forms::Rect;
+using support::Back;
+using support::CourseValueRows;
+using support::Fore;
+
+// The quit frame with its backdrop and the page list with its backdrop, on the pages of the
+// single-subject programs whose descriptions give their places and colours.
+TEST(PageChromeValues, EachCoursesPagesShowTheirQuitFrameAndPageListWhereTheyGiveThem) {
+    CourseValueRows rows;
+    const auto quitFrame = [&](const char* program, const QString& w, Rect frame, Rect backdrop) {
+        rows.add(program, w, "Frame10", frame);
+        rows.add(program, w, "Frame10", QString("Wie möchtest du beenden?"));
+        rows.add(program, w, "Frame10", Back{0x00C0FFFF});
+        rows.add(program, w, "Frame10", Fore{0x00FF0000});
+        rows.add(program, w, "Picture10", backdrop);
+        rows.add(program, w, "Picture10", Back{0x00C0FFFF});
+    };
+    const auto pageList = [&](const char* program, const QString& w, Rect frame, Rect backdrop) {
+        rows.add(program, w, "Frame2", frame);
+        rows.add(program, w, "Frame2", QString("Wo bin ich?"));
+        rows.add(program, w, "Frame2", Back{0x00C0E0FF});
+        rows.add(program, w, "Frame2", Fore{0x000000C0});
+        rows.add(program, w, "Shape4", backdrop);
+        rows.add(program, w, "Shape4", Back{0x00C0E0FF});
+    };
+    // Unit conversion part 2: the info pages, the exercise pages 4 and 9 and the final test.
+    for (const char* w : {"Wexal21", "Wexal22", "Wexal23", "Wexal211"}) {
+        quitFrame("Wexal2B", w, Rect{8040, 480, 3375, 2775}, Rect{7920, 360, 3735, 3015});
+        pageList("Wexal2B", w, Rect{8040, 480, 3495, 4095}, Rect{7920, 360, 3735, 4335});
+    }
+    rows.add("Wexal2B", "Wexal24", "Frame10", Back{0x00C0FFFF});
+    rows.add("Wexal2B", "Wexal24", "Frame10", Fore{0x00FF0000});
+    rows.add("Wexal2B", "Wexal24", "Frame2", Back{0x00C0E0FF});
+    rows.add("Wexal2B", "Wexal24", "Frame2", Fore{0x000000C0});
+    rows.add("Wexal2B", "Wexal24", "Shape4", Back{0x00C0E0FF});
+    quitFrame("Wexal2B", "Wexal29", Rect{8040, 600, 3375, 2775}, Rect{7920, 480, 3735, 3015});
+    pageList("Wexal2B", "Wexal29", Rect{8040, 600, 3495, 4095}, Rect{7920, 480, 3735, 4335});
+    // Simple circuits: page 1 keeps its page list at the left; pages 2 to 7 keep the quit frame
+    // 120 lower than page 1.
+    quitFrame("FimboB", "Fimbo1", Rect{8160, 360, 3375, 2775}, Rect{8040, 240, 3615, 3015});
+    pageList("FimboB", "Fimbo1", Rect{480, 480, 2535, 3615}, Rect{360, 360, 2775, 3855});
+    for (const char* w : {"Fimbo2", "Fimbo3", "Fimbo4", "Fimbo5", "Fimbo6", "Fimbo7"}) {
+        rows.add("FimboB", w, "Frame10", QPoint{8160, 480});
+        rows.add("FimboB", w, "Picture10", QPoint{8040, 360});
+    }
+    // The heat course's final test: frame and backdrop in pale yellow.
+    rows.add("Gorvel", "Th18", "Frame10", Back{0x00C0FFFF});
+    rows.add("Gorvel", "Th18", "Picture10", Back{0x00C0FFFF});
+    support::expectCourseValues(rows.values());
+}
+
+} // namespace
