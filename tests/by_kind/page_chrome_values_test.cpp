@@ -45,6 +45,18 @@ TEST(PageChromeValues, EachCoursesPagesShowTheirQuitFrameAndPageListWhereTheyGiv
     rows.add("Wexal2B", "Wexal24", "Shape4", Back{0x00C0E0FF});
     quitFrame("Wexal2B", "Wexal29", Rect{8040, 600, 3375, 2775}, Rect{7920, 480, 3735, 3015});
     pageList("Wexal2B", "Wexal29", Rect{8040, 600, 3495, 4095}, Rect{7920, 480, 3735, 4335});
+    // Unit conversion part 3: the info pages as part 2's, but for the page list's two-line row 8,
+    // the rows below it and the hint.
+    for (const char* w : {"Wexal31", "Wexal32", "Wexal33"}) {
+        quitFrame("Wexal3B", w, Rect{8040, 480, 3375, 2775}, Rect{7920, 360, 3735, 3015});
+        pageList("Wexal3B", w, Rect{8040, 480, 3495, 4095}, Rect{7920, 360, 3735, 4335});
+        rows.add("Wexal3B", w, "Label2(8)", Rect{120, 2280, 3255, 525});
+        rows.add("Wexal3B", w, "Label2(9)", QPoint{120, 2760});
+        rows.add("Wexal3B", w, "Label2(10)", QPoint{120, 3000});
+        rows.add("Wexal3B", w, "Label3", Rect{240, 3360, 1920, 615});
+        rows.add("Wexal3B", w, "Label3",
+                 QString("(Durch Anklicken einer Zeile kannst du dorthin springen.)"));
+    }
     // Simple circuits: page 1 keeps its page list at the left; pages 2 to 7 keep the quit frame
     // 120 lower than page 1.
     quitFrame("FimboB", "Fimbo1", Rect{8160, 360, 3375, 2775}, Rect{8040, 240, 3615, 3015});
