@@ -63,8 +63,9 @@ struct TypedTestLook {
     QString right = QStringLiteral("Richtig");
     QString wrong = QStringLiteral("Falsch");
     int answerBoxWidth = 1275;
-    int lastFrameHeight = 1215; // the frame of the last task
-    int pairTop = 5400;         // the row `vPkt` "von" `Pkt`
+    int quitQuestionWidth = 2895; // the question `Label18` in the quit frame
+    int lastFrameHeight = 1215;   // the frame of the last task
+    int pairTop = 5400;           // the row `vPkt` "von" `Pkt`
     forms::Rect instruction{7440, 5760, 4335, 765};
     QString instructionText = forms::spaced(
         forms::spaced(" Rechne aus (evtl. auch schriftlich) und gib dann", 4, "die richtige Lösung ein."), 39,

@@ -15,7 +15,7 @@ TypedTest::TypedTest(shell::CourseProgram& program, const FinalTestContent& test
       chrome_(*this, program, chrome) {
     quit_.frame = "Frame10";
     quit_.question = "Label18";
-    quit_.questionWidth = 2895;
+    quit_.questionWidth = test.typedLook.quitQuestionWidth;
     quit_.backdrop = "Shape10";
     quit_.questionWithFrame = true;
 }

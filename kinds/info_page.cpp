@@ -10,10 +10,10 @@ InfoPage::InfoPage(shell::CourseProgram& program, const InfoPageSet& set, const 
     : CoursePage(program, set.windowName(row.page)), p_(program), set_(set), row_(row),
       chrome_(*this, program, noContentsTree()), list_(*this, program, set.chrome->list) {
     quit_.frame = "Frame10";
-    quit_.place = {8040, 480, 3375, 2775};
+    quit_.place = set.quitFrame;
     quit_.question = "Label10";
     quit_.backdrop = "Picture10";
-    quit_.backdropPlace = {7920, 360, 3735, 3015};
+    quit_.backdropPlace = set.quitBackdrop;
     quit_.backdropIsBox = true;
 }
 

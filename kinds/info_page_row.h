@@ -31,6 +31,9 @@ struct InfoPageSet {
     const char* windowPrefix;
     const PageListChrome* chrome;
     std::vector<InfoPageRow> rows;
+    // The quit frame and its backdrop, at the same place on every page of the set.
+    forms::Rect quitFrame{8040, 480, 3375, 2775};
+    forms::Rect quitBackdrop{7920, 360, 3735, 3015};
 
     QString windowName(int page) const { return QString::fromUtf8(windowPrefix) + QString::number(page); }
 };

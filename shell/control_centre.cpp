@@ -61,10 +61,12 @@ void ControlCentre::design() {
     const int n = int(pp.chapters.size());
     const int step = 360;
     const int twoLineStep = 600;
+    // The frame ends 120 below its last option: an option is 255 high, or 495 on two lines, and
+    // each row takes 105 more than its option.
     int rows = 0;
     for (const auto& c : pp.chapters)
         rows += QString::fromUtf8(c.name).contains('\n') ? twoLineStep : step;
-    const int frameHeight = std::max(2655, 480 + rows + 120);
+    const int frameHeight = std::max(2655, 480 + rows - (step - 255) + 120);
     // Many chapters, or a chapter name too long for the narrow buttons, take the wide frame.
     bool longName = false;
     for (const auto& c : pp.chapters)

@@ -66,6 +66,12 @@ kinds::FinalTestContent makeFinalTest() {
          {" 32kOhm", " R=32kOhm", " 32Kiloohm", " 32000Ohm", " R=32000Ohm"},
          4455},
     };
+    // The solutions shown below the answer boxes are as wide as the boxes, but for task 4's:
+    // "R = 3,44 Ohm" needs a little more to stay on one line in this machine's Arial.
+    s.typedLook.answerBoxWidth = 1215;
+    for (kinds::TypedTask& t : s.typedTasks)
+        t.solutionWidth = 1215;
+    s.typedTasks[3].solutionWidth = 1275;
     s.choiceTasks = {
         {"Aufgabe 6",
          "Wie müsste in einem Gleichstromkreis die Spannung geändert werden, damit die Stromstärke konstant "

@@ -13,6 +13,7 @@ kinds::TypedTestLook typedLook() {
     look.right = "Richtig!";
     look.wrong = "Falsch!";
     look.answerBoxWidth = 1215;
+    look.quitQuestionWidth = 2415;
     look.lastFrameHeight = 1225;
     look.pairTop = 5340;
     look.instruction = {7560, 5640, 4095, 765};

@@ -87,7 +87,9 @@ const InfoPageSet kInfoPages{"Wexal",
                                   .disabledItem = "mnuURZ2",
                                   .list = listPlace(2, 840),
                                   .explanation = kInfoExplanation},
-                             }};
+                             },
+                             {8160, 480, 3375, 2775},
+                             {8040, 360, 3615, 3015}};
 
 using O = ExerciseOption;
 const char* const kOther = "andere Lösung";
