@@ -75,4 +75,12 @@ struct ChoiceCounts {
 void answerChoice(shell::CourseProgram& program, forms::Form& page, const ChoiceAnswer& answer,
                   ChoiceCounts counts, const std::function<void()>& beforeHead = {});
 
+// After the last task of a choice test: "Zensieren" (`Command1`), printing (`Command5`, which takes
+// the focus) and starting again (`Command4`) open, `Command7` shows and the instruction
+// `Label17` goes.
+void openTestEnd(forms::Form& page);
+// `Command1` of a choice test: the grading table first when the learner wants it; otherwise
+// `Zensieren`, with `mnuSteuer` unticked and the explanation `Image1` hidden.
+void askForGrade(shell::CourseProgram& program, forms::Form& page, const QString& gradingPage);
+
 } // namespace kinds

@@ -91,7 +91,7 @@ void ChoiceTest::design() {
         p_.vars.PktGesamt = 0;
     };
     chrome_.addButton({"Command5", {10080, row, 735, 375}, 34, nullptr, "common/grade", "Zensur", false})
-        .Click = [this] { askForGrade(); };
+        .Click = [this] { askForGrade(p_, *this, test_.gradingPage); };
     chrome_
         .addButton({"Command1", {10920, row, 735, 375}, 35, nullptr, "common/arrow_right", "weiter", false})
         .Click = [this] {
@@ -202,25 +202,7 @@ void ChoiceTest::optionClicked(int i) {
         Pkt = 0;
         return;
     }
-    for (const char* name : {"Command1", "Command5", "Command4"}) {
-        auto& b = ctl<CommandButton>(name);
-        b.setEnabled(true);
-        b.setBackColor(palette::kLightGrey);
-    }
-    setFocus(ctl<CommandButton>("Command5"));
-    ctl<CommandButton>("Command7").setVisible(true);
-    ctl<Label>("Label17").setVisible(false);
-}
-
-void ChoiceTest::askForGrade() {
-    if (p_.MsgBox("Punkttabelle anzeigen bzw. ändern?", 4 + 32 + 256, "Punktetabelle für Zensierung") ==
-        MsgResult::Yes) {
-        p_.showForm(test_.gradingPage);
-        return;
-    }
-    p_.Zensieren();
-    menu("mnuSteuer")->setChecked(false);
-    ctl<Image>("Image1").setVisible(false);
+    openTestEnd(*this);
 }
 
 } // namespace kinds

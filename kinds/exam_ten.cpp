@@ -116,7 +116,7 @@ void TenTaskPage::addButtons() {
         .addButton({"Command1", {10920, row, 735, 375}, 50, nullptr, "common/arrow_right", "weiter", false})
         .Click = [this] { p_.moveTo(*this, test_.closingPage); };
     chrome_.addButton({"Command5", {10080, row, 735, 375}, 51, nullptr, "common/grade", "Zensur", false})
-        .Click = [this] { askForGrade(); };
+        .Click = [this] { askForGrade(p_, *this, test_.gradingPage); };
     auto& print = add<CommandButton>("Command7", {7560, 6840, 4095, 375});
     print.setCaption("Ausdrucken und Lernprogramm beenden");
     print.setFont({"Arial", 9});
@@ -293,14 +293,7 @@ void TenTaskPage::optionClicked(int i) {
         Pkt = 0;
         return;
     }
-    for (const char* b : {"Command1", "Command5", "Command4"}) {
-        auto& button = ctl<CommandButton>(b);
-        button.setEnabled(true);
-        button.setBackColor(palette::kLightGrey);
-    }
-    setFocus(ctl<CommandButton>("Command5"));
-    ctl<CommandButton>("Command7").setVisible(true);
-    ctl<Label>("Label17").setVisible(false);
+    openTestEnd(*this);
 }
 
 void TenTaskPage::secondScreen() {
@@ -311,17 +304,6 @@ void TenTaskPage::secondScreen() {
         find(c.name, c.index)->setVisible(true);
     // Once is enough: the second screen does not come again.
     ctl<Timer>("Timer1").setTimerEnabled(false);
-}
-
-void TenTaskPage::askForGrade() {
-    if (p_.MsgBox("Punkttabelle anzeigen bzw. ändern?", 4 + 32 + 256, "Punktetabelle für Zensierung") ==
-        MsgResult::Yes) {
-        p_.showForm(test_.gradingPage);
-        return;
-    }
-    p_.Zensieren();
-    menu("mnuSteuer")->setChecked(false);
-    ctl<Image>("Image1").setVisible(false);
 }
 
 } // namespace kinds

@@ -13,12 +13,6 @@
 
 namespace kinds {
 
-// A control of the test page by name and index.
-struct ControlRef {
-    const char* name;
-    int index = -1;
-};
-
 // An option shown as a picture beside a button without caption; a click on the picture chooses
 // the option, and the protocol calls the option by its own name.
 struct PictureOption {

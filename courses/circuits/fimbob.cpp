@@ -1,8 +1,8 @@
 #include "fimbob.h"
 
 #include "exam_content.h"
-#include "fimbo.h"
 #include "kinds/course.h"
+#include "kinds/exam.h"
 #include "kinds/page_list.h"
 #include "pages.h"
 #include "program_params.h"
@@ -15,7 +15,7 @@ class FimboB : public shell::CourseProgram {
   public:
     FimboB(const QString& folder, forms::Services services)
         : shell::CourseProgram(programParams(), folder, std::move(services)) {}
-    void Zensieren() override { circuits::Zensieren(*this); }
+    void Zensieren() override { kinds::zensieren(*this, finalTest().grade); }
 };
 
 } // namespace

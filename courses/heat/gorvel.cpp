@@ -2,8 +2,8 @@
 
 #include "crossword.h"
 #include "exam_content.h"
-#include "exam_procedures.h"
 #include "kinds/course.h"
+#include "kinds/exam.h"
 #include "matching_ge1.h"
 #include "pages.h"
 #include "program_params.h"
@@ -16,7 +16,7 @@ class Gorvel : public shell::CourseProgram {
   public:
     Gorvel(const QString& folder, forms::Services services)
         : shell::CourseProgram(programParams(), folder, std::move(services)) {}
-    void Zensieren() override { heat::Zensieren(*this); }
+    void Zensieren() override { kinds::zensieren(*this, finalTest().grade); }
 };
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "exam_content.h"
 #include "kinds/course.h"
+#include "kinds/exam.h"
 #include "kinds/page_list.h"
 #include "pages.h"
 #include "program_params.h"
-#include "wexal.h"
 
 namespace units1 {
 
@@ -15,7 +15,7 @@ class Wexal1B : public shell::CourseProgram {
   public:
     Wexal1B(const QString& folder, forms::Services services)
         : shell::CourseProgram(programParams(), folder, std::move(services)) {}
-    void Zensieren() override { units1::Zensieren(*this); }
+    void Zensieren() override { kinds::zensieren(*this, finalTest().grade); }
 };
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "courses/mechanics/exam_procedures.h"
 #include "exam_walk.h"
+#include "kinds/exam_typed.h"
 #include "support/course_checks.h"
 
 #include "forms/file_channels.h"
@@ -374,11 +374,12 @@ TEST(DurelFinalTestPartOne, HelpersFindTheTaskAndNormaliseItsAnswer) {
     answer(h, 0, "x");
     answer(h, 1, "x");
     h.type(box(2), "  6 1 ,8 km/h ");
-    mechanics::AktTestAufg(h.program());
+    auto& partOne = h.program().form<kinds::TypedTest>("Mech34");
+    partOne.AktTestAufg();
     EXPECT_EQ(h.vars().AufgNr, 2);
-    mechanics::LeerEntf(h.program());
+    partOne.LeerEntf();
     EXPECT_EQ(h.text(box(2)), "61,8km/h");
-    mechanics::LeerVorn(h.program());
+    partOne.LeerVorn();
     EXPECT_EQ(h.text(box(2)), " 61,8km/h");
 }
 

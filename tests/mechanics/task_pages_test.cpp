@@ -1,5 +1,5 @@
-#include "courses/mechanics/page_resets.h"
 #include "durel_harness.h"
+#include "kinds/task_page.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -375,7 +375,7 @@ TEST(DurelTaskPages, PageTenKeepsItsFourthCalculationAndItsButtonHidden) {
     EXPECT_EQ(visibleOf(h, "Ferun_10"), QStringList());
     for (const QString& c : kPageTen)
         h.control("Ferun_10." + c).setVisible(true);
-    h.program().run([&] { mechanics::SeiteLeeren10(h.program()); });
+    h.program().run([&] { kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_10"); });
     EXPECT_EQ(visibleOf(h, "Ferun_10"), QStringList());
     EXPECT_EQ(h.vars().AufgNr, 3);
 }
@@ -406,7 +406,7 @@ TEST(DurelTaskPages, PageElevenDrawsTwoGreenArrowsWithSolutionA) {
     h.click("Ferun_11.Command12");
     h.menu("Ferun_11.mnuLoea");
     h.vars().AufgNr = 0;
-    h.program().run([&] { mechanics::SeiteLeeren11(h.program()); });
+    h.program().run([&] { kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_11"); });
     EXPECT_EQ(visibleOf(h, "Ferun_11"), QStringList());
     EXPECT_EQ(h.vars().AufgNr, 6);
 }
@@ -418,14 +418,14 @@ TEST(DurelPageResets, ActOnlyOnTheirLoadedPage) {
     h.menu("Ferun_12.mnuGes");
     h.vars().AufgNr = 0;
     h.program().run([&] {
-        mechanics::SeiteLeeren11(h.program());
-        mechanics::SeiteLeeren13(h.program());
-        mechanics::SeiteLeeren20(h.program());
+        kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_11");
+        kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_13");
+        kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_20");
     });
     EXPECT_EQ(h.loadedForms(), QStringList{"Ferun_12"});
     EXPECT_EQ(visibleOf(h, "Ferun_12"), (QStringList{"Image5", "Shape5"}));
     EXPECT_EQ(h.vars().AufgNr, 0);
-    h.program().run([&] { mechanics::SeiteLeeren12(h.program()); });
+    h.program().run([&] { kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_12"); });
     EXPECT_EQ(visibleOf(h, "Ferun_12"), QStringList());
     EXPECT_EQ(h.vars().AufgNr, 3);
 }
