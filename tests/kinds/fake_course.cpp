@@ -100,7 +100,7 @@ std::vector<TaskPageRow> rows() {
     p4.idleButton = kinds::IdleButton{"Command5", "Nur Zierde", {5400, 7200, 2000, 375}};
     p4.firstSolutionLines = {
         {100, 100, 900, 100}, {100, 200, 900, 200}, {100, 300, 900, 300}, {100, 400, 900, 400}};
-    p4.treeView1 = {240, 480, 8000, 3000};
+    p4.places = {{&kinds::TaskPageLook::treeView1, {240, 480, 8000, 3000}}};
     p4.explanationItemCaption = "&Erklärung Steuerbutton";
     return {p2, p3, p4};
 }

@@ -265,6 +265,35 @@ TEST(DurelTaskPages, PlacesThatDifferFromPageToPage) {
     EXPECT_EQ(place(h, "Ferun_12.Picture2"), (std::array<int, 4>{720, 3240, 2895, 735}));
 }
 
+// "Wo bin ich?" shows the tree, its hint and its close button where every page has them, except
+// on the pages that place them differently.
+TEST(DurelTaskPages, TheTreeStandsInItsPagesOwnPlace) {
+    using P = std::array<int, 4>;
+    struct Case {
+        int page;
+        P tree, hint, close;
+    };
+    const Case cases[] = {
+        {12, {360, 360, 11295, 3855}, {720, 3240, 2895, 735}, {9720, 3600, 1575, 375}},
+        {4, {360, 360, 11295, 3855}, {840, 3240, 2895, 735}, {9720, 3600, 1575, 375}},
+        {11, {240, 360, 11295, 3855}, {720, 3240, 2895, 735}, {9720, 3600, 1575, 375}},
+        {32, {360, 360, 11295, 3855}, {720, 3240, 2895, 735}, {9720, 3600, 1575, 375}},
+        {33, {360, 480, 11295, 3855}, {720, 3360, 2895, 735}, {9720, 3600, 1575, 375}},
+    };
+    for (const Case& c : cases) {
+        const QString f = ferun(c.page);
+        SCOPED_TRACE(f.toStdString());
+        Harness h = support::durel();
+        openFerun(h, c.page);
+        h.menu(f + ".mnuWo");
+        EXPECT_TRUE(h.visible(f + ".TreeView1"));
+        EXPECT_TRUE(h.visible(f + ".Picture2"));
+        EXPECT_EQ(place(h, f + ".TreeView1"), c.tree);
+        EXPECT_EQ(place(h, f + ".Picture2"), c.hint);
+        EXPECT_EQ(place(h, f + ".Command9"), c.close);
+    }
+}
+
 // Pages 17 to 33: the task picture, and the corners of the pictures placed apart from the band.
 TEST(DurelTaskPages, PlacesOfPagesSeventeenToThirtyThree) {
     struct Case {
