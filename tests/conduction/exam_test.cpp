@@ -2,6 +2,7 @@
 #include "forms/services.h"
 #include "sorvi_harness.h"
 #include "support/file_lines.h"
+#include "support/ten_task_walk.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -18,11 +19,7 @@ using support::fileLines;
 const QString kHead = QString(15, ' ') + "Test Elektrische Leitungsvorgänge";
 
 // The tasks of `Lei11` as the learner reads them, with a right option and its caption.
-struct Task {
-    int right;
-    const char* text;
-    const char* answer;
-};
+using Task = support::TenTaskCase;
 const Task kTasks[10] = {
     {0, "Welche Ladungsträger leiten in Metallen den Strom?", "freie Elektronen"},
     {7, "Welche Ladungsträger leiten nach Stoß-   ionisation in Gasen den Strom?",
@@ -43,25 +40,20 @@ const Task kTasks[10] = {
     {38, "Welche Funktion hat ein Transistor?", "Verstärken von Signalen"},
 };
 
+const support::TenTaskWalk kWalk{"Lei11", kTasks, 3000};
+
 QString option(int i) {
-    return QString("Lei11.Option1(%1)").arg(i);
+    return kWalk.option(i);
 }
 
-// Answers tasks `from` to `to` (1-based) right; the second screen comes three seconds after task 5.
+// Answers tasks `from` to `to` (1-based) right.
 void answerRight(Harness& h, int from, int to) {
-    for (int n = from; n <= to; ++n) {
-        h.click(option(kTasks[n - 1].right));
-        if (n == 5) h.advance(3000);
-    }
+    kWalk.answerRight(h, from, to);
 }
 
+// The four lines of task n answered right at the first try, or with `wrong` answers before.
 QStringList block(int n, const QStringList& wrong = {}, const QString& answer = {}) {
-    QStringList out{QString("Aufgabe %1").arg(n), QString::fromUtf8(kTasks[n - 1].text)};
-    for (const QString& w : wrong)
-        out << "    " + w + " - Falsch";
-    out << "    " + (answer.isEmpty() ? QString::fromUtf8(kTasks[n - 1].answer) : answer) + " - Richtig"
-        << "";
-    return out;
+    return kWalk.block(n, wrong, answer);
 }
 
 void openTest(Harness& h) {

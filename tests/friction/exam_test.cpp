@@ -1,6 +1,7 @@
 #include "forms/file_channels.h"
 #include "lantur_harness.h"
 #include "support/file_lines.h"
+#include "support/ten_task_walk.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -17,11 +18,7 @@ using support::fileLines;
 const QString kHead = QString(15, ' ') + "Test Reibung";
 
 // The tasks of `Reib3` as the learner reads them, with the right option and its caption.
-struct Task {
-    int right;
-    const char* text;
-    const char* answer;
-};
+using Task = support::TenTaskCase;
 const Task kTasks[10] = {
     {0, "Nenne die Reibungsart: Tapete hält an der Wand.", "Haftreibung"},
     {5, "Nenne die Reibungsart: Felgenbremsen am Fahrrad bremsen die Fahrt. Das Rad rutscht nicht.",
@@ -44,25 +41,20 @@ const Task kTasks[10] = {
      "nicht verändert"},
 };
 
+const support::TenTaskWalk kWalk{"Reib3", kTasks, 3000};
+
 QString option(int i) {
-    return QString("Reib3.Option1(%1)").arg(i);
+    return kWalk.option(i);
 }
 
-// Answers tasks `from` to `to` (1-based) right; the second screen comes three seconds after task 5.
+// Answers tasks `from` to `to` (1-based) right.
 void answerRight(Harness& h, int from, int to) {
-    for (int n = from; n <= to; ++n) {
-        h.click(option(kTasks[n - 1].right));
-        if (n == 5) h.advance(3000);
-    }
+    kWalk.answerRight(h, from, to);
 }
 
+// The four lines of task n answered right at the first try, or with `wrong` answers before.
 QStringList block(int n, const QStringList& wrong = {}) {
-    QStringList out{QString("Aufgabe %1").arg(n), QString::fromUtf8(kTasks[n - 1].text)};
-    for (const QString& w : wrong)
-        out << "    " + w + " - Falsch";
-    out << "    " + QString::fromUtf8(kTasks[n - 1].answer) + " - Richtig"
-        << "";
-    return out;
+    return kWalk.block(n, wrong);
 }
 
 // The test page has no page list: only "Ansicht" and "Info".

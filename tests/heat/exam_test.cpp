@@ -2,6 +2,7 @@
 #include "forms/services.h"
 #include "gorvel_harness.h"
 #include "support/file_lines.h"
+#include "support/ten_task_walk.h"
 
 #include <QDateTime>
 #include <QProcess>
@@ -20,11 +21,7 @@ using support::fileLines;
 const QString kHead = QString(15, ' ') + "Test Zuvivozezi (Zuruzidozadod)";
 
 // The tasks of page 18 as the learner reads them, with the caption of each right option.
-struct Task {
-    int right; // index of the right option
-    const char* text;
-    const char* answer;
-};
+using Task = support::TenTaskCase;
 const Task kTasks[10] = {
     {0, "Wie biegt sich der Bimetallstreifen, wenn er abgekühlt wird?", "nach oben"},
     {6,
@@ -46,26 +43,20 @@ const Task kTasks[10] = {
      "den Funken einer Zündkerze"},
 };
 
+const support::TenTaskWalk kWalk{"Th18", kTasks, 2000};
+
 QString option(int i) {
-    return QString("Th18.Option1(%1)").arg(i);
+    return kWalk.option(i);
 }
 
-// Answers tasks `from` to `to` (1-based) right; the second screen comes two seconds after task 5.
+// Answers tasks `from` to `to` (1-based) right.
 void answerRight(Harness& h, int from, int to) {
-    for (int n = from; n <= to; ++n) {
-        h.click(option(kTasks[n - 1].right));
-        if (n == 5) h.advance(2000);
-    }
+    kWalk.answerRight(h, from, to);
 }
 
 // The four lines of task n answered right at the first try, or with `wrong` answers before.
 QStringList block(int n, const QStringList& wrong = {}) {
-    QStringList out{QString("Aufgabe %1").arg(n), QString::fromUtf8(kTasks[n - 1].text)};
-    for (const QString& w : wrong)
-        out << "    " + w + " - Falsch";
-    out << "    " + QString::fromUtf8(kTasks[n - 1].answer) + " - Richtig"
-        << "";
-    return out;
+    return kWalk.block(n, wrong);
 }
 
 // Both example runs of the protocol: a wrong answer in task 1, and every task right at the first

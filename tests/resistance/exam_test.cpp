@@ -2,6 +2,7 @@
 #include "forms/services.h"
 #include "nurbo_harness.h"
 #include "support/file_lines.h"
+#include "support/ten_task_walk.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -18,11 +19,7 @@ using support::fileLines;
 const QString kHead = QString(15, ' ') + "Test Der elektrische Widerstand";
 
 // The tasks of `Wid7` as the learner reads them, with the caption of each right option.
-struct Task {
-    int right;
-    const char* text;
-    const char* answer;
-};
+using Task = support::TenTaskCase;
 const Task kTasks[10] = {
     {3, "U = 25 V; I = 0,1 mA  Berechne R.", "250 kOhm"},
     {6, "U = 1,6 kV; I = 40 A  Berechne R.", "40 Ohm"},
@@ -41,25 +38,20 @@ const Task kTasks[10] = {
     {36, "In einem Stromkreis gibt es Kurz- schluss. Ist dort der Widerstand ...", "besonders klein"},
 };
 
+const support::TenTaskWalk kWalk{"Wid7", kTasks, 3000};
+
 QString option(int i) {
-    return QString("Wid7.Option1(%1)").arg(i);
+    return kWalk.option(i);
 }
 
-// Answers tasks `from` to `to` (1-based) right; the second screen comes three seconds after task 5.
+// Answers tasks `from` to `to` (1-based) right.
 void answerRight(Harness& h, int from, int to) {
-    for (int n = from; n <= to; ++n) {
-        h.click(option(kTasks[n - 1].right));
-        if (n == 5) h.advance(3000);
-    }
+    kWalk.answerRight(h, from, to);
 }
 
+// The four lines of task n answered right at the first try, or with `wrong` answers before.
 QStringList block(int n, const QStringList& wrong = {}) {
-    QStringList out{QString("Aufgabe %1").arg(n), QString::fromUtf8(kTasks[n - 1].text)};
-    for (const QString& w : wrong)
-        out << "    " + w + " - Falsch";
-    out << "    " + QString::fromUtf8(kTasks[n - 1].answer) + " - Richtig"
-        << "";
-    return out;
+    return kWalk.block(n, wrong);
 }
 
 TEST(NurboFinalTest, RestartAfterTaskOneAndTaskTwoHidesTheExplanation) {
