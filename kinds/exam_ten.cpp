@@ -14,6 +14,14 @@ constexpr int kTasks = 10;
 constexpr int kFirstScreen = 5; // tasks on each screen
 } // namespace
 
+TenTask otherSolutionTask(int n, const char* text, const char* a, const char* b, const char* c, int right) {
+    return {
+        QString("Aufgabe %1").arg(n),
+        QString::fromUtf8(text),
+        {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c), QStringLiteral("andere Lösung")},
+        {right}};
+}
+
 TenTaskPage::TenTaskPage(shell::CourseProgram& program, const TenTaskTest& test, const CourseChrome& chrome)
     : CoursePage(program, test.form, &test.startLines), p_(program), test_(test),
       chrome_(*this, program, chrome) {
