@@ -158,6 +158,17 @@ void openTestEnd(Form& page) {
     page.ctl<Label>("Label17").setVisible(false);
 }
 
+CommandButton& addPrintButton(shell::CourseProgram& program, Form& page, const Rect& place, int tabIndex) {
+    auto& print = page.add<CommandButton>("Command7", place);
+    print.setCaption("Ausdrucken und Lernprogramm beenden");
+    print.setFont({"Arial", 9});
+    print.setBackColor(palette::kLightGrey);
+    print.setVisible(false);
+    print.tabIndex = tabIndex;
+    print.Click = [&program] { protocol::printAndEnd(program); };
+    return print;
+}
+
 void askForGrade(shell::CourseProgram& program, Form& page, const QString& gradingPage) {
     if (program.MsgBox("Punkttabelle anzeigen bzw. ändern?", 4 + 32 + 256, "Punktetabelle für Zensierung") ==
         MsgResult::Yes) {

@@ -11,7 +11,9 @@
 
 namespace forms {
 class Form;
-}
+class CommandButton;
+struct Rect;
+} // namespace forms
 
 namespace kinds {
 
@@ -82,5 +84,8 @@ void openTestEnd(forms::Form& page);
 // `Command1` of a choice test: the grading table first when the learner wants it; otherwise
 // `Zensieren`, with `mnuSteuer` unticked and the explanation `Image1` hidden.
 void askForGrade(shell::CourseProgram& program, forms::Form& page, const QString& gradingPage);
+// The hidden button `Command7` of a choice test that prints the protocol and ends the program.
+forms::CommandButton& addPrintButton(shell::CourseProgram& program, forms::Form& page,
+                                     const forms::Rect& place, int tabIndex);
 
 } // namespace kinds

@@ -69,13 +69,7 @@ void ChoiceTest::design() {
     chrome_.addTree(look.tree, 51);
 
     // Buttons.
-    auto& print = add<CommandButton>("Command7", look.printButton);
-    print.setCaption("Ausdrucken und Lernprogramm beenden");
-    print.setFont({"Arial", 9});
-    print.setBackColor(palette::kLightGrey);
-    print.setVisible(false);
-    print.tabIndex = 30;
-    print.Click = [this] { protocol::printAndEnd(p_); };
+    addPrintButton(p_, *this, look.printButton, 30);
     chrome_.addQuitButton(quit_, {7560, row, 735, 375}, 31);
     chrome_.addButton({"Command2", {8400, row, 735, 375}, 32, "<<"}).Click = [this] {
         p_.showForm(test_.prevPage);

@@ -125,13 +125,7 @@ void TenTaskPage::addButtons() {
         .Click = [this] { p_.moveTo(*this, test_.closingPage); };
     chrome_.addButton({"Command5", {10080, row, 735, 375}, 51, nullptr, "common/grade", "Zensur", false})
         .Click = [this] { askForGrade(p_, *this, test_.gradingPage); };
-    auto& print = add<CommandButton>("Command7", {7560, 6840, 4095, 375});
-    print.setCaption("Ausdrucken und Lernprogramm beenden");
-    print.setFont({"Arial", 9});
-    print.setBackColor(palette::kLightGrey);
-    print.setVisible(false);
-    print.tabIndex = 52;
-    print.Click = [this] { protocol::printAndEnd(p_); };
+    addPrintButton(p_, *this, {7560, 6840, 4095, 375}, 52);
     chrome_.addQuitButton(quit_, {7560, row, 735, 375}, 53);
     chrome_.addButton({"Command2", {8400, row, 735, 375}, 54, "<<"}).Click = [this] {
         p_.moveTo(*this, test_.prevPage);
