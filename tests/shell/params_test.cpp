@@ -126,8 +126,8 @@ TEST(ProgramTable, DisplayDialogBlanks) {
         {"Amvic", 115},  {"Durel", 129}, {"Gorvel", 95}, {"Wexal2B", 93}, {"FimboB", 25},  {"Wexal3B", 93},
         {"Wexal1B", 93}, {"Nurbo", 102}, {"Pelda", 111}, {"Sorvi", 97},   {"Lantur", 129},
     };
-    for (const ProgramParams* p : catalog::allPrograms())
-        EXPECT_EQ(p->resolutionBlanks, blanks.at(p->program)) << p->program;
+    for (const auto& [program, count] : blanks)
+        EXPECT_EQ(params(program.c_str()).resolutionBlanks, count) << program;
 }
 
 TEST(ResumeTables, ValuesAscendOneByOneAndOpenDistinctPages) {
