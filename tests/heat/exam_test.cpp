@@ -45,20 +45,6 @@ const Task kTasks[10] = {
 
 const support::TenTaskWalk kWalk{"Th18", kTasks, 2000};
 
-QString option(int i) {
-    return kWalk.option(i);
-}
-
-// Answers tasks `from` to `to` (1-based) right.
-void answerRight(Harness& h, int from, int to) {
-    kWalk.answerRight(h, from, to);
-}
-
-// The four lines of task n answered right at the first try, or with `wrong` answers before.
-QStringList block(int n, const QStringList& wrong = {}) {
-    return kWalk.block(n, wrong);
-}
-
 // Both example runs of the protocol: a wrong answer in task 1, and every task right at the first
 // try; the texts keep their runs of blanks, the umlauts and "°" are one byte each.
 TEST(GorvelFinalTest, ProtocolOfTheTwoExampleRuns) {
@@ -66,12 +52,12 @@ TEST(GorvelFinalTest, ProtocolOfTheTwoExampleRuns) {
         Harness h = support::gorvel();
         openTh(h, 18);
         h.clock().set(QDateTime(QDate(2026, 6, 12), QTime(10, 4, 5)));
-        h.click(option(1)); // "nach unten"
-        answerRight(h, 1, 10);
+        h.click(kWalk.option(1)); // "nach unten"
+        kWalk.answerRight(h, 1, 10);
         QStringList expected{kHead, ""};
-        expected << block(1, {"nach unten"});
+        expected << kWalk.block(1, {"nach unten"});
         for (int n = 2; n <= 10; ++n)
-            expected << block(n);
+            expected << kWalk.block(n);
         expected << ""
                  << " 10 Punkte von 11 Punkten"
                  << "12.06.2026 10:04:07";
@@ -82,10 +68,10 @@ TEST(GorvelFinalTest, ProtocolOfTheTwoExampleRuns) {
     }
     Harness h = support::gorvel();
     openTh(h, 18);
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     QStringList expected{kHead, ""};
     for (int n = 1; n <= 10; ++n)
-        expected << block(n);
+        expected << kWalk.block(n);
     expected << ""
              << " 10 Punkte von 10 Punkten"
              << "05.03.2026 14:07:11";
@@ -138,20 +124,20 @@ TEST(GorvelFinalTest, CountingScreensAndTheEnd) {
     h.advance(8000);
     EXPECT_FALSE(h.visible("Th18.Label19"));
 
-    answerRight(h, 1, 1);
+    kWalk.answerRight(h, 1, 1);
     EXPECT_FALSE(h.visible("Th18.Image3"));
-    answerRight(h, 2, 2);
-    h.click(option(9)); // wrong on task 3
+    kWalk.answerRight(h, 2, 2);
+    h.click(kWalk.option(9)); // wrong on task 3
     EXPECT_TRUE(h.enabled("Th18.Frame1(2)"));
     EXPECT_TRUE(h.visible("Th18.Label16(9)"));
     EXPECT_EQ(h.backColor("Th18.Label14(9)"), 0x000000FFu);
     EXPECT_EQ(h.control("Th18.Label14(9)").rect().top, 1080 + 360 * 2);
-    h.click(option(10));
-    h.click(option(9)); // chosen again after another: counts again
+    h.click(kWalk.option(10));
+    h.click(kWalk.option(9)); // chosen again after another: counts again
     EXPECT_EQ(h.caption("Th18.Label12"), "3");
-    h.click(option(11));
-    answerRight(h, 4, 4);
-    h.click(option(17));
+    h.click(kWalk.option(11));
+    kWalk.answerRight(h, 4, 4);
+    h.click(kWalk.option(17));
     h.advance(1999);
     EXPECT_FALSE(h.visible("Th18.Frame1(5)"));
     EXPECT_TRUE(h.visible("Th18.Frame1(0)"));
@@ -164,22 +150,22 @@ TEST(GorvelFinalTest, CountingScreensAndTheEnd) {
     h.click("Th18.Command2");
     h.click("Th17.Command1");
     ASSERT_EQ(h.activeForm(), "Th18");
-    answerRight(h, 1, 8);
+    kWalk.answerRight(h, 1, 8);
     EXPECT_EQ(h.vars().PktRichtig, 8);
     EXPECT_EQ(h.vars().PktGesamt, 8);
     const int wrong[2] = {32, 33};
     const char* totals[2] = {"9", "10"};
     for (int k = 0; k < 2; ++k) {
-        h.click(option(wrong[k]));
+        h.click(kWalk.option(wrong[k]));
         EXPECT_EQ(h.caption("Th18.Label7"), "8");
         EXPECT_EQ(h.caption("Th18.Label9"), totals[k]);
         EXPECT_TRUE(h.enabled("Th18.Frame1(8)"));
     }
-    answerRight(h, 9, 9);
+    kWalk.answerRight(h, 9, 9);
     EXPECT_EQ(h.caption("Th18.Label7"), "9");
     EXPECT_EQ(h.caption("Th18.Label9"), "11");
     EXPECT_FALSE(h.enabled("Th18.Command5"));
-    answerRight(h, 10, 10);
+    kWalk.answerRight(h, 10, 10);
     EXPECT_EQ(h.focus(), "Th18.Command5");
     EXPECT_TRUE(h.shown("Th18.Command7"));
     EXPECT_FALSE(h.visible("Th18.Label17"));
@@ -240,9 +226,9 @@ TEST(GorvelFinalTest, GradeCases) {
 TEST(GorvelFinalTest, NoToTheScaleGradesOnThePage) {
     Harness h = support::gorvel();
     openTh(h, 18);
-    h.click(option(1));
-    h.click(option(2));
-    answerRight(h, 1, 10);
+    h.click(kWalk.option(1));
+    h.click(kWalk.option(2));
+    kWalk.answerRight(h, 1, 10);
     h.answer(MsgResult::No);
     h.click("Th18.Command5");
     EXPECT_EQ(h.caption("Th18.Label15"), "Zensur:   2");
@@ -257,7 +243,7 @@ TEST(GorvelFinalTest, NoToTheScaleGradesOnThePage) {
 TEST(GorvelFinalTest, GradeWithoutThePageCreatesNone) {
     Harness h = support::gorvel();
     openTh(h, 18);
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     h.click("Th18.Command1");
     ASSERT_EQ(h.activeForm(), "Th50");
     h.program().Zensieren();
@@ -306,8 +292,8 @@ TEST(GorvelFinalTest, PrintsTheProtocolOrSaysItCannot) {
         Harness h = support::gorvel();
         h.usePrinter(forms::makeQtPrinter(pdf));
         openTh(h, 18);
-        h.click(option(1));
-        answerRight(h, 1, 10);
+        h.click(kWalk.option(1));
+        kWalk.answerRight(h, 1, 10);
         h.click("Th18.Command7");
         EXPECT_TRUE(h.ended());
         EXPECT_TRUE(h.boxes().asked.empty());
@@ -323,7 +309,7 @@ TEST(GorvelFinalTest, PrintsTheProtocolOrSaysItCannot) {
     Harness h = support::gorvel();
     openTh(h, 18);
     h.printer().available = false;
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     h.answer(MsgResult::Ok);
     h.click("Th18.Command7");
     ASSERT_EQ(h.boxes().asked.size(), 1u);
@@ -347,19 +333,19 @@ TEST(GorvelWalk, FromTheStartScreenThroughTheFinalTestToTheEnd) {
     ASSERT_EQ(h.activeForm(), "Th18");
     EXPECT_EQ(h.loadedForms(), QStringList{"Th18"});
 
-    h.click(option(1)); // "nach unten"
-    answerRight(h, 1, 8);
-    h.click(option(32));
-    h.click(option(33));
+    h.click(kWalk.option(1)); // "nach unten"
+    kWalk.answerRight(h, 1, 8);
+    h.click(kWalk.option(32));
+    h.click(kWalk.option(33));
     h.clock().set(QDateTime(QDate(2026, 6, 12), QTime(11, 30, 0)));
-    answerRight(h, 9, 10);
+    kWalk.answerRight(h, 9, 10);
     EXPECT_EQ(h.vars().PktRichtig, 10);
     EXPECT_EQ(h.vars().PktGesamt, 13);
     QStringList protocol{kHead, ""};
-    protocol << block(1, {"nach unten"});
+    protocol << kWalk.block(1, {"nach unten"});
     for (int n = 2; n <= 8; ++n)
-        protocol << block(n);
-    protocol << block(9, {"Zweitakt-Ottomotor", "Viertakt-Ottomotor"}) << block(10);
+        protocol << kWalk.block(n);
+    protocol << kWalk.block(9, {"Zweitakt-Ottomotor", "Viertakt-Ottomotor"}) << kWalk.block(10);
     protocol << ""
              << " 10 Punkte von 13 Punkten"
              << "12.06.2026 11:30:00";
@@ -402,7 +388,7 @@ TEST(GorvelWalk, FromTheStartScreenThroughTheFinalTestToTheEnd) {
     EXPECT_EQ(h.vars().PktGesamt, 0);
     EXPECT_TRUE(h.visible("Th18.Frame1(0)"));
     EXPECT_FALSE(h.visible("Th18.Label15"));
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     h.click("Th18.Command1");
     h.answer(MsgResult::No);
     h.click("Th50.Command3");
