@@ -243,16 +243,7 @@ TEST(DurelFinalTestPartOne, DesignState) {
     EXPECT_EQ(static_cast<forms::TreeView&>(h.control("Mech34.TreeView1")).selectedIndex(), 10);
 }
 
-struct TypedCase {
-    int task;
-    const char* typed;
-    bool right;
-    const char* shownAfter;
-};
-
-void PrintTo(const TypedCase& c, std::ostream* os) {
-    *os << "task " << c.task + 1 << " typed '" << c.typed << "'";
-}
+using support::TypedCase;
 
 class DurelTypedAnswers : public testing::TestWithParam<TypedCase> {};
 

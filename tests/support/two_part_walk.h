@@ -4,8 +4,21 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace support {
+
+// What a learner types into a box of the first part, and what the check makes of it.
+struct TypedCase {
+    int task;
+    const char* typed;
+    bool right;
+    const char* shownAfter; // the box's text after the check
+};
+
+inline void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << "task " << c.task + 1 << " typed '" << c.typed << "'";
+}
 
 // Walking a final test in two parts as a learner: five typed answers on `partOne`, then five
 // choice tasks on `partTwo`, which its timer shows two seconds after the fifth check.
