@@ -4,6 +4,12 @@
 
 namespace kinds {
 
+// A control of a page by name and index.
+struct ControlRef {
+    const char* name;
+    int index = -1;
+};
+
 struct TreeNodeRow {
     const char* key;
     const char* text;

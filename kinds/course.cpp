@@ -1,6 +1,7 @@
 #include "course.h"
 
 #include "crossword.h"
+#include "exam.h"
 #include "exam_choice.h"
 #include "exam_ten.h"
 #include "exam_typed.h"
@@ -17,7 +18,34 @@ namespace {
 shell::CourseProgram& course(forms::Program& p) {
     return static_cast<shell::CourseProgram&>(p);
 }
+
+class CourseProgramOf : public shell::CourseProgram {
+  public:
+    CourseProgramOf(const shell::ProgramParams& params, const QString& folder, forms::Services services,
+                    const CourseContent& course)
+        : shell::CourseProgram(params, folder, std::move(services)), twoPartTest_(course.finalTest),
+          tenTaskTest_(course.tenTaskTest) {}
+    void Zensieren() override {
+        if (twoPartTest_)
+            zensieren(*this, *twoPartTest_);
+        else if (tenTaskTest_)
+            zensieren(*this, tenTaskTest_->grade);
+    }
+
+  private:
+    const FinalTestContent* twoPartTest_;
+    const TenTaskTest* tenTaskTest_;
+};
 } // namespace
+
+std::unique_ptr<shell::CourseProgram> makeCourseProgram(const shell::ProgramParams& params,
+                                                        const QString& folder, forms::Services services,
+                                                        const CourseContent& course) {
+    auto program = std::make_unique<CourseProgramOf>(params, folder, std::move(services), course);
+    shell::registerShellForms(*program);
+    registerCourse(*program, course);
+    return program;
+}
 
 void registerCourse(shell::CourseProgram& program, const CourseContent& c) {
     const CourseChrome* chrome = c.chrome;

@@ -11,8 +11,15 @@
 #include "question_page_row.h"
 #include "task_page_row.h"
 
+#include "shell/params.h"
+
+#include <QString>
+#include <memory>
 #include <vector>
 
+namespace forms {
+struct Services;
+}
 namespace shell {
 class CourseProgram;
 }
@@ -35,5 +42,11 @@ struct CourseContent {
 
 // Registers every page and window of the course with the program.
 void registerCourse(shell::CourseProgram& program, const CourseContent& course);
+
+// A course's program: the shell's windows and every page and window of the course, on the
+// program's values; its `Zensieren` grades the course's final test.
+std::unique_ptr<shell::CourseProgram> makeCourseProgram(const shell::ProgramParams& params,
+                                                        const QString& folder, forms::Services services,
+                                                        const CourseContent& course);
 
 } // namespace kinds

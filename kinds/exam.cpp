@@ -1,6 +1,7 @@
 #include "exam.h"
 
 #include "forms/form.h"
+#include "forms/palette.h"
 
 #include <limits>
 
@@ -144,6 +145,39 @@ void answerChoice(shell::CourseProgram& program, Form& page, const ChoiceAnswer&
     page.ctl<Label>("Label7").setCaption(QString::number(v.PktRichtig));
     page.ctl<Label>("Label9").setCaption(QString::number(v.PktGesamt));
     page.ctl<Label>("Label14", a.option).setVisible(true);
+}
+
+void openTestEnd(Form& page) {
+    for (const char* name : {"Command1", "Command5", "Command4"}) {
+        auto& b = page.ctl<CommandButton>(name);
+        b.setEnabled(true);
+        b.setBackColor(palette::kLightGrey);
+    }
+    page.setFocus(page.ctl<CommandButton>("Command5"));
+    page.ctl<CommandButton>("Command7").setVisible(true);
+    page.ctl<Label>("Label17").setVisible(false);
+}
+
+CommandButton& addPrintButton(shell::CourseProgram& program, Form& page, const Rect& place, int tabIndex) {
+    auto& print = page.add<CommandButton>("Command7", place);
+    print.setCaption("Ausdrucken und Lernprogramm beenden");
+    print.setFont({"Arial", 9});
+    print.setBackColor(palette::kLightGrey);
+    print.setVisible(false);
+    print.tabIndex = tabIndex;
+    print.Click = [&program] { protocol::printAndEnd(program); };
+    return print;
+}
+
+void askForGrade(shell::CourseProgram& program, Form& page, const QString& gradingPage) {
+    if (program.MsgBox("Punkttabelle anzeigen bzw. ändern?", 4 + 32 + 256, "Punktetabelle für Zensierung") ==
+        MsgResult::Yes) {
+        program.showForm(gradingPage);
+        return;
+    }
+    program.Zensieren();
+    page.menu("mnuSteuer")->setChecked(false);
+    page.ctl<Image>("Image1").setVisible(false);
 }
 
 } // namespace kinds

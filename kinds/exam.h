@@ -11,7 +11,9 @@
 
 namespace forms {
 class Form;
-}
+class CommandButton;
+struct Rect;
+} // namespace forms
 
 namespace kinds {
 
@@ -74,5 +76,16 @@ struct ChoiceCounts {
 // square. What the answer opens or closes on the page is the page's.
 void answerChoice(shell::CourseProgram& program, forms::Form& page, const ChoiceAnswer& answer,
                   ChoiceCounts counts, const std::function<void()>& beforeHead = {});
+
+// After the last task of a choice test: "Zensieren" (`Command1`), printing (`Command5`, which takes
+// the focus) and starting again (`Command4`) open, `Command7` shows and the instruction
+// `Label17` goes.
+void openTestEnd(forms::Form& page);
+// `Command1` of a choice test: the grading table first when the learner wants it; otherwise
+// `Zensieren`, with `mnuSteuer` unticked and the explanation `Image1` hidden.
+void askForGrade(shell::CourseProgram& program, forms::Form& page, const QString& gradingPage);
+// The hidden button `Command7` of a choice test that prints the protocol and ends the program.
+forms::CommandButton& addPrintButton(shell::CourseProgram& program, forms::Form& page,
+                                     const forms::Rect& place, int tabIndex);
 
 } // namespace kinds

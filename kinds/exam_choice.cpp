@@ -69,13 +69,7 @@ void ChoiceTest::design() {
     chrome_.addTree(look.tree, 51);
 
     // Buttons.
-    auto& print = add<CommandButton>("Command7", look.printButton);
-    print.setCaption("Ausdrucken und Lernprogramm beenden");
-    print.setFont({"Arial", 9});
-    print.setBackColor(palette::kLightGrey);
-    print.setVisible(false);
-    print.tabIndex = 30;
-    print.Click = [this] { protocol::printAndEnd(p_); };
+    addPrintButton(p_, *this, look.printButton, 30);
     chrome_.addQuitButton(quit_, {7560, row, 735, 375}, 31);
     chrome_.addButton({"Command2", {8400, row, 735, 375}, 32, "<<"}).Click = [this] {
         p_.showForm(test_.prevPage);
@@ -91,7 +85,7 @@ void ChoiceTest::design() {
         p_.vars.PktGesamt = 0;
     };
     chrome_.addButton({"Command5", {10080, row, 735, 375}, 34, nullptr, "common/grade", "Zensur", false})
-        .Click = [this] { askForGrade(); };
+        .Click = [this] { askForGrade(p_, *this, test_.gradingPage); };
     chrome_
         .addButton({"Command1", {10920, row, 735, 375}, 35, nullptr, "common/arrow_right", "weiter", false})
         .Click = [this] {
@@ -202,25 +196,7 @@ void ChoiceTest::optionClicked(int i) {
         Pkt = 0;
         return;
     }
-    for (const char* name : {"Command1", "Command5", "Command4"}) {
-        auto& b = ctl<CommandButton>(name);
-        b.setEnabled(true);
-        b.setBackColor(palette::kLightGrey);
-    }
-    setFocus(ctl<CommandButton>("Command5"));
-    ctl<CommandButton>("Command7").setVisible(true);
-    ctl<Label>("Label17").setVisible(false);
-}
-
-void ChoiceTest::askForGrade() {
-    if (p_.MsgBox("Punkttabelle anzeigen bzw. ändern?", 4 + 32 + 256, "Punktetabelle für Zensierung") ==
-        MsgResult::Yes) {
-        p_.showForm(test_.gradingPage);
-        return;
-    }
-    p_.Zensieren();
-    menu("mnuSteuer")->setChecked(false);
-    ctl<Image>("Image1").setVisible(false);
+    openTestEnd(*this);
 }
 
 } // namespace kinds

@@ -25,7 +25,6 @@ class ChoiceTest : public shell::CoursePage {
   private:
     int lastTask() const { return int(test_.choiceTasks.size()) - 1; }
     void optionClicked(int i);
-    void askForGrade();
     void addTask(int t);
     void addMenus();
 

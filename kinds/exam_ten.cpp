@@ -14,6 +14,14 @@ constexpr int kTasks = 10;
 constexpr int kFirstScreen = 5; // tasks on each screen
 } // namespace
 
+TenTask otherSolutionTask(int n, const char* text, const char* a, const char* b, const char* c, int right) {
+    return {
+        QString("Aufgabe %1").arg(n),
+        QString::fromUtf8(text),
+        {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c), QStringLiteral("andere Lösung")},
+        {right}};
+}
+
 TenTaskPage::TenTaskPage(shell::CourseProgram& program, const TenTaskTest& test, const CourseChrome& chrome)
     : CoursePage(program, test.form, &test.startLines), p_(program), test_(test),
       chrome_(*this, program, chrome) {
@@ -116,14 +124,8 @@ void TenTaskPage::addButtons() {
         .addButton({"Command1", {10920, row, 735, 375}, 50, nullptr, "common/arrow_right", "weiter", false})
         .Click = [this] { p_.moveTo(*this, test_.closingPage); };
     chrome_.addButton({"Command5", {10080, row, 735, 375}, 51, nullptr, "common/grade", "Zensur", false})
-        .Click = [this] { askForGrade(); };
-    auto& print = add<CommandButton>("Command7", {7560, 6840, 4095, 375});
-    print.setCaption("Ausdrucken und Lernprogramm beenden");
-    print.setFont({"Arial", 9});
-    print.setBackColor(palette::kLightGrey);
-    print.setVisible(false);
-    print.tabIndex = 52;
-    print.Click = [this] { protocol::printAndEnd(p_); };
+        .Click = [this] { askForGrade(p_, *this, test_.gradingPage); };
+    addPrintButton(p_, *this, {7560, 6840, 4095, 375}, 52);
     chrome_.addQuitButton(quit_, {7560, row, 735, 375}, 53);
     chrome_.addButton({"Command2", {8400, row, 735, 375}, 54, "<<"}).Click = [this] {
         p_.moveTo(*this, test_.prevPage);
@@ -303,19 +305,12 @@ void TenTaskPage::optionClicked(int i) {
         Pkt = 0;
         return;
     }
-    for (const char* b : {"Command1", "Command5", "Command4"}) {
-        auto& button = ctl<CommandButton>(b);
-        button.setEnabled(true);
-        button.setBackColor(palette::kLightGrey);
-    }
-    setFocus(ctl<CommandButton>("Command5"));
+    openTestEnd(*this);
     // The print button takes the place of the button explanation and of its hint, which it would
     // cut.
-    ctl<CommandButton>("Command7").setVisible(true);
     ctl<Label>(test_.look.buttonHintLabel).setVisible(false);
     ctl<Image>("Image1").setVisible(false);
     menu("mnuSteuer")->setChecked(false);
-    ctl<Label>("Label17").setVisible(false);
 }
 
 void TenTaskPage::secondScreen() {
@@ -326,17 +321,6 @@ void TenTaskPage::secondScreen() {
         find(c.name, c.index)->setVisible(true);
     // Once is enough: the second screen does not come again.
     ctl<Timer>("Timer1").setTimerEnabled(false);
-}
-
-void TenTaskPage::askForGrade() {
-    if (p_.MsgBox("Punkttabelle anzeigen bzw. ändern?", 4 + 32 + 256, "Punktetabelle für Zensierung") ==
-        MsgResult::Yes) {
-        p_.showForm(test_.gradingPage);
-        return;
-    }
-    p_.Zensieren();
-    menu("mnuSteuer")->setChecked(false);
-    ctl<Image>("Image1").setVisible(false);
 }
 
 } // namespace kinds

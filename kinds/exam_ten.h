@@ -38,7 +38,6 @@ class TenTaskPage : public shell::CoursePage {
     void addMenus();
     void optionClicked(int i);
     void secondScreen();
-    void askForGrade();
     void apply(const RightAnswerAction& action);
 
     shell::CourseProgram& p_;

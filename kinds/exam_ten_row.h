@@ -13,12 +13,6 @@
 
 namespace kinds {
 
-// A control of the test page by name and index.
-struct ControlRef {
-    const char* name;
-    int index = -1;
-};
-
 // An option shown as a picture beside a button without caption; a click on the picture chooses
 // the option, and the protocol calls the option by its own name.
 struct PictureOption {
@@ -59,6 +53,10 @@ struct TenTask {
     }
 };
 
+// The short form of a task with three answers and "andere Lösung" as its fourth option: its frame
+// is "Aufgabe n", `right` the index of its one right option.
+TenTask otherSolutionTask(int n, const char* text, const char* a, const char* b, const char* c, int right);
+
 // A picture of the page outside the frames: a figure of a task or a picture in the free space.
 struct TestPicture {
     ControlRef control;
@@ -85,35 +83,35 @@ enum class PageListKind {
     None
 };
 
-// Names and places that differ between the courses' test pages; the defaults are the heat
-// course's window.
+// Names and places of a course's test page; the defaults are what most courses' pages share, and a
+// course gives what its page has of its own.
 struct TenTestLook {
     QString right = QStringLiteral("Richtig"); // verdict words, on the page and in the protocol
     QString wrong = QStringLiteral("Falsch");
     forms::FontSpec optionFont{}; // the options' captions
-    int frameLeft = 360;
-    int frameWidth = 7095;
-    forms::Rect instruction{7680, 6420, 3975, 795};
+    int frameLeft = 480;
+    int frameWidth = 6975;
+    forms::Rect instruction{7680, 5820, 3975, 795};
     QString instructionText =
         forms::spaced(forms::spaced("  Überlege und rechne und klicke dann die", 8, "richtige Lösung an."),
                       39, "Überlege bei falscher Lösung noch einmal.");
-    forms::Rect explanation{7530, 5220, 4140, 2025};
-    forms::Rect buttonHint{7560, 5820, 4215, 540};
-    forms::Rect quitFrame{8040, 480, 3375, 2775};
-    forms::Rect quitBackdrop{7920, 360, 3735, 3015};
+    forms::Rect explanation{7500, 5250, 4185, 1935};
+    forms::Rect buttonHint{7500, 6720, 4215, 540};
+    forms::Rect quitFrame{8160, 480, 3375, 2775};
+    forms::Rect quitBackdrop{8040, 360, 3615, 3015};
     forms::Rect tree{360, 840, 6015, 6735};
     forms::Rect treeClose{4560, 7080, 1575, 375};
     forms::Rect treeHint{3240, 6120, 2895, 735};
     // Control names.
     const char* titleLabel = "Label1";
     int titleLeft = 2400;
-    const char* quitQuestion = "Label18";
-    const char* buttonHintLabel = "Label19";
+    const char* quitQuestion = "Label19";
+    const char* buttonHintLabel = "Label21";
     int vonIndex = -1; // the "von" between `vPkt` and `Pkt` where it is an array element
     // Menus: "Ansicht" with the explanation, items of the bar that open course windows, the
     // course's window menus, "Arbeitsweise" on top or in "Info", "Wo bin ich?" (unless there is no
     // page list) and "Info".
-    const char* viewMenu = "A&nsicht";
+    const char* viewMenu = "&Ansicht";
     std::vector<WindowItem> windowItems{};
     std::vector<WindowMenu> windowMenus{};
     bool workMenuOnTop = false;

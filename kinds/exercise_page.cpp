@@ -286,7 +286,7 @@ void ExercisePage::showTask(int t, bool on) {
 }
 
 void ExercisePage::nextTask() {
-    row_.finder(p_);
+    findCurrentTask();
     const int n = int(row_.tasks.size());
     for (int t = 0; t < n; ++t) {
         showTask(t, false);
@@ -333,11 +333,10 @@ void ExercisePage::restorePosition(int stelle) {
     ctl<Shape>("Shape1", stelle).setVisible(true);
 }
 
-void findCurrentTask(shell::CourseProgram& program, const QString& window, int tasks) {
-    forms::Form& page = program.form(window);
-    if (!page.loaded()) return;
-    for (int i = 0; i < tasks; ++i)
-        if (Control* c = page.find("Image1", i); c && c->visible()) program.vars.AufgNr = std::int16_t(i);
+void ExercisePage::findCurrentTask() {
+    if (!loaded()) return;
+    for (int i = 0; i < int(row_.tasks.size()); ++i)
+        if (Control* c = find("Image1", i); c && c->visible()) p_.vars.AufgNr = std::int16_t(i);
 }
 
 } // namespace kinds

@@ -22,6 +22,10 @@ class ExercisePage : public shell::CoursePage {
     // first task.
     void restorePosition(int stelle) override;
 
+    // The page's current-task finder (`AktAufg…`), run by the next-task button: `AufgNr` := the
+    // highest task whose question picture is shown; none shown keeps `AufgNr`.
+    void findCurrentTask();
+
   protected:
     void design() override;
     void Form_Activate() override;
@@ -42,9 +46,5 @@ class ExercisePage : public shell::CoursePage {
     PageList list_;
     QuitFrameDesign quit_;
 };
-
-// The current-task finder of an exercise page: `AufgNr` := the highest task whose question
-// picture is shown on the window; none shown (or the window not loaded) keeps `AufgNr`.
-void findCurrentTask(shell::CourseProgram& program, const QString& window, int tasks);
 
 } // namespace kinds

@@ -85,8 +85,6 @@ struct ExercisePageRow {
     int captionBlanks; // before "Seite n"
     const char* prev;
     const char* next;
-    // The course module's current-task finder of the page, called by the next-task button.
-    void (*finder)(shell::CourseProgram&);
     std::vector<ExerciseTask> tasks{};
     std::vector<Remark> remarks{};
     PageListPlace list{};

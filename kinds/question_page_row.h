@@ -1,7 +1,6 @@
 #pragma once
 
 #include "chrome_rows.h"
-#include "exam_ten_row.h"
 #include "forms/palette.h"
 #include "forms/types.h"
 #include "page_list_row.h"

@@ -16,9 +16,9 @@ const char* const kLetter[3] = {"a", "b", "c"};
 TaskPage::TaskPage(shell::CourseProgram& program, const TaskPageSet& set, const TaskPageRow& row,
                    const CourseChrome& chrome)
     : CoursePage(program, set.windowName(row.page), &row.startLines), p_(program), set_(set), row_(row),
-      chrome_(*this, program, chrome) {
-    quit_.place = row.frame1;
-    quit_.backdropPlace = row.shape9;
+      look_(set.lookOf(row)), chrome_(*this, program, chrome) {
+    quit_.place = look_.frame1;
+    quit_.backdropPlace = look_.shape9;
     quit_.question = set.quitQuestion;
 }
 
@@ -57,7 +57,7 @@ void TaskPage::design() {
     if (row_.firstPage)
         chrome_.addExplanationTimers({"Timer1", 10000, "Timer2", 15000, row_.explanationImage, "Label8"});
     chrome_.addQuitFrame(quit_);
-    chrome_.addTreeCloseAndHint(row_.command9, row_.picture2, 30);
+    chrome_.addTreeCloseAndHint(look_.command9, look_.picture2, 30);
 
     // Navigation row.
     const int top = set_.navigationTop;
@@ -84,11 +84,11 @@ void TaskPage::design() {
         idle.setVisible(false);
         idle.tabIndex = 4;
     }
-    chrome_.addTree(row_.treeView1, 31);
-    if (row_.firstPage) chrome_.addButtonHint("Label8", row_.buttonHint);
+    chrome_.addTree(look_.treeView1, 31);
+    if (row_.firstPage) chrome_.addButtonHint("Label8", look_.buttonHint);
 
     auto addExplanation = [&] {
-        auto& i7 = add<Image>(row_.explanationImage, row_.image7);
+        auto& i7 = add<Image>(row_.explanationImage, look_.image7);
         i7.picture = assets + "/Steuererklaerung";
         i7.role = "Erklärung der Steuerbuttons";
         i7.setVisible(row_.firstPage);
@@ -97,11 +97,12 @@ void TaskPage::design() {
 
     // Overlays, front to back as designed: table, laws, worked calculations, tips, solutions.
     if (row_.table)
-        addOverlay("Image6", "Shape6", -1, *row_.table, row_.tableColor, "Tabelle der Größen und Einheiten");
+        addOverlay("Image6", "Shape6", -1, *row_.table, look_.tableColor, "Tabelle der Größen und Einheiten");
     if (row_.laws)
-        addOverlay("Image5", "Shape5", -1, *row_.laws, row_.lawsColor, "Gesetze und Fakten",
+        addOverlay("Image5", "Shape5", -1, *row_.laws, look_.lawsColor, "Gesetze und Fakten",
                    !disabledInDesign("mnuGes"));
-    if (row_.fourthWorked) addOverlay("Image4", "Shape4", 3, *row_.fourthWorked, row_.workedColor, {}, false);
+    if (row_.fourthWorked)
+        addOverlay("Image4", "Shape4", 3, *row_.fourthWorked, look_.workedColor, {}, false);
     if (const auto& second = row_.secondWorked) {
         auto& img = add<Image>(second->name, second->place);
         img.picture = QString::fromUtf8(p_.params().assetFolder) + "/" + name() + "/" + second->name;
@@ -110,12 +111,12 @@ void TaskPage::design() {
     }
     for (int k = 2; k >= 0; --k)
         if (row_.worked[k])
-            addOverlay("Image4", "Shape4", k, *row_.worked[k], row_.workedColor,
+            addOverlay("Image4", "Shape4", k, *row_.worked[k], look_.workedColor,
                        QString("Vorrechnen der Aufgabe %1").arg(kSub[k]),
                        reachable("mnuVor", QString("mnuVor") + kLetter[k]));
     for (int k = 2; k >= 0; --k)
         if (row_.tips[k])
-            addOverlay("Image3", "Shape3", k, *row_.tips[k], row_.tipColor,
+            addOverlay("Image3", "Shape3", k, *row_.tips[k], look_.tipColor,
                        QString("Tipp zur Aufgabe %1").arg(kSub[k]),
                        reachable("mnuTipp", QString("mnuTipp") + kLetter[k]));
     chrome_.addQuitBackdrop(quit_);
@@ -133,7 +134,7 @@ void TaskPage::design() {
             addTask();
             taskAdded = true;
         }
-        addOverlayShape("Shape2", k, *row_.solutions[k], row_.solutionColor);
+        addOverlayShape("Shape2", k, *row_.solutions[k], look_.solutionColor);
     }
     auto& border = add<Shape>("Shape1", {120, 120, 11750, 7725});
     border.borderColor = palette::kWhite;
@@ -302,6 +303,13 @@ QString TaskPageSet::prev(const TaskPageRow& row) const {
 
 int TaskPageSet::blanksBefore(int page) const {
     return captionBlanks - (int(QString::number(page).size()) - 1);
+}
+
+TaskPageLook TaskPageSet::lookOf(const TaskPageRow& row) const {
+    TaskPageLook out = look;
+    for (const PlaceOverride& o : row.places)
+        out.*o.control = o.place;
+    return out;
 }
 
 const TaskPageRow* TaskPageSet::row(int page) const {

@@ -44,6 +44,7 @@ class TaskPage : public shell::CoursePage {
 
     const TaskPageSet& set_;
     const TaskPageRow& row_;
+    const TaskPageLook look_;
     PageChrome chrome_;
     QuitFrameDesign quit_;
 };

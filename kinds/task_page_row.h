@@ -48,6 +48,30 @@ struct SecondWorkedPicture {
     forms::Rect place;
 };
 
+// Where every task page of a set puts its single controls, and the backdrop colours of its
+// overlays.
+struct TaskPageLook {
+    forms::Rect buttonHint{7080, 6480, 4695, 540}; // `Label8` of the first page
+    forms::Rect treeView1{360, 360, 6735, 3615};   // contents tree
+    forms::Rect picture2{720, 3000, 2895, 735};    // tree hint
+    forms::Rect command9{5160, 3360, 1575, 375};   // "Schließen" of the tree
+    forms::Rect frame1{8160, 480, 3375, 2775};     // quit frame
+    forms::Rect shape9{8040, 360, 3615, 3015};     // backdrop of the quit frame
+    forms::Rect image7{7800, 4440, 3885, 2715};    // button explanation
+    // Backdrop colours of solutions, tips, worked calculations, laws and the table.
+    std::uint32_t solutionColor = palette::kBrown;
+    std::uint32_t tipColor = palette::kGrey;
+    std::uint32_t workedColor = palette::kLightYellow;
+    std::uint32_t lawsColor = palette::kLightGrey;
+    std::uint32_t tableColor = palette::kLightGreen;
+};
+
+// A control of the set's look that one page puts elsewhere: `{&TaskPageLook::image7, {...}}`.
+struct PlaceOverride {
+    forms::Rect TaskPageLook::*control;
+    forms::Rect place;
+};
+
 // One task page. Its window name, its neighbours, its caption and its reset follow from `page`
 // and the course's `TaskPageSet`.
 struct TaskPageRow {
@@ -64,13 +88,7 @@ struct TaskPageRow {
     std::optional<Overlay> table{};
     std::optional<SecondWorkedPicture> secondWorked{};
     const char* explanationImage = "Image7";          // the button explanation's picture
-    forms::Rect buttonHint{7080, 6480, 4695, 540};    // `Label8` of the first page
-    forms::Rect treeView1{360, 360, 6735, 3615};      // contents tree
-    forms::Rect picture2{720, 3000, 2895, 735};       // tree hint
-    forms::Rect command9{5160, 3360, 1575, 375};      // "Schließen" of the tree
-    forms::Rect frame1{8160, 480, 3375, 2775};        // quit frame
-    forms::Rect shape9{8040, 360, 3615, 3015};        // backdrop of the quit frame
-    forms::Rect image7{7800, 4440, 3885, 2715};       // button explanation
+    std::vector<PlaceOverride> places{};              // where this page differs from its set's look
     std::array<int, 3> solutionsFrontToBack{2, 1, 0}; // stacking of the solution sub-tasks
     bool firstPage = false;                           // explanation shown, hint timers, Label8
     bool explanationInFront = true;                   // Image7 in front of the overlays
@@ -92,12 +110,6 @@ struct TaskPageRow {
     int firstSolutionLineWidth = 3;
     // The task picture covers the backdrop of solution a) where they overlap.
     bool taskInFrontOfFirstSolutionBackdrop = false;
-    // Backdrop colours of solutions, tips, worked calculations and laws.
-    std::uint32_t solutionColor = palette::kBrown;
-    std::uint32_t tipColor = palette::kGrey;
-    std::uint32_t workedColor = palette::kLightYellow;
-    std::uint32_t lawsColor = palette::kLightGrey;
-    std::uint32_t tableColor = palette::kLightGreen;
     // What the quit frame writes to the start file after line 1.
     shell::StartFileLines startLines{};
     const char* next = nullptr; // what the next-page button opens where it is not page n + 1
@@ -114,12 +126,15 @@ struct TaskPageSet {
     // shown, and "xx" hides the overlays and the tree but leaves an open quit frame open.
     bool quitFrameApart = false;
     std::vector<TaskPageRow> rows;
+    TaskPageLook look{};
 
     QString windowName(int page) const;
     QString next(const TaskPageRow& row) const;
     QString prev(const TaskPageRow& row) const;
     int blanksBefore(int page) const;
     const TaskPageRow* row(int page) const;
+    // The set's look with the page's own places.
+    TaskPageLook lookOf(const TaskPageRow& row) const;
 };
 
 } // namespace kinds

@@ -60,4 +60,30 @@ PictureWindowRow tabelle(int blanks, forms::Rect image) {
     return {"Tabelle", "Größen und Einheiten", nullptr, blanks, image};
 }
 
+void unitConversionProgram(ProgramParams& p, const char* prefix, int lastPage) {
+    p.subtitle = kSubtitleLearn;
+    p.variant = StartVariant::PageAndPosition;
+    p.writers.closing = {StartLine::Zero};
+    p.firstPage = keep(prefix + str(1));
+    p.closingPage = "Wexal50";
+    p.backTarget = keep(prefix + str(lastPage));
+    p.titlePointSize = 32.25;
+    p.startTitleWide = true; // the title does not fit the usual label at this size
+    p.resume = numbered(1, lastPage, prefix);
+    restorePositions(p.resume, 4, lastPage - 1);
+    p.gradingTestPage = lastPage;
+}
+
+PictureWindowRow unitConversionWindow(const char* form, const char* name, forms::Rect image,
+                                      const char* caption, int blanks, forms::Rect border) {
+    return {form,
+            name,
+            nullptr,
+            0,
+            image,
+            PictureWindowStyle::UnitConversion,
+            keep(std::string(caption) + std::string(blanks, ' ')),
+            border};
+}
+
 } // namespace shell

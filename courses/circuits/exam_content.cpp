@@ -111,16 +111,9 @@ kinds::TenTaskTest makeFinalTest() {
     t.startLines.startOver = {shell::StartLine::Zero};
     t.startLines.carryOn = {shell::StartLine::AbbrAufg};
     t.look.titleLeft = 2520;
-    t.look.frameLeft = 480;
-    t.look.frameWidth = 6975;
     t.look.instruction = {7680, 5880, 3975, 795};
     t.look.explanation = {7560, 4800, 4125, 2415};
     t.look.buttonHint = {7560, 6720, 4215, 540};
-    t.look.quitFrame = {8160, 480, 3375, 2775};
-    t.look.quitBackdrop = {8040, 360, 3615, 3015};
-    t.look.quitQuestion = "Label19";
-    t.look.buttonHintLabel = "Label21";
-    t.look.viewMenu = "&Ansicht";
     return t;
 }
 

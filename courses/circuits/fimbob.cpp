@@ -1,7 +1,6 @@
 #include "fimbob.h"
 
 #include "exam_content.h"
-#include "fimbo.h"
 #include "kinds/course.h"
 #include "kinds/page_list.h"
 #include "pages.h"
@@ -9,24 +8,10 @@
 
 namespace circuits {
 
-namespace {
-
-class FimboB : public shell::CourseProgram {
-  public:
-    FimboB(const QString& folder, forms::Services services)
-        : shell::CourseProgram(programParams(), folder, std::move(services)) {}
-    void Zensieren() override { circuits::Zensieren(*this); }
-};
-
-} // namespace
-
 std::unique_ptr<shell::CourseProgram> makeFimboB(const QString& folder, forms::Services services) {
-    auto program = std::make_unique<FimboB>(folder, std::move(services));
-    shell::registerShellForms(*program);
-    kinds::registerCourse(
-        *program,
+    return kinds::makeCourseProgram(
+        programParams(), folder, std::move(services),
         {.chrome = &kinds::noContentsTree(), .tenTaskTest = &finalTest(), .exercisePages = &exercisePages()});
-    return program;
 }
 
 } // namespace circuits

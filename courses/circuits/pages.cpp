@@ -1,7 +1,5 @@
 #include "pages.h"
 
-#include "fimbo.h"
-
 #include <algorithm>
 #include <array>
 
@@ -102,10 +100,8 @@ std::vector<Remark> remarks(const ExercisePageRow& row, std::initializer_list<in
 }
 
 // What every exercise page shares; pages 2 to 8 have neither title nor first-page aids.
-ExercisePageRow exercisePage(int page, const char* prev, const char* next,
-                             void (*finder)(shell::CourseProgram&), int markerTop) {
-    ExercisePageRow r{
-        .page = page, .title = nullptr, .captionBlanks = 44, .prev = prev, .next = next, .finder = finder};
+ExercisePageRow exercisePage(int page, const char* prev, const char* next, int markerTop) {
+    ExercisePageRow r{.page = page, .title = nullptr, .captionBlanks = 44, .prev = prev, .next = next};
     r.list = {
         .frameLeft = 480, .frameTop = 480, .markerRow = page + 2, .markerLeft = 2160, .markerTop = markerTop};
     r.explanationImage = "Picture1";
@@ -127,7 +123,7 @@ const std::array<int, 3> kTops{840, 1440, 2040};
 const Rect kQuestion{480, 600, 9225, 3975};
 
 ExercisePageRow page1() {
-    ExercisePageRow r = exercisePage(1, "Steuerzentrum", "Fimbo2", AktAufg1, 390);
+    ExercisePageRow r = exercisePage(1, "Steuerzentrum", "Fimbo2", 390);
     const Rect q{480, 1080, 9225, 3495};
     const std::array<int, 3> tops{840, 1440, 2160};
     r.tasks = {task(0, {{0, 0, 1}, frame(3375), tops, q}),
@@ -144,7 +140,7 @@ ExercisePageRow page1() {
 }
 
 ExercisePageRow page2() {
-    ExercisePageRow r = exercisePage(2, "Fimbo1", "Fimbo3", AktAufg2, 615);
+    ExercisePageRow r = exercisePage(2, "Fimbo1", "Fimbo3", 615);
     r.tasks = {task(0, {{0, 1, 2}, frame(3375), {720, 1440, 2160}, kQuestion}),
                task(1, {{3, 4, 5}, frame(3375), kTops, kQuestion}),
                task(2, {{6, 7, 8}, frame(3375), {840, 1440, 2160}, kQuestion}),
@@ -155,7 +151,7 @@ ExercisePageRow page2() {
 }
 
 ExercisePageRow page3() {
-    ExercisePageRow r = exercisePage(3, "Fimbo2", "Fimbo4", AktAufg3, 870);
+    ExercisePageRow r = exercisePage(3, "Fimbo2", "Fimbo4", 870);
     r.tasks = {task(0, {{0, 1, 0}, frame(2415), kTops, kQuestion}),
                task(1, {{2, 3, 4}, frame(2415), kTops, kQuestion}),
                task(2, {{5, 6, 5}, frame(2415), kTops, kQuestion}),
@@ -166,7 +162,7 @@ ExercisePageRow page3() {
 }
 
 ExercisePageRow page4() {
-    ExercisePageRow r = exercisePage(4, "Fimbo3", "Fimbo5", AktAufg4, 1110);
+    ExercisePageRow r = exercisePage(4, "Fimbo3", "Fimbo5", 1110);
     r.tasks = {task(0, {{0, 1, 2}, frame(2655), kTops, kQuestion}),
                task(1, {{3, 4, 5}, frame(2655), kTops, kQuestion}),
                task(2, {{6, 7, 6}, frame(2415), kTops, kQuestion}),
@@ -177,9 +173,8 @@ ExercisePageRow page4() {
 }
 
 // Pages 5 to 8 are taller, and their frames stand where their answers need them.
-ExercisePageRow laterPage(int page, const char* prev, const char* next, void (*finder)(shell::CourseProgram&),
-                          int markerTop) {
-    ExercisePageRow r = exercisePage(page, prev, next, finder, markerTop);
+ExercisePageRow laterPage(int page, const char* prev, const char* next, int markerTop) {
+    ExercisePageRow r = exercisePage(page, prev, next, markerTop);
     r.clientHeight = 8460;
     r.border = {120, 120, 11745, 7725};
     r.explanation = {7440, 4620, 4290, 2505};
@@ -187,7 +182,7 @@ ExercisePageRow laterPage(int page, const char* prev, const char* next, void (*f
 }
 
 ExercisePageRow page5() {
-    ExercisePageRow r = laterPage(5, "Fimbo4", "Fimbo6", AktAufg5, 1350);
+    ExercisePageRow r = laterPage(5, "Fimbo4", "Fimbo6", 1350);
     r.tasks = {task(0, {{0, 1, 2}, {8160, 600, 3375, 4335}, {720, 1920, 3120}, kQuestion}),
                task(1, {{3, 4, 5}, {8160, 1440, 3375, 3015}, {840, 1560, 2280}, kQuestion}),
                task(2, {{6, 7, 8}, {8160, 1560, 2415, 2535}, kTops, kQuestion}),
@@ -198,7 +193,7 @@ ExercisePageRow page5() {
 }
 
 ExercisePageRow page6() {
-    ExercisePageRow r = laterPage(6, "Fimbo5", "Fimbo7", AktAufg6, 1575);
+    ExercisePageRow r = laterPage(6, "Fimbo5", "Fimbo7", 1575);
     r.tasks = {task(0, {{0, 1, 2}, {8160, 1680, 3255, 2775}, {840, 1320, 1800}, kQuestion}),
                task(1, {{3, 4, 5}, {8160, 1920, 2415, 2535}, kTops, kQuestion}),
                task(2, {{6, 7, 8}, {8160, 2160, 2415, 2295}, {840, 1320, 1800}, {480, 555, 9225, 3975}}),
@@ -211,7 +206,7 @@ ExercisePageRow page6() {
 }
 
 ExercisePageRow page7() {
-    ExercisePageRow r = laterPage(7, "Fimbo6", "Fimbo8", AktAufg7, 1815);
+    ExercisePageRow r = laterPage(7, "Fimbo6", "Fimbo8", 1815);
     r.tasks = {task(0, {{0, 1, 0}, {8160, 1560, 2415, 2295}, {840, 1320, 1800}, kQuestion}),
                task(1, {{2, 3, 4}, {8160, 1560, 2415, 2535}, kTops, kQuestion}),
                task(2, {{5, 6, 7}, {8160, 1590, 2535, 2535}, {840, 1320, 2040}, {600, 600, 9225, 3975}}),
@@ -223,7 +218,7 @@ ExercisePageRow page7() {
 }
 
 ExercisePageRow page8() {
-    ExercisePageRow r = laterPage(8, "Fimbo7", "Fimbo9", AktAufg8, 2055);
+    ExercisePageRow r = laterPage(8, "Fimbo7", "Fimbo9", 2055);
     const Rect q{600, 600, 9075, 3975};
     r.tasks = {task(0, {{0, 1, 2}, {8160, 1560, 3015, 2535}, {840, 1320, 1800}, {480, 600, 9225, 3975}}),
                task(1, {{3, 4, 5}, {8160, 960, 3135, 3495}, {840, 1560, 2520}, q}),

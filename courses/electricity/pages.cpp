@@ -5,6 +5,7 @@ namespace electricity {
 namespace {
 
 using kinds::Overlay;
+using kinds::TaskPageLook;
 using kinds::TaskPageRow;
 
 std::vector<TaskPageRow> makePages() {
@@ -21,7 +22,7 @@ std::vector<TaskPageRow> makePages() {
     p2.worked[1] = Overlay{{720, 3360, 9075, 3945}, {480, 3240, 5535, 3855}};
     p2.worked[2] = Overlay{{840, 4320, 9075, 2880}, {600, 4080, 5535, 2895}};
     p2.laws = Overlay{{480, 3420, 7020, 3750}, {360, 3360, 7245, 3915}};
-    p2.picture2 = {840, 3000, 2895, 735};
+    p2.places = {{&TaskPageLook::picture2, {840, 3000, 2895, 735}}};
     p2.firstPage = true;
     p2.explanationInFront = false;
     pages.push_back(p2);

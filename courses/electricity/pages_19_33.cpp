@@ -4,6 +4,7 @@ namespace electricity {
 
 using kinds::MissingItem;
 using kinds::Overlay;
+using kinds::TaskPageLook;
 using kinds::TaskPageRow;
 
 void appendPages19To33(std::vector<TaskPageRow>& pages) {
@@ -38,7 +39,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     p21.tips[2] = Overlay{{840, 3960, 9075, 2280}, {600, 3840, 4935, 2415}};
     p21.worked[2] = Overlay{{600, 3960, 9330, 3900}, {600, 3840, 5655, 3915}};
     p21.laws = Overlay{{660, 4020, 9255, 2100}, {600, 3840, 7815, 2115}};
-    p21.command9 = {5280, 3360, 1575, 375};
+    p21.places = {{&TaskPageLook::command9, {5280, 3360, 1575, 375}}};
     p21.taskInFrontOfFirstSolutionBackdrop = true;
     pages.push_back(p21);
 
@@ -51,7 +52,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     p22.tips[1] = Overlay{{840, 4560, 9075, 1770}, {600, 4440, 6015, 1815}};
     p22.tips[2] = Overlay{{840, 4560, 9075, 2535}, {600, 4440, 6375, 2535}};
     p22.laws = Overlay{{240, 1680, 9375, 5250}, {240, 1560, 8175, 5595}};
-    p22.image7 = {7920, 4440, 3885, 2715};
+    p22.places = {{&TaskPageLook::image7, {7920, 4440, 3885, 2715}}};
     p22.missingItems = MissingItem::Disabled;
     pages.push_back(p22);
 
@@ -65,8 +66,8 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     p23.tips[2] = Overlay{{8400, 1080, 9075, 1770}, {8160, 960, 3255, 1815}};
     p23.worked[0] = Overlay{{600, 4440, 9075, 2025}, {360, 4380, 7575, 1935}};
     p23.laws = Overlay{{480, 5640, 7440, 840}, {360, 5520, 7695, 1035}};
-    p23.frame1 = {8040, 480, 3375, 2775};
-    p23.shape9 = {7920, 360, 3615, 3015};
+    p23.places = {{&TaskPageLook::frame1, {8040, 480, 3375, 2775}},
+                  {&TaskPageLook::shape9, {7920, 360, 3615, 3015}}};
     p23.disabledItems = {"mnuVorb", "mnuVorc"};
     pages.push_back(p23);
 
@@ -104,7 +105,7 @@ void appendPages19To33(std::vector<TaskPageRow>& pages) {
     p26.tips[1] = Overlay{{840, 4920, 9075, 1515}, {600, 4800, 5295, 1695}};
     p26.tips[2] = Overlay{{840, 4920, 9075, 1515}, {600, 4800, 5415, 1695}};
     p26.laws = Overlay{{840, 4920, 9075, 1260}, {600, 4800, 6375, 1395}};
-    p26.image7 = {7920, 4440, 3885, 2715};
+    p26.places = {{&TaskPageLook::image7, {7920, 4440, 3885, 2715}}};
     p26.missingItems = MissingItem::Disabled;
     pages.push_back(p26);
 

@@ -74,18 +74,14 @@ kinds::TenTaskTest makeFinalTest() {
     // explanation away.
     t.actions = {{.task = 0, .enableRestart = true}, {.task = 1, .hideExplanation = true}};
     t.startLines = {.startOver = {StartLine::Zero}, .carryOn = {StartLine::AbbrAufg}};
-    t.look.instruction = {7680, 5820, 3975, 795};
     t.look.instructionText =
         forms::spaced(forms::spaced("  Überlege und klicke dann die richtige", 13, "Lösung an."), 50,
                       "Überlege bei falscher Lösung noch einmal.");
-    t.look.explanation = {7500, 5250, 4185, 1935};
-    t.look.buttonHint = {7500, 6720, 4215, 540};
-    t.look.quitFrame = {8160, 480, 3375, 2775};
-    t.look.quitBackdrop = {8040, 360, 3615, 3015};
+    t.look.frameLeft = 360;
+    t.look.frameWidth = 7095;
     t.look.titleLabel = "Label18";
     t.look.quitQuestion = "Label1";
     t.look.buttonHintLabel = "Label19";
-    t.look.viewMenu = "&Ansicht";
     return t;
 }
 

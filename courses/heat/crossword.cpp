@@ -63,8 +63,4 @@ const kinds::CrosswordSpec& thKreuz1() {
     return def;
 }
 
-void KreuzVergleich1(shell::CourseProgram& program) {
-    kinds::Crossword::compareIfOpen(program, thKreuz1());
-}
-
 } // namespace heat

@@ -88,6 +88,16 @@ kinds::TenTaskTest makeFinalTest() {
     t.actions = {{.task = 0, .hide = {{"Image3"}}}};
     // Starting over also stores a 0.
     t.startLines.startOver = {shell::StartLine::Zero};
+    t.look.frameLeft = 360;
+    t.look.frameWidth = 7095;
+    t.look.instruction = {7680, 6420, 3975, 795};
+    t.look.explanation = {7530, 5220, 4140, 2025};
+    t.look.buttonHint = {7560, 5820, 4215, 540};
+    t.look.quitFrame = {8040, 480, 3375, 2775};
+    t.look.quitBackdrop = {7920, 360, 3735, 3015};
+    t.look.quitQuestion = "Label18";
+    t.look.buttonHintLabel = "Label19";
+    t.look.viewMenu = "A&nsicht";
     t.look.workMenuOnTop = true;
     t.look.optionFont = {"Arial", 7.5};
     return t;

@@ -2,7 +2,6 @@
 
 #include "crossword.h"
 #include "exam_content.h"
-#include "exam_procedures.h"
 #include "kinds/course.h"
 #include "matching_ge1.h"
 #include "pages.h"
@@ -10,26 +9,13 @@
 
 namespace heat {
 
-namespace {
-
-class Gorvel : public shell::CourseProgram {
-  public:
-    Gorvel(const QString& folder, forms::Services services)
-        : shell::CourseProgram(programParams(), folder, std::move(services)) {}
-    void Zensieren() override { heat::Zensieren(*this); }
-};
-
-} // namespace
-
 std::unique_ptr<shell::CourseProgram> makeGorvel(const QString& folder, forms::Services services) {
-    auto program = std::make_unique<Gorvel>(folder, std::move(services));
-    shell::registerShellForms(*program);
-    kinds::registerCourse(*program, {.chrome = &chrome(),
+    return kinds::makeCourseProgram(programParams(), folder, std::move(services),
+                                    {.chrome = &chrome(),
                                      .taskPages = &taskPages(),
                                      .crosswords = {&thKreuz1()},
                                      .matchings = {&ge1()},
                                      .tenTaskTest = &finalTest()});
-    return program;
 }
 
 } // namespace heat

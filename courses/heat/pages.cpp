@@ -3,17 +3,12 @@
 namespace heat {
 
 using kinds::Overlay;
+using kinds::TaskPageLook;
 using kinds::TaskPageRow;
 
 TaskPageRow heatPage(int page, int kapitel, forms::Rect image1, Overlay table) {
     TaskPageRow row{.page = page, .kapitel = kapitel, .image1 = image1};
     row.table = table;
-    row.treeView1 = {360, 360, 6015, 7215};
-    row.picture2 = {600, 6600, 2895, 735};
-    row.command9 = {4560, 6960, 1575, 375};
-    row.frame1 = {8040, 480, 3375, 2775};
-    row.shape9 = {7920, 360, 3615, 3015};
-    row.image7 = {7860, 4560, 3840, 2715};
     return row;
 }
 
@@ -36,22 +31,22 @@ void band(TaskPageRow& row, Overlay at) {
 void pages2To4(std::vector<TaskPageRow>& pages) {
     TaskPageRow p2 = heatPage(2, 0, {360, 360, 9075, 3570}, tableAt(600, 3600, 360, 3480));
     p2.firstPage = true;
-    p2.image7 = {7800, 4560, 3855, 2730};
-    p2.buttonHint = {7080, 6600, 4695, 540};
+    p2.places = {{&TaskPageLook::image7, {7800, 4560, 3855, 2730}},
+                 {&TaskPageLook::buttonHint, {7080, 6600, 4695, 540}}};
     band(p2, Overlay{{840, 3960, 9075, 2775}, {600, 3840, 8535, 2895}});
     p2.laws = Overlay{{840, 3840, 8850, 1890}, {600, 3720, 9255, 1995}};
     p2.disabledItems = {"mnuVorc"};
     pages.push_back(p2);
 
     TaskPageRow p3 = heatPage(3, 0, {360, 360, 9075, 3570}, tableAt(600, 3240, 480, 3120));
-    p3.image7 = {7800, 4560, 3855, 2730};
+    p3.places = {{&TaskPageLook::image7, {7800, 4560, 3855, 2730}}};
     band(p3, Overlay{{840, 3960, 9075, 2775}, {600, 3840, 8535, 2895}});
     p3.laws = Overlay{{840, 3840, 8850, 1890}, {600, 3720, 9255, 1995}};
     p3.disabledItems = {"mnuVor"};
     pages.push_back(p3);
 
     TaskPageRow p4 = heatPage(4, 0, {360, 360, 9075, 3570}, tableAt(600, 3840, 480, 3720));
-    p4.image7 = {7860, 4560, 3870, 2715};
+    p4.places = {{&TaskPageLook::image7, {7860, 4560, 3870, 2715}}};
     band(p4, Overlay{{840, 3960, 9075, 2775}, {600, 3840, 8535, 2895}});
     p4.worked[2] = Overlay{{840, 3840, 9075, 2775}, {600, 3720, 8535, 2895}};
     p4.laws = Overlay{{840, 3840, 8850, 1890}, {600, 3720, 9255, 1995}};
@@ -110,7 +105,13 @@ const kinds::TaskPageSet& taskPages() {
                                         .captionBlanks = 115,
                                         .navigationTop = 7320,
                                         .quitFrameApart = true,
-                                        .rows = makePages()};
+                                        .rows = makePages(),
+                                        .look = {.treeView1 = {360, 360, 6015, 7215},
+                                                 .picture2 = {600, 6600, 2895, 735},
+                                                 .command9 = {4560, 6960, 1575, 375},
+                                                 .frame1 = {8040, 480, 3375, 2775},
+                                                 .shape9 = {7920, 360, 3615, 3015},
+                                                 .image7 = {7860, 4560, 3840, 2715}}};
     return set;
 }
 

@@ -6,6 +6,7 @@ namespace {
 
 using kinds::Overlay;
 using kinds::PlaceholderItem;
+using kinds::TaskPageLook;
 using kinds::TaskPageRow;
 
 // Picture and backdrop of one overlay, each as left, top, width, height.
@@ -82,8 +83,8 @@ void pages9To12(std::vector<TaskPageRow>& pages) {
 // Chapter "Wärmeausbreitung und Wärmedämmung" and the chapter "Wärmekraftmaschinen".
 void pages13To17(std::vector<TaskPageRow>& pages) {
     TaskPageRow p13 = heatPage(13, 3, {360, 120, 9075, 3540}, tableAt(480, 3600, 360, 3480));
-    p13.frame1 = {8160, 480, 3375, 2775};
-    p13.shape9 = {8040, 360, 3615, 3015};
+    p13.places = {{&TaskPageLook::frame1, {8160, 480, 3375, 2775}},
+                  {&TaskPageLook::shape9, {8040, 360, 3615, 3015}}};
     p13.solutions[0] = at(720, 3720, 9210, 2925, 600, 3600, 5295, 3015);
     p13.solutions[1] = at(840, 3720, 9075, 2280, 600, 3600, 6615, 2295);
     p13.solutions[2] = at(840, 3720, 9075, 3030, 600, 3600, 6615, 3135);

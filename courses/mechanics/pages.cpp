@@ -3,14 +3,11 @@
 namespace mechanics {
 
 using kinds::Overlay;
+using kinds::TaskPageLook;
 using kinds::TaskPageRow;
 
 TaskPageRow mechanicsPage(int page, int kapitel, forms::Rect image1) {
     TaskPageRow row{.page = page, .kapitel = kapitel, .image1 = image1};
-    row.treeView1 = {360, 360, 11295, 3855};
-    row.picture2 = {720, 3240, 2895, 735};
-    row.command9 = {9720, 3600, 1575, 375};
-    row.image7 = {7920, 4440, 3795, 2715};
     return row;
 }
 
@@ -20,7 +17,7 @@ namespace {
 void pages2To7(std::vector<TaskPageRow>& pages) {
     TaskPageRow p2 = mechanicsPage(2, 0, {360, 270, 9075, 2565});
     p2.clientHeight = 7920;
-    p2.image7 = {7920, 4440, 3795, 2700};
+    p2.places = {{&TaskPageLook::image7, {7920, 4440, 3795, 2700}}};
     p2.firstPage = true;
     p2.solutions[0] = Overlay{{840, 3600, 9075, 1005}, {600, 3480, 3015, 1095}};
     p2.solutions[1] = Overlay{{840, 3600, 9075, 1035}, {600, 3480, 3015, 1095}};
@@ -49,8 +46,8 @@ void pages2To7(std::vector<TaskPageRow>& pages) {
     pages.push_back(p3);
 
     TaskPageRow p4 = mechanicsPage(4, 0, {360, 120, 9075, 3285});
-    p4.image7 = {7920, 4440, 3810, 2715};
-    p4.picture2 = {840, 3240, 2895, 735};
+    p4.places = {{&TaskPageLook::image7, {7920, 4440, 3810, 2715}},
+                 {&TaskPageLook::picture2, {840, 3240, 2895, 735}}};
     p4.solutions[0] = Overlay{{840, 3480, 9075, 1515}, {600, 3360, 7095, 1575}};
     p4.solutions[1] = Overlay{{840, 3480, 9075, 1005}, {600, 3360, 3015, 1095}};
     p4.solutions[2] = Overlay{{840, 3480, 9075, 3045}, {600, 3360, 7455, 3135}};
@@ -66,7 +63,7 @@ void pages2To7(std::vector<TaskPageRow>& pages) {
 
     // Chapter "Reibung": no worked calculations, no laws and facts.
     TaskPageRow p5 = mechanicsPage(5, 1, {360, 120, 9075, 3540});
-    p5.image7 = {7920, 4440, 3810, 2715};
+    p5.places = {{&TaskPageLook::image7, {7920, 4440, 3810, 2715}}};
     p5.explanationItemCaption = "&Erklärung Steuerbutton";
     p5.solutions[0] = Overlay{{840, 3720, 9075, 2025}, {600, 3600, 6375, 2055}};
     p5.solutions[1] = Overlay{{840, 3720, 9075, 1515}, {600, 3600, 7815, 1575}};
@@ -83,7 +80,7 @@ void pages2To7(std::vector<TaskPageRow>& pages) {
 
     // Chapter "Druck".
     TaskPageRow p6 = mechanicsPage(6, 2, {360, 120, 9075, 3540});
-    p6.image7 = {7920, 4440, 3810, 2715};
+    p6.places = {{&TaskPageLook::image7, {7920, 4440, 3810, 2715}}};
     p6.solutions[0] = Overlay{{840, 3720, 9075, 2025}, {600, 3600, 7575, 2055}};
     p6.solutions[1] = Overlay{{840, 3720, 9075, 2025}, {600, 3600, 6615, 2055}};
     p6.solutions[2] = Overlay{{840, 3720, 9075, 1005}, {600, 3600, 2895, 1095}};
@@ -98,7 +95,7 @@ void pages2To7(std::vector<TaskPageRow>& pages) {
     pages.push_back(p6);
 
     TaskPageRow p7 = mechanicsPage(7, 2, {180, 360, 9255, 4215});
-    p7.image7 = {7920, 4440, 3810, 2715};
+    p7.places = {{&TaskPageLook::image7, {7920, 4440, 3810, 2715}}};
     p7.solutions[0] = Overlay{{540, 3360, 4245, 4080}, {360, 3240, 5055, 4455}};
     p7.solutions[1] = Overlay{{960, 4560, 9075, 1515}, {720, 4440, 3975, 1575}};
     p7.solutions[2] = Overlay{{960, 4560, 9075, 1005}, {720, 4440, 2895, 1095}};
@@ -128,7 +125,11 @@ const kinds::TaskPageSet& taskPages() {
                                         .firstPrev = "Steuerzentrum",
                                         .captionBlanks = 147,
                                         .quitQuestion = "Label1",
-                                        .rows = makePages()};
+                                        .rows = makePages(),
+                                        .look = {.treeView1 = {360, 360, 11295, 3855},
+                                                 .picture2 = {720, 3240, 2895, 735},
+                                                 .command9 = {9720, 3600, 1575, 375},
+                                                 .image7 = {7920, 4440, 3795, 2715}}};
     return set;
 }
 

@@ -7,6 +7,7 @@ namespace mechanics {
 namespace {
 
 using kinds::Overlay;
+using kinds::TaskPageLook;
 using kinds::TaskPageRow;
 
 // The overlays reach down to the button row unless a height is given.
@@ -258,8 +259,8 @@ void pages26To33(std::vector<TaskPageRow>& pages) {
     p33.worked[1] = Overlay{{360, 3600, 9285, 2895}, {240, 3480, 9405, 2190}};
     p33.worked[2] = Overlay{{360, 2040, 9285, 4155}, {240, 1920, 9405, 2820}};
     p33.laws = Overlay{{840, 4560, 9075, 1800}, {600, 4440, 6810, 1920}};
-    p33.treeView1 = {360, 480, 11295, 3855};
-    p33.picture2 = {720, 3360, 2895, 735};
+    p33.places = {{&TaskPageLook::treeView1, {360, 480, 11295, 3855}},
+                  {&TaskPageLook::picture2, {720, 3360, 2895, 735}}};
     p33.next = "Mech34"; // the final test follows the last task page
     pages.push_back(p33);
 }

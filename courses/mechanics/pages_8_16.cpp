@@ -5,6 +5,7 @@ namespace mechanics {
 namespace {
 
 using kinds::Overlay;
+using kinds::TaskPageLook;
 using kinds::TaskPageRow;
 
 // Pages 9 to 16 share one layout: the task above, every overlay in the band below it.
@@ -27,7 +28,7 @@ TaskPageRow banded(int page, int kapitel, std::vector<const char*> disabled) {
 
 void appendPages8To16(std::vector<TaskPageRow>& pages) {
     TaskPageRow p8 = mechanicsPage(8, 2, {240, 390, 9210, 5865});
-    p8.image7 = {7920, 4440, 3810, 2715};
+    p8.places = {{&TaskPageLook::image7, {7920, 4440, 3810, 2715}}};
     p8.solutions[0] = Overlay{{960, 6240, 9075, 1005}, {720, 6120, 3015, 1095}};
     p8.solutions[1] = Overlay{{960, 6240, 9075, 1260}, {720, 6120, 8055, 1335}};
     p8.solutions[2] = Overlay{{960, 6240, 9075, 1260}, {720, 6120, 7815, 1335}};
@@ -50,7 +51,7 @@ void appendPages8To16(std::vector<TaskPageRow>& pages) {
     pages.push_back(p10);
 
     TaskPageRow p11 = banded(11, 3, {"mnuVora", "mnuVorb"});
-    p11.treeView1 = {240, 360, 11295, 3855};
+    p11.places = {{&TaskPageLook::treeView1, {240, 360, 11295, 3855}}};
     // Two arrows onto the task picture, each a shaft and two head strokes.
     p11.firstSolutionLines = {
         {7560, 1440, 6720, 1440}, {6840, 1320, 6720, 1440}, {6840, 1560, 6720, 1440},

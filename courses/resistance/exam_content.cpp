@@ -84,16 +84,6 @@ kinds::TenTaskTest makeFinalTest() {
     t.listRows.rows = "Label20";
     t.listRows.hint = "Label18";
     t.listPlace = {9000, 480, 6, 2160, 1830};
-    t.look.frameLeft = 480;
-    t.look.frameWidth = 6975;
-    t.look.instruction = {7680, 5820, 3975, 795};
-    t.look.explanation = {7500, 5250, 4185, 1935};
-    t.look.buttonHint = {7500, 6720, 4215, 540};
-    t.look.quitFrame = {8160, 480, 3375, 2775};
-    t.look.quitBackdrop = {8040, 360, 3615, 3015};
-    t.look.quitQuestion = "Label19";
-    t.look.buttonHintLabel = "Label21";
-    t.look.viewMenu = "&Ansicht";
     return t;
 }
 

@@ -7,11 +7,7 @@ namespace units1 {
 namespace {
 
 kinds::TenTask task(int n, const char* text, const char* a, const char* b, const char* c, int right) {
-    kinds::TenTask t{
-        QString("Aufgabe %1").arg(n),
-        QString::fromUtf8(text),
-        {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c), QStringLiteral("andere Lösung")},
-        {right}};
+    kinds::TenTask t = kinds::otherSolutionTask(n, text, a, b, c, right);
     t.optionLeft = 4320;
     t.optionWidth = 1815; // ends before the verdict word
     t.verdictLeft = 6240;
@@ -60,19 +56,13 @@ kinds::TenTaskTest makeFinalTest() {
     t.startLines.carryOn = {shell::StartLine::AbbrAufg};
     t.look.right = QStringLiteral("richtig");
     t.look.wrong = QStringLiteral("falsch");
-    t.look.frameLeft = 480;
-    t.look.frameWidth = 6975;
     t.look.instruction = {7560, 5820, 4095, 795};
     t.look.instructionText =
         forms::spaced(forms::spaced("  Überlege und rechne und klicke dann die", 10, "richtige Lösung an."),
                       41, "Überlege bei falscher Lösung noch einmal.");
     t.look.explanation = {7500, 4800, 4140, 2490};
     t.look.buttonHint = {7560, 6720, 4215, 540};
-    t.look.quitFrame = {8160, 480, 3375, 2775};
-    t.look.quitBackdrop = {8040, 360, 3615, 3015};
     t.look.quitQuestion = "Label20";
-    t.look.buttonHintLabel = "Label21";
-    t.look.viewMenu = "&Ansicht";
     t.look.windowItems = {{"mnuPr", "&Prinzip Umrechnen ansehen", "WexalPr"}};
     t.look.windowMenus = {
         {"mnuURZ",

@@ -1,7 +1,5 @@
 #include "pages.h"
 
-#include "wexal.h"
-
 namespace units1 {
 
 using namespace kinds;
@@ -111,9 +109,8 @@ const HelpHint kHelpHint{" Wenn du möchtest, kannst du    hier Hilfe holen.",
 
 // What every exercise page of the course shares.
 ExercisePageRow exercisePage(int page, const char* title, int blanks, const char* prev, const char* next,
-                             void (*finder)(shell::CourseProgram&), int markerTop) {
-    ExercisePageRow r{
-        .page = page, .title = title, .captionBlanks = blanks, .prev = prev, .next = next, .finder = finder};
+                             int markerTop) {
+    ExercisePageRow r{.page = page, .title = title, .captionBlanks = blanks, .prev = prev, .next = next};
     r.list = listPlace(page - 1, markerTop);
     r.explanation = {7440, 4680, 4185, 2475};
     r.quitFrame = {8160, 480, 3375, 2775};
@@ -122,7 +119,7 @@ ExercisePageRow exercisePage(int page, const char* title, int blanks, const char
 }
 
 ExercisePageRow page4() {
-    ExercisePageRow r = exercisePage(4, "Längenmaße", 91, "Wexal3", "Wexal5", AktAufg4, 1110);
+    ExercisePageRow r = exercisePage(4, "Längenmaße", 91, "Wexal3", "Wexal5", 1110);
     r.tasks = {
         {{O{"0,0652 dm", 1}, O{"0,652 dm", 2}, O{"65,2 dm", 0}, O{"652 dm", 3}, O{kOther, 1}},
          {600, 1200, 9075, 2280}},
@@ -181,7 +178,7 @@ std::vector<Remark> uniformRemarks(const ExercisePageRow& r) {
 }
 
 ExercisePageRow page5() {
-    ExercisePageRow r = exercisePage(5, "Flächenmaße", 90, "Wexal4", "Wexal6", AktAufg5, 1320);
+    ExercisePageRow r = exercisePage(5, "Flächenmaße", 90, "Wexal4", "Wexal6", 1320);
     r.tasks = {
         {{O{"0,24 cm²", 2}, O{"2,4 cm²", 0}, O{"240 cm²", 3}, O{"2400 cm²", 1}, O{kOther, 0}},
          {600, 1200, 9075, 2280}},
@@ -215,7 +212,7 @@ ExercisePageRow page5() {
 }
 
 ExercisePageRow page6() {
-    ExercisePageRow r = exercisePage(6, "Raum- und Hohlmaße", 79, "Wexal5", "Wexal7", AktAufg6, 1590);
+    ExercisePageRow r = exercisePage(6, "Raum- und Hohlmaße", 79, "Wexal5", "Wexal7", 1590);
     r.tasks = {
         {{O{"0,000 4 mm³", 2}, O{"0,04 mm³", 0}, O{"40 mm³", 3}, O{"400 mm³", 1}, O{kOther, 0}},
          {600, 1200, 9075, 2280}},
@@ -230,7 +227,7 @@ ExercisePageRow page6() {
 }
 
 ExercisePageRow page7() {
-    ExercisePageRow r = exercisePage(7, "Einheiten der Masse", 80, "Wexal6", "Wexal8", AktAufg7, 1815);
+    ExercisePageRow r = exercisePage(7, "Einheiten der Masse", 80, "Wexal6", "Wexal8", 1815);
     r.tasks = {
         {{O{"0,67 kg", 3}, O{"6,7 kg", 3}, O{"6 700 kg", 0}, O{"67 000 kg", 2}, O{kOther, 1}},
          {600, 1200, 9075, 2280}},
@@ -248,7 +245,7 @@ ExercisePageRow page7() {
 
 // Pages 8 and 9 ask four options a task; their frames are lower.
 ExercisePageRow page8() {
-    ExercisePageRow r = exercisePage(8, "Einheiten der Zeit", 84, "Wexal7", "Wexal9", AktAufg8, 2070);
+    ExercisePageRow r = exercisePage(8, "Einheiten der Zeit", 84, "Wexal7", "Wexal9", 2070);
     r.tasks = {
         {{O{"3 h", 0}, O{"5 h", 1}, O{"30 h", 0}, O{kOther, 0}}, {600, 1200, 9075, 2280}},
         {{O{"1 h 70 min", 2}, O{"2 h 50 min", 3}, O{"17 h", 2}, O{kOther, 2}}},
@@ -292,7 +289,7 @@ ExerciseTask pictureTask(std::vector<int> remarkOf, const char* array, std::vect
 }
 
 ExercisePageRow page9() {
-    ExercisePageRow r = exercisePage(9, "Einheiten des Geldes", 79, "Wexal8", "Wexal10", AktAufg9, 2310);
+    ExercisePageRow r = exercisePage(9, "Einheiten des Geldes", 79, "Wexal8", "Wexal10", 2310);
     r.frameHeight = 2535;
     const forms::Rect q{600, 1200, 9075, 4005};
     r.tasks = {
@@ -335,7 +332,7 @@ ExercisePageRow page9() {
 }
 
 ExercisePageRow page10() {
-    ExercisePageRow r = exercisePage(10, "Gemischte Aufgaben", 79, "Wexal9", "Wexal11", AktAufg10, 2550);
+    ExercisePageRow r = exercisePage(10, "Gemischte Aufgaben", 79, "Wexal9", "Wexal11", 2550);
     ExerciseTask pictures = pictureTask({11, 13, 10, 12, 10}, "Image5",
                                         {{480, 930, 1335, 330},
                                          {480, 1290, 1140, 300},
@@ -377,7 +374,7 @@ ExercisePageRow page10() {
 
 // The second page of mixed tasks has no row of its own: its list marks row 9 as page 10 does.
 ExercisePageRow page11() {
-    ExercisePageRow r = exercisePage(11, "Gemischte Aufgaben", 79, "Wexal10", "Wexal12", AktAufg11, 2550);
+    ExercisePageRow r = exercisePage(11, "Gemischte Aufgaben", 79, "Wexal10", "Wexal12", 2550);
     r.list.markerRow = 9;
     r.tasks = {
         {{O{"7 min", 1}, O{"7 h", 3}, O{"42 min", 2}, O{"25 200 min", 4, 1935}, O{kOther, 0}},

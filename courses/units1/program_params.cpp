@@ -2,16 +2,9 @@
 
 #include "shell/param_rows.h"
 
-#include <string>
-
 namespace units1 {
 
 namespace {
-
-// A picture window's caption: its text followed by blanks.
-const char* padded(const char* text, int blanks) {
-    return shell::keep(std::string(text) + std::string(blanks, ' '));
-}
 
 shell::ProgramParams makeParams() {
     using namespace shell;
@@ -19,17 +12,8 @@ shell::ProgramParams makeParams() {
     p.program = "Wexal1B";
     p.assetFolder = "units1";
     p.title = "Das Dudovozir uro Zavuzevad 1";
-    p.subtitle = kSubtitleLearn;
-    p.variant = StartVariant::PageAndPosition;
+    unitConversionProgram(p, "Wexal", 12);
     p.startFileName = "StartPiroxB.txt";
-    p.writers.closing = {StartLine::Zero};
-    p.firstPage = "Wexal1";
-    p.closingPage = "Wexal50";
-    p.backTarget = "Wexal12";
-    p.titlePointSize = 32.25;
-    p.startTitleWide = true; // the title does not fit the usual label at this size
-    p.resume = numbered(1, 12, "Wexal");
-    restorePositions(p.resume, 4, 11);
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal1"},
         {1, "Umrechnungszahlen der Länge, der Fläche, des Volumens und von Hohlmaßen", "- Seite 2", "Wexal2"},
@@ -45,38 +29,18 @@ shell::ProgramParams makeParams() {
     };
     p.controlCentreBlanks = 114;
     p.topics = "Länge, Fläche, Raum, Masse, Zeit, Geld";
-    const PictureWindowStyle own = PictureWindowStyle::UnitConversion;
     p.pictureWindows = {
         arbWei(105, {840, 600, 10170, 6795}),
         autor(96, {2400, 1800, 7005, 3990}),
         voraus(66, {1200, 720, 9075, 6510}),
-        {"WexalPr",
-         "Prinzip des Umrechnens",
-         nullptr,
-         0,
-         {1200, 600, 8145, 5490},
-         own,
-         padded("Das Dudovozir uro Zavuzevad 1 - Prinzip", 103),
-         {120, 90, 11750, 8040}},
-        {"WexalURZ1",
-         "Umrechnungszahlen: Länge, Fläche, Raum",
-         nullptr,
-         0,
-         {1440, 840, 9060, 5760},
-         own,
-         padded("Das Dudovozir uro Zavuzevad  1 - Umrechnungszahlen", 83),
-         {120, 120, 11750, 8040}},
-        {"WexalURZ2",
-         "Umrechnungszahlen: Masse, Zeit, Geld",
-         nullptr,
-         0,
-         {1080, 960, 10305, 4980},
-         own,
-         padded("Das Dudovozir uro Zavuzevad 1 - Umrechnungszahlen", 84),
-         {120, 120, 11750, 8040}},
+        unitConversionWindow("WexalPr", "Prinzip des Umrechnens", {1200, 600, 8145, 5490},
+                             "Das Dudovozir uro Zavuzevad 1 - Prinzip", 103, {120, 90, 11750, 8040}),
+        unitConversionWindow("WexalURZ1", "Umrechnungszahlen: Länge, Fläche, Raum", {1440, 840, 9060, 5760},
+                             "Das Dudovozir uro Zavuzevad  1 - Umrechnungszahlen", 83),
+        unitConversionWindow("WexalURZ2", "Umrechnungszahlen: Masse, Zeit, Geld", {1080, 960, 10305, 4980},
+                             "Das Dudovozir uro Zavuzevad 1 - Umrechnungszahlen", 84),
     };
     p.gradingWindow = "Wexal1Zens";
-    p.gradingTestPage = 12;
     p.resolutionBlanks = 93;
     return p;
 }

@@ -6,28 +6,25 @@ namespace units2 {
 
 namespace {
 
-kinds::TenTask task(int n, const char* text, const char* a, const char* b, const char* c, int right) {
-    return {
-        QString("Aufgabe %1").arg(n),
-        QString::fromUtf8(text),
-        {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c), QStringLiteral("andere Lösung")},
-        {right}};
-}
-
 std::vector<kinds::TenTask> tasks() {
     std::vector<kinds::TenTask> t = {
-        task(1, "Rechne 900 hPa (Hektopascal) in bar um.", "0,9 bar", "9 bar", "90 000 bar", 0),
-        task(2, "Rechne 0,75 hPa (Hektopascal) in Pa (Pascal) um.", "0,000 75 Pa", "75 Pa", "7 500 Pa", 1),
-        task(3, "Rechne 17 000 N (Newton) in kN (Kilonewton) um.", "17 kN", "1 700 kN", "17 000 000 kN", 0),
-        task(4, "Rechne 0,4 MN (Meganewton) in N um.", "0,000 4 N", "400 N", "400 000 N", 2),
-        task(5, "Rechne 100 km/h in m/s um.", "1 m/s", "27,8 m/s", "360 m/s", 1),
-        task(6, "Rechne 4 m/s in km/h um.", "1,11 km/h", "14,4 km/h", "40 km/h", 1),
-        task(7, "Rechne 16 Ws (Wattsekunden) in J (Joule) um.", "0,016 J", "0,16 J", "16 J", 2),
-        task(8, "Rechne 0,14 kJ (Kilojoule) in J um.", "0,000 14 J", "14 J", "140 J", 2),
-        task(9, "Rechne 3 kWh (Kilowattstunden) in Ws (Wattsekunden) um.", "0,003 Ws", "3000 Ws",
-             "10 800 000 Ws", 2),
-        task(10, "Rechne 22 000 mW (Milliwatt) in kW (Kilowatt) um.", "0,022 kW", "22 kW", "22 000 000 kW",
-             0),
+        kinds::otherSolutionTask(1, "Rechne 900 hPa (Hektopascal) in bar um.", "0,9 bar", "9 bar",
+                                 "90 000 bar", 0),
+        kinds::otherSolutionTask(2, "Rechne 0,75 hPa (Hektopascal) in Pa (Pascal) um.", "0,000 75 Pa",
+                                 "75 Pa", "7 500 Pa", 1),
+        kinds::otherSolutionTask(3, "Rechne 17 000 N (Newton) in kN (Kilonewton) um.", "17 kN", "1 700 kN",
+                                 "17 000 000 kN", 0),
+        kinds::otherSolutionTask(4, "Rechne 0,4 MN (Meganewton) in N um.", "0,000 4 N", "400 N", "400 000 N",
+                                 2),
+        kinds::otherSolutionTask(5, "Rechne 100 km/h in m/s um.", "1 m/s", "27,8 m/s", "360 m/s", 1),
+        kinds::otherSolutionTask(6, "Rechne 4 m/s in km/h um.", "1,11 km/h", "14,4 km/h", "40 km/h", 1),
+        kinds::otherSolutionTask(7, "Rechne 16 Ws (Wattsekunden) in J (Joule) um.", "0,016 J", "0,16 J",
+                                 "16 J", 2),
+        kinds::otherSolutionTask(8, "Rechne 0,14 kJ (Kilojoule) in J um.", "0,000 14 J", "14 J", "140 J", 2),
+        kinds::otherSolutionTask(9, "Rechne 3 kWh (Kilowattstunden) in Ws (Wattsekunden) um.", "0,003 Ws",
+                                 "3000 Ws", "10 800 000 Ws", 2),
+        kinds::otherSolutionTask(10, "Rechne 22 000 mW (Milliwatt) in kW (Kilowatt) um.", "0,022 kW", "22 kW",
+                                 "22 000 000 kW", 0),
     };
     for (kinds::TenTask& k : t) {
         k.textPlace = {120, 360, 3495, 855};
@@ -64,14 +61,10 @@ kinds::TenTaskTest makeFinalTest() {
     t.actions = {{.task = 0, .enableRestart = true}, {.task = 1, .hideExplanation = true}};
     t.startLines.startOver = {shell::StartLine::Zero};
     t.startLines.carryOn = {shell::StartLine::AbbrAufg};
-    t.look.frameLeft = 480;
-    t.look.frameWidth = 6975;
-    t.look.instruction = {7680, 5820, 3975, 795};
     t.look.explanation = {7530, 5220, 4140, 1950};
+    t.look.quitFrame = {8040, 480, 3375, 2775};
+    t.look.quitBackdrop = {7920, 360, 3735, 3015};
     t.look.buttonHint = {7560, 6720, 4215, 540};
-    t.look.quitQuestion = "Label19";
-    t.look.buttonHintLabel = "Label21";
-    t.look.viewMenu = "&Ansicht";
     return t;
 }
 

@@ -1,7 +1,5 @@
 #include "pages.h"
 
-#include "wexal.h"
-
 namespace units2 {
 
 using namespace kinds;
@@ -97,12 +95,8 @@ const HelpHint kHelpHint{" Wenn du möchtest, kannst du    hier Hilfe holen.",
                           {1680, 240, 1800, 0}}};
 
 ExercisePageRow page4() {
-    ExercisePageRow r{.page = 4,
-                      .title = "Einheiten der Kraft",
-                      .captionBlanks = 83,
-                      .prev = "Wexal23",
-                      .next = "Wexal25",
-                      .finder = AktAufg24};
+    ExercisePageRow r{
+        .page = 4, .title = "Einheiten der Kraft", .captionBlanks = 83, .prev = "Wexal23", .next = "Wexal25"};
     r.tasks = {
         {{O{"0,002 5 N", 2}, O{"250 N", 3}, O{"2 500 N", 0}, O{"25 000 N", 3}, O{kOther, 1}},
          {600, 1200, 9075, 2280}},
@@ -141,8 +135,7 @@ ExercisePageRow page5() {
                       .title = "Einheiten der Geschwindigkeit",
                       .captionBlanks = 66,
                       .prev = "Wexal24",
-                      .next = "Wexal26",
-                      .finder = AktAufg25};
+                      .next = "Wexal26"};
     const forms::Rect q{360, 1200, 9300, 2595};
     r.tasks = {
         {{O{"5 m/s", 2}, O{"13,89 m/s", 1}, O{"180 m/s", 0}, O{"500 m/s", 3}, O{kOther, 3}}, q},
@@ -171,8 +164,7 @@ ExercisePageRow page6() {
                       .title = "Einheiten der Dichte",
                       .captionBlanks = 80,
                       .prev = "Wexal25",
-                      .next = "Wexal27",
-                      .finder = AktAufg26};
+                      .next = "Wexal27"};
     const forms::Rect q{600, 1200, 3930, 2040};
     r.tasks = {
         {{O{"0,221 kg/dm³", 0}, O{"2,21 kg/dm³", 0}, O{"221 kg/dm³", 0}, O{"22 100 kg/dm³", 0}, O{kOther, 1}},
@@ -198,8 +190,7 @@ ExercisePageRow page7() {
                       .title = "Einheiten des Drucks",
                       .captionBlanks = 79,
                       .prev = "Wexal26",
-                      .next = "Wexal28",
-                      .finder = AktAufg27};
+                      .next = "Wexal28"};
     r.tasks = {
         {{O{"0,002 5 Pa", 3}, O{"250 Pa", 2}, O{"2 500 Pa", 2}, O{"250 000 Pa", 1}, O{kOther, 3}}},
         {{O{"0,000 03 Pa", 7}, O{"3 Pa", 6}, O{"300 Pa", 5}, O{"3 000 Pa", 6}, O{kOther, 7}}},
@@ -238,8 +229,7 @@ ExercisePageRow page8() {
                       .title = "Einheiten der Arbeit und Energie",
                       .captionBlanks = 63,
                       .prev = "Wexal27",
-                      .next = "Wexal29",
-                      .finder = AktAufg28};
+                      .next = "Wexal29"};
     r.tasks = {
         {{O{"0,24 Ws", 0}, O{"2,4 Ws", 0}, O{"240 Ws", 0}, O{"24 000 Ws", 0}, O{kOther, 1}},
          {600, 1200, 9075, 2280}},
@@ -274,8 +264,7 @@ ExercisePageRow page9() {
                       .title = "Einheiten der Leistung",
                       .captionBlanks = 77,
                       .prev = "Wexal28",
-                      .next = "Wexal210",
-                      .finder = AktAufg29};
+                      .next = "Wexal210"};
     r.tasks = {
         {{O{"0,024 mW", 0}, O{"24 mW", 2}, O{"2 400 mW", 3}, O{"24 000 mW", 1}, O{kOther, 2}}},
         {{O{"0,000 4 kW", 4}, O{"4 kW", 6}, O{"400 kW", 5}, O{"400 000 kW", 6}, O{kOther, 7}}},
@@ -304,8 +293,7 @@ ExercisePageRow page10() {
                       .title = "Gemischte Aufgaben",
                       .captionBlanks = 78,
                       .prev = "Wexal29",
-                      .next = "Wexal211",
-                      .finder = AktAufg210};
+                      .next = "Wexal211"};
     r.tasks = {
         {{O{"0,29 kN", 1}, O{"2,9 kN", 9}, O{"29 kN", 9}, O{"290 000 kN", 0}, O{kOther, 2}},
          {600, 1200, 9075, 2280}},

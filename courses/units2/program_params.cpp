@@ -12,17 +12,8 @@ shell::ProgramParams makeParams() {
     p.program = "Wexal2B";
     p.assetFolder = "units2";
     p.title = "Das Dudovozir uro Zavuzevad 2";
-    p.subtitle = kSubtitleLearn;
-    p.variant = StartVariant::PageAndPosition;
+    unitConversionProgram(p, "Wexal2", 11);
     p.startFileName = "StartPirox2B.txt";
-    p.writers.closing = {StartLine::Zero};
-    p.firstPage = "Wexal21";
-    p.closingPage = "Wexal50";
-    p.backTarget = "Wexal211";
-    p.titlePointSize = 32.25;
-    p.startTitleWide = true; // the title does not fit the usual label at this size
-    p.resume = numbered(1, 11, "Wexal2");
-    restorePositions(p.resume, 4, 10);
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal21"},
         {1, "Umrechnungszahlen der Kraft, der Geschwindigkeit, der Dichte, des Druckes", "- Seite 2",
@@ -39,38 +30,19 @@ shell::ProgramParams makeParams() {
     };
     p.controlCentreBlanks = 114;
     p.topics = "Kraft, Geschwindigkeit, Dichte, Druck,\nArbeit und Energie, Leistung";
-    const PictureWindowStyle own = PictureWindowStyle::UnitConversion;
     p.pictureWindows = {
         arbWei(105, {840, 600, 10230, 6795}),
         autor(96, {2640, 1800, 6870, 3840}),
         voraus(66, {1080, 960, 9075, 6135}),
-        {"Wexal2Pr",
-         "Prinzip des Umrechnens",
-         nullptr,
-         0,
-         {1800, 840, 8160, 5580},
-         own,
-         "Das Dudovozir uro Zavuzevad 2 - Prinzip",
-         {120, 120, 11745, 8040}},
-        {"Wexal2URZ1",
-         "Umrechnungszahlen: Kraft, Geschwindigkeit, Dichte, Druck",
-         nullptr,
-         0,
-         {360, 480, 11475, 6750},
-         own,
-         "Das Dudovozir uro Zavuzevad  2 - Umrechnungszahlen",
-         {120, 120, 11745, 8040}},
-        {"Wexal2URZ2",
-         "Umrechnungszahlen: Arbeit und Energie, Leistung",
-         nullptr,
-         0,
-         {840, 840, 10515, 5250},
-         own,
-         "Das Dudovozir uro Zavuzevad 2 - Umrechnungszahlen",
-         {120, 120, 11750, 8040}},
+        unitConversionWindow("Wexal2Pr", "Prinzip des Umrechnens", {1800, 840, 8160, 5580},
+                             "Das Dudovozir uro Zavuzevad 2 - Prinzip", 0, {120, 120, 11745, 8040}),
+        unitConversionWindow("Wexal2URZ1", "Umrechnungszahlen: Kraft, Geschwindigkeit, Dichte, Druck",
+                             {360, 480, 11475, 6750}, "Das Dudovozir uro Zavuzevad  2 - Umrechnungszahlen", 0,
+                             {120, 120, 11745, 8040}),
+        unitConversionWindow("Wexal2URZ2", "Umrechnungszahlen: Arbeit und Energie, Leistung",
+                             {840, 840, 10515, 5250}, "Das Dudovozir uro Zavuzevad 2 - Umrechnungszahlen", 0),
     };
     p.gradingWindow = "Wexal2Zens";
-    p.gradingTestPage = 11;
     p.resolutionBlanks = 93;
     return p;
 }

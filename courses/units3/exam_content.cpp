@@ -6,26 +6,20 @@ namespace units3 {
 
 namespace {
 
-kinds::TenTask task(int n, const char* text, const char* a, const char* b, const char* c, int right) {
-    return {
-        QString("Aufgabe %1").arg(n),
-        QString::fromUtf8(text),
-        {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c), QStringLiteral("andere Lösung")},
-        {right}};
-}
-
 std::vector<kinds::TenTask> tasks() {
     std::vector<kinds::TenTask> t = {
-        task(1, "Rechne 3,1 V in kV um.", "0,003 1 kV", "0,31 kV", "3100 kV", 0),
-        task(2, "Rechne 22 kV in mV um.", "0,022 mV", "22 000 mV", "22 000 000 mV", 2),
-        task(3, "Rechne 4,7 µA in mA um.", "0,004 7 mA", "0,47 mA", "4 700 mA", 0),
-        task(4, "Rechne 37 A in mA um.", "0,037 mA", "0,37 mA", "37 000 mA", 2),
-        task(5, "Rechne 0,07 kW in W um.", "0,000 07 W", "70 W", "70 000 W", 1),
-        task(6, "Rechne 0,4 MOhm (Megaohm) in kOhm (Kiloohm) um.", "0,000 4 kOhm", "4 kOhm", "400 kOhm", 2),
-        task(7, "Rechne 320 mW in W um", "0,320 W", "32 W", "320 000 W", 0),
-        task(8, "Rechne 0,08 Ws in J um.", "0,08 J", "8 J", "80 J", 0),
-        task(9, "Rechne 2 kWh (Kilowattstunden) in kJ um.", "0,007 kJ", "2000 kJ", "7200 kJ", 2),
-        task(10, "Rechne 500 K in °C um.", "-227 °C", "227 °C", "773 °C", 1),
+        kinds::otherSolutionTask(1, "Rechne 3,1 V in kV um.", "0,003 1 kV", "0,31 kV", "3100 kV", 0),
+        kinds::otherSolutionTask(2, "Rechne 22 kV in mV um.", "0,022 mV", "22 000 mV", "22 000 000 mV", 2),
+        kinds::otherSolutionTask(3, "Rechne 4,7 µA in mA um.", "0,004 7 mA", "0,47 mA", "4 700 mA", 0),
+        kinds::otherSolutionTask(4, "Rechne 37 A in mA um.", "0,037 mA", "0,37 mA", "37 000 mA", 2),
+        kinds::otherSolutionTask(5, "Rechne 0,07 kW in W um.", "0,000 07 W", "70 W", "70 000 W", 1),
+        kinds::otherSolutionTask(6, "Rechne 0,4 MOhm (Megaohm) in kOhm (Kiloohm) um.", "0,000 4 kOhm",
+                                 "4 kOhm", "400 kOhm", 2),
+        kinds::otherSolutionTask(7, "Rechne 320 mW in W um", "0,320 W", "32 W", "320 000 W", 0),
+        kinds::otherSolutionTask(8, "Rechne 0,08 Ws in J um.", "0,08 J", "8 J", "80 J", 0),
+        kinds::otherSolutionTask(9, "Rechne 2 kWh (Kilowattstunden) in kJ um.", "0,007 kJ", "2000 kJ",
+                                 "7200 kJ", 2),
+        kinds::otherSolutionTask(10, "Rechne 500 K in °C um.", "-227 °C", "227 °C", "773 °C", 1),
     };
     for (kinds::TenTask& k : t) {
         k.textPlace = {120, 360, 3495, 855};
@@ -61,14 +55,10 @@ kinds::TenTaskTest makeFinalTest() {
     t.actions = {{.task = 0, .enableRestart = true}, {.task = 1, .hideExplanation = true}};
     t.startLines.startOver = {shell::StartLine::Zero};
     t.startLines.carryOn = {shell::StartLine::AbbrAufg};
-    t.look.frameLeft = 480;
-    t.look.frameWidth = 6975;
     t.look.explanation = {7530, 5220, 4140, 1950};
     t.look.instruction = {7680, 5160, 3975, 795};
-    t.look.buttonHint = {7500, 6720, 4215, 540};
-    t.look.quitQuestion = "Label19";
-    t.look.buttonHintLabel = "Label21";
-    t.look.viewMenu = "&Ansicht";
+    t.look.quitFrame = {8040, 480, 3375, 2775};
+    t.look.quitBackdrop = {7920, 360, 3735, 3015};
     return t;
 }
 

@@ -1,7 +1,5 @@
 #include "pages.h"
 
-#include "wexal.h"
-
 #include <string>
 
 namespace units3 {
@@ -106,15 +104,14 @@ std::vector<Remark> remarks(const std::string& forms, std::vector<int> firsts) {
     return out;
 }
 
-ExercisePageRow exercisePage(int page, const char* title, int blanks, void (*finder)(shell::CourseProgram&)) {
+ExercisePageRow exercisePage(int page, const char* title, int blanks) {
     static const char* const names[] = {"",        "",        "",        "Wexal33", "Wexal34",  "Wexal35",
                                         "Wexal36", "Wexal37", "Wexal38", "Wexal39", "Wexal310", "Wexal311"};
     ExercisePageRow r{.page = page,
                       .title = title,
                       .captionBlanks = blanks,
                       .prev = names[page - 1],
-                      .next = names[page + 1],
-                      .finder = finder};
+                      .next = names[page + 1]};
     r.explanation = {7440, 4680, 4215, 2505};
     r.list = {.markerRow = page - 1, .markerLeft = 120};
     return r;
@@ -131,7 +128,7 @@ const HelpHint kHelpHint{" Wenn du möchtest, kannst du    hier Hilfe holen.",
                           {1680, 240, 1800, 0}}};
 
 ExercisePageRow page4() {
-    ExercisePageRow r = exercisePage(4, "Einheiten der Spannung", 75, AktAufg34);
+    ExercisePageRow r = exercisePage(4, "Einheiten der Spannung", 75);
     r.tasks = {
         {{O{"0,0435 mV", 0}, O{"0,435 mV", 2}, O{"435 mV", 3}, O{"43 500 mV", 1}, O{kOther, 2}},
          {600, 1200, 9075, 2280}},
@@ -147,7 +144,7 @@ ExercisePageRow page4() {
 }
 
 ExercisePageRow page5() {
-    ExercisePageRow r = exercisePage(5, "Einheiten der Stromstärke", 73, AktAufg35);
+    ExercisePageRow r = exercisePage(5, "Einheiten der Stromstärke", 73);
     r.tasks = {
         {{O{"0,005 mA", 0}, O{"5 mA", 1}, O{"500 mA", 0}, O{"5 000 000 mA", 2}, O{kOther, 3}},
          {600, 1200, 9075, 2280}},
@@ -162,7 +159,7 @@ ExercisePageRow page5() {
 }
 
 ExercisePageRow page6() {
-    ExercisePageRow r = exercisePage(6, "Einheiten des Widerstandes", 70, AktAufg36);
+    ExercisePageRow r = exercisePage(6, "Einheiten des Widerstandes", 70);
     const forms::Rect q{600, 1200, 9075, 2055};
     r.tasks = {
         {{O{"0,014 37 Ohm", 0}, O{"1 437 Ohm", 2}, O{"14 370 Ohm", 1}, O{"14 370 000 Ohm", 2, kWide},
@@ -185,7 +182,7 @@ ExercisePageRow page6() {
 }
 
 ExercisePageRow page7() {
-    ExercisePageRow r = exercisePage(7, "Einheiten der Leistung", 77, AktAufg37);
+    ExercisePageRow r = exercisePage(7, "Einheiten der Leistung", 77);
     r.tasks = {
         {{O{"0,000 14 kW", 0}, O{"0,014 kW", 2}, O{"1 400 kW", 3}, O{"140 000 kW", 3}, O{kOther, 1}}},
         {{O{"0,025 kW", 5}, O{"0,25 kW", 4}, O{"2 500 kW", 6}, O{"25 000 kW", 6}, O{kOther, 7}}},
@@ -199,7 +196,7 @@ ExercisePageRow page7() {
 }
 
 ExercisePageRow page8() {
-    ExercisePageRow r = exercisePage(8, "Einheiten der elektrischen Arbeit und Energie", 45, AktAufg38);
+    ExercisePageRow r = exercisePage(8, "Einheiten der elektrischen Arbeit und Energie", 45);
     r.tasks = {
         {{O{"0,000 42 J", 0}, O{"0,42 J", 0}, O{"42 J", 0}, O{"420 000 J", 0}, O{kOther, 1}},
          {600, 1200, 9075, 2280}},
@@ -214,8 +211,7 @@ ExercisePageRow page8() {
 }
 
 ExercisePageRow page9() {
-    ExercisePageRow r =
-        exercisePage(9, "Einheiten der Wärmemenge, der Wärmeenergie und der Temperatur", 14, AktAufg39);
+    ExercisePageRow r = exercisePage(9, "Einheiten der Wärmemenge, der Wärmeenergie und der Temperatur", 14);
     r.tasks = {
         {{O{"0,021 kcal", 0}, O{"5,016 kcal", 1}, O{"87,927 kcal", 2}, O{"21 000 kcal", 3}, O{kOther, 3}}},
         {{O{"5 kJ", 4}, O{"50 kJ", 4}, O{"1 194 kJ", 6}, O{"20 935 kJ", 5}, O{kOther, 4}}},
@@ -230,7 +226,7 @@ ExercisePageRow page9() {
 
 // The last exercise page leads to the final test.
 ExercisePageRow page10() {
-    ExercisePageRow r = exercisePage(10, "Gemischte Aufgaben", 79, AktAufg310);
+    ExercisePageRow r = exercisePage(10, "Gemischte Aufgaben", 79);
     const forms::Rect high{600, 1200, 9075, 2280};
     r.tasks = {
         {{O{"0,000 75 mV", 0}, O{"75 mV", 2}, O{"750 mV", 1}, O{"750 000 mV", 2}, O{kOther, 3}}, high},

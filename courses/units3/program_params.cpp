@@ -2,8 +2,6 @@
 
 #include "shell/param_rows.h"
 
-#include <string>
-
 namespace units3 {
 
 namespace {
@@ -14,17 +12,8 @@ shell::ProgramParams makeParams() {
     p.program = "Wexal3B";
     p.assetFolder = "units3";
     p.title = "Das Dudovozir uro Zavuzevad 3";
-    p.subtitle = kSubtitleLearn;
-    p.variant = StartVariant::PageAndPosition;
+    unitConversionProgram(p, "Wexal3", 11);
     p.startFileName = "StartPirox3B.txt";
-    p.writers.closing = {StartLine::Zero};
-    p.firstPage = "Wexal31";
-    p.closingPage = "Wexal50";
-    p.backTarget = "Wexal311";
-    p.titlePointSize = 32.25;
-    p.startTitleWide = true; // the title does not fit the usual label at this size
-    p.resume = numbered(1, 11, "Wexal3");
-    restorePositions(p.resume, 4, 10);
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal31"},
         {1,
@@ -51,38 +40,22 @@ shell::ProgramParams makeParams() {
     p.topics =
         "Spannung, Stromstärke, Widerstand, Leistung,\nArbeit und Energie,\nTemperatur, Wärmemenge und "
         "Wärmeenergie";
-    const PictureWindowStyle own = PictureWindowStyle::UnitConversion;
     p.pictureWindows = {
         arbWei(105, {840, 600, 10185, 6765}),
         autor(96, {2520, 1560, 7170, 4110}),
         voraus(66, {1080, 960, 9075, 6135}),
-        {"Wexal3Pr",
-         "Prinzip des Umrechnens",
-         nullptr,
-         0,
-         {1800, 840, 8055, 5445},
-         own,
-         keep("Das Dudovozir uro Zavuzevad 3 - Prinzip" + std::string(103, ' ')),
-         {120, 120, 11750, 8040}},
-        {"Wexal3URZ1",
-         "Umrechnungszahlen: Spannung, Stromstärke, Widerstand, Leistung, Arbeit und Energie",
-         nullptr,
-         0,
-         {240, 240, 11430, 7560},
-         own,
-         keep("Das Dudovozir uro Zavuzevad  3 - Umrechnungszahlen" + std::string(83, ' ')),
-         {120, 120, 11745, 8040}},
-        {"Wexal3URZ2",
-         "Umrechnungszahlen: Temperatur, Wärmemenge und Wärmeenergie",
-         nullptr,
-         0,
-         {720, 360, 10605, 7485},
-         own,
-         keep("Das Dudovozir uro Zavuzevad 3 - Umrechnungszahlen" + std::string(84, ' ')),
-         {120, 120, 11750, 8040}},
+        unitConversionWindow("Wexal3Pr", "Prinzip des Umrechnens", {1800, 840, 8055, 5445},
+                             "Das Dudovozir uro Zavuzevad 3 - Prinzip", 103),
+        unitConversionWindow(
+            "Wexal3URZ1",
+            "Umrechnungszahlen: Spannung, Stromstärke, Widerstand, Leistung, Arbeit und Energie",
+            {240, 240, 11430, 7560}, "Das Dudovozir uro Zavuzevad  3 - Umrechnungszahlen", 83,
+            {120, 120, 11745, 8040}),
+        unitConversionWindow("Wexal3URZ2", "Umrechnungszahlen: Temperatur, Wärmemenge und Wärmeenergie",
+                             {720, 360, 10605, 7485}, "Das Dudovozir uro Zavuzevad 3 - Umrechnungszahlen",
+                             84),
     };
     p.gradingWindow = "Wexal3Zens";
-    p.gradingTestPage = 11;
     p.resolutionBlanks = 93;
     return p;
 }

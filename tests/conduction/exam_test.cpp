@@ -2,6 +2,7 @@
 #include "forms/services.h"
 #include "sorvi_harness.h"
 #include "support/file_lines.h"
+#include "support/ten_task_walk.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -18,11 +19,7 @@ using support::fileLines;
 const QString kHead = QString(15, ' ') + "Test Elektrische Leitungsvorgänge";
 
 // The tasks of `Lei11` as the learner reads them, with a right option and its caption.
-struct Task {
-    int right;
-    const char* text;
-    const char* answer;
-};
+using Task = support::TenTaskCase;
 const Task kTasks[10] = {
     {0, "Welche Ladungsträger leiten in Metallen den Strom?", "freie Elektronen"},
     {7, "Welche Ladungsträger leiten nach Stoß-   ionisation in Gasen den Strom?",
@@ -43,26 +40,7 @@ const Task kTasks[10] = {
     {38, "Welche Funktion hat ein Transistor?", "Verstärken von Signalen"},
 };
 
-QString option(int i) {
-    return QString("Lei11.Option1(%1)").arg(i);
-}
-
-// Answers tasks `from` to `to` (1-based) right; the second screen comes three seconds after task 5.
-void answerRight(Harness& h, int from, int to) {
-    for (int n = from; n <= to; ++n) {
-        h.click(option(kTasks[n - 1].right));
-        if (n == 5) h.advance(3000);
-    }
-}
-
-QStringList block(int n, const QStringList& wrong = {}, const QString& answer = {}) {
-    QStringList out{QString("Aufgabe %1").arg(n), QString::fromUtf8(kTasks[n - 1].text)};
-    for (const QString& w : wrong)
-        out << "    " + w + " - Falsch";
-    out << "    " + (answer.isEmpty() ? QString::fromUtf8(kTasks[n - 1].answer) : answer) + " - Richtig"
-        << "";
-    return out;
-}
+const support::TenTaskWalk kWalk{"Lei11", kTasks, 3000};
 
 void openTest(Harness& h) {
     openLei(h, 11);
@@ -91,15 +69,15 @@ TEST(SorviFinalTest, TaskTenTakesEitherRightOptionAndTheEmptyLinesFollowTheFirst
         Harness h = support::sorvi();
         h.clock().set(QDateTime(QDate(2026, 6, 12), QTime(11, 0, 0)));
         openTest(h);
-        answerRight(h, 1, 9);
+        kWalk.answerRight(h, 1, 9);
         QStringList wrong;
         for (int w : c.wrong) {
-            h.click(option(w));
+            h.click(kWalk.option(w));
             EXPECT_EQ(h.caption(QString("Lei11.Label16(%1)").arg(w)), "Falsch");
             wrong << captions[w - 36];
         }
         h.clock().set(QDateTime(QDate(2026, 6, 12), QTime(11, 30, 0)));
-        h.click(option(c.right));
+        h.click(kWalk.option(c.right));
         EXPECT_EQ(h.caption(QString("Lei11.Label16(%1)").arg(c.right)), "Richtig");
         EXPECT_TRUE(h.enabled("Lei11.Command5"));
         EXPECT_TRUE(h.enabled("Lei11.Command1"));
@@ -110,8 +88,8 @@ TEST(SorviFinalTest, TaskTenTakesEitherRightOptionAndTheEmptyLinesFollowTheFirst
         EXPECT_EQ(h.vars().PktGesamt, given);
         QStringList protocol{kHead, ""};
         for (int n = 1; n <= 9; ++n)
-            protocol << block(n);
-        protocol << block(10, wrong, c.answer);
+            protocol << kWalk.block(n);
+        protocol << kWalk.block(10, wrong, c.answer);
         for (int e = 1; e < c.emptyLines; ++e)
             protocol << "";
         protocol << QString(" 10 Punkte von %1 Punkten").arg(given) << "12.06.2026 11:30:00";
@@ -129,28 +107,28 @@ TEST(SorviFinalTest, CaptionTasksAndInstruction) {
                                               "Überlege bei falscher Lösung noch einmal.");
     for (int n = 1; n <= 10; ++n)
         EXPECT_EQ(h.caption(QString("Lei11.Label2(%1)").arg(n - 1)), QString::fromUtf8(kTasks[n - 1].text));
-    EXPECT_EQ(h.caption(option(5)), "freie Elektronen und Löcher");
-    EXPECT_EQ(h.caption(option(15)), "Induktion");
-    EXPECT_EQ(h.caption(option(24)), "wird um ein Vielfaches größer");
-    EXPECT_EQ(h.caption(option(31)), "andere Leitungsart");
-    EXPECT_EQ(h.caption(option(39)), "Schalter");
+    EXPECT_EQ(h.caption(kWalk.option(5)), "freie Elektronen und Löcher");
+    EXPECT_EQ(h.caption(kWalk.option(15)), "Induktion");
+    EXPECT_EQ(h.caption(kWalk.option(24)), "wird um ein Vielfaches größer");
+    EXPECT_EQ(h.caption(kWalk.option(31)), "andere Leitungsart");
+    EXPECT_EQ(h.caption(kWalk.option(39)), "Schalter");
 }
 
 TEST(SorviFinalTest, TaskOneOpensTheRestartTaskTwoHidesTheExplanationTaskSixFollowsAfterThreeSeconds) {
     Harness h = support::sorvi();
     openTest(h);
     EXPECT_FALSE(h.enabled("Lei11.Command4"));
-    h.click(option(1));
+    h.click(kWalk.option(1));
     EXPECT_FALSE(h.enabled("Lei11.Command4"));
-    h.click(option(0));
+    h.click(kWalk.option(0));
     EXPECT_TRUE(h.enabled("Lei11.Command4"));
     EXPECT_EQ(h.backColor("Lei11.Command4"), 0x00E0E0E0u);
     EXPECT_TRUE(h.visible("Lei11.Image1"));
-    h.click(option(7));
+    h.click(kWalk.option(7));
     EXPECT_FALSE(h.visible("Lei11.Image1"));
     EXPECT_FALSE(h.checked("Lei11.mnuSteuer"));
-    answerRight(h, 3, 4);
-    h.click(option(17));
+    kWalk.answerRight(h, 3, 4);
+    h.click(kWalk.option(17));
     h.advance(2999);
     EXPECT_TRUE(h.visible("Lei11.Frame1(4)"));
     EXPECT_FALSE(h.visible("Lei11.Frame1(5)"));
@@ -168,7 +146,7 @@ TEST(SorviFinalTest, ElevenPageListRowsAndTheLastStartsTheTestAnew) {
         "Seite 10 (Frage 46 - 50)", "Seite 11 (Abschlusstest)"};
     Harness h = support::sorvi();
     openTest(h);
-    h.click(option(0));
+    h.click(kWalk.option(0));
     h.menu("Lei11.mnuWo");
     EXPECT_TRUE(h.visible("Lei11.Shape4"));
     for (int row = 0; row < 11; ++row)
@@ -250,13 +228,13 @@ TEST(SorviGrade, GradesByTheThresholdsAndWritesTheGradeFile) {
 TEST(SorviGrade, NoAnswerNoGradeAndTheGradingPageNamesPageEleven) {
     Harness h = support::sorvi();
     openTest(h);
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     h.click("Lei11.Command4"); // restart: no answer yet
     ASSERT_EQ(h.vars().PktGesamt, 0);
     h.program().run([&] { h.program().Zensieren(); });
     EXPECT_FALSE(h.fileExists("ZensurLei.txt"));
     EXPECT_EQ(h.caption("Lei11.Label15"), "");
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     h.answer(MsgResult::Yes);
     h.click("Lei11.Command5");
     ASSERT_EQ(h.activeForm(), "LeiZens");
@@ -298,8 +276,8 @@ TEST(SorviWalk, FromTheStartScreenThroughTheQuestionsAndTheTestToTheEnd) {
     EXPECT_EQ(h.vars().SeitenAnz, 50);
     EXPECT_EQ(h.vars().Seite, 11);
 
-    h.click(option(2)); // "Ionen"
-    answerRight(h, 1, 10);
+    h.click(kWalk.option(2)); // "Ionen"
+    kWalk.answerRight(h, 1, 10);
     EXPECT_EQ(h.vars().PktRichtig, 10);
     EXPECT_EQ(h.vars().PktGesamt, 11);
     h.answer(MsgResult::No);
@@ -320,7 +298,7 @@ TEST(SorviWalk, FromTheStartScreenThroughTheQuestionsAndTheTestToTheEnd) {
     h.click("Lei11.Command2");
     ASSERT_EQ(h.activeForm(), "Lei10");
     h.click("Lei10.Command4");
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     h.click("Lei11.Command1");
     h.answer(MsgResult::No);
     h.click("Lei50.Command3");

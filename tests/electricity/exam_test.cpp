@@ -200,16 +200,7 @@ TEST(FinalTestPartOne, DesignStateAndButtonExplanationTimers) {
     EXPECT_FALSE(h.visible("Dalo_34.Label20"));
 }
 
-struct TypedCase {
-    int task;
-    const char* typed;
-    bool right;
-    const char* shownAfter;
-};
-
-void PrintTo(const TypedCase& c, std::ostream* os) {
-    *os << "task " << c.task + 1 << " typed '" << c.typed << "'";
-}
+using support::TypedCase;
 
 class TypedAnswers : public testing::TestWithParam<TypedCase> {};
 

@@ -4,6 +4,7 @@
 
 #include "amvic_harness.h"
 #include "support/file_lines.h"
+#include "support/two_part_walk.h"
 
 #include "forms/file_channels.h"
 
@@ -44,40 +45,29 @@ inline const QString kText[10] = {
     "In reines Silizium werden Atome mit weniger Außenelektronen eingebaut.    Ist das die Ursache für ... ",
 };
 
-inline QString box(int k) {
-    return QString("Dalo_34.Text1(%1)").arg(k);
-}
+inline const QString kRightAnswers[5] = {"231 Ohm", "122 W", "5130 mA", "3,44 Ohm", "32 kOhm"};
+inline constexpr int kRightOptions[5] = {20, 27, 31, 32, 37};
+inline const support::TwoPartWalk kWalk{"Dalo_34", "Dalo_34A", 5, kRightAnswers, kRightOptions};
 
+inline QString box(int k) {
+    return kWalk.box(k);
+}
 // Start screen, control centre, chapter "Abschlusstest".
 inline void openTest(Harness& h) {
-    h.start();
-    h.click("Start.Command1");
-    h.click("Steuerzentrum.Option1(5)");
-    ASSERT_EQ(h.activeForm(), "Dalo_34");
+    kWalk.openTest(h);
 }
-
 inline void answer(Harness& h, int k, const QString& typed) {
-    h.type(box(k), typed);
-    h.click("Dalo_34.Command6");
+    kWalk.answer(h, k, typed);
 }
-
-inline const QString kRightAnswers[5] = {"231 Ohm", "122 W", "5130 mA", "3,44 Ohm", "32 kOhm"};
-
 // The first test part all right, then the second shown by its timer.
 inline void passPartOne(Harness& h) {
-    for (int k = 0; k < 5; ++k)
-        answer(h, k, kRightAnswers[k]);
-    h.advance(2000);
-    ASSERT_EQ(h.activeForm(), "Dalo_34A");
+    kWalk.passPartOne(h);
 }
-
 inline void pick(Harness& h, int option) {
-    h.click(QString("Dalo_34A.Option1(%1)").arg(option));
+    kWalk.pick(h, option);
 }
-
 inline void finishPartTwo(Harness& h) {
-    for (int option : {20, 27, 31, 32, 37})
-        pick(h, option);
+    kWalk.finishPartTwo(h);
 }
 
 } // namespace exam_walk

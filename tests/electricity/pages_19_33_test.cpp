@@ -1,6 +1,5 @@
 #include "amvic_harness.h"
-
-#include "courses/electricity/page_resets.h"
+#include "kinds/task_page.h"
 
 #include <gtest/gtest.h>
 
@@ -347,7 +346,7 @@ TEST(Pages19To33, ResetOfPageTwentyOneHidesOnlyWhatThePageHas) {
     for (const auto& c : page.controls())
         c->setVisible(true);
     h.vars().AufgNr = -5;
-    h.program().run([&] { electricity::SeiteLeeren21(h.program()); });
+    h.program().run([&] { kinds::TaskPage::resetIfLoaded(h.program(), "Dalo_21"); });
     EXPECT_EQ(h.vars().AufgNr, 3);
     QStringList hidden;
     for (const auto& c : page.controls())

@@ -1,6 +1,7 @@
 #include "forms/file_channels.h"
 #include "lantur_harness.h"
 #include "support/file_lines.h"
+#include "support/ten_task_walk.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -17,11 +18,7 @@ using support::fileLines;
 const QString kHead = QString(15, ' ') + "Test Reibung";
 
 // The tasks of `Reib3` as the learner reads them, with the right option and its caption.
-struct Task {
-    int right;
-    const char* text;
-    const char* answer;
-};
+using Task = support::TenTaskCase;
 const Task kTasks[10] = {
     {0, "Nenne die Reibungsart: Tapete hält an der Wand.", "Haftreibung"},
     {5, "Nenne die Reibungsart: Felgenbremsen am Fahrrad bremsen die Fahrt. Das Rad rutscht nicht.",
@@ -44,26 +41,7 @@ const Task kTasks[10] = {
      "nicht verändert"},
 };
 
-QString option(int i) {
-    return QString("Reib3.Option1(%1)").arg(i);
-}
-
-// Answers tasks `from` to `to` (1-based) right; the second screen comes three seconds after task 5.
-void answerRight(Harness& h, int from, int to) {
-    for (int n = from; n <= to; ++n) {
-        h.click(option(kTasks[n - 1].right));
-        if (n == 5) h.advance(3000);
-    }
-}
-
-QStringList block(int n, const QStringList& wrong = {}) {
-    QStringList out{QString("Aufgabe %1").arg(n), QString::fromUtf8(kTasks[n - 1].text)};
-    for (const QString& w : wrong)
-        out << "    " + w + " - Falsch";
-    out << "    " + QString::fromUtf8(kTasks[n - 1].answer) + " - Richtig"
-        << "";
-    return out;
-}
+const support::TenTaskWalk kWalk{"Reib3", kTasks, 3000};
 
 // The test page has no page list: only "Ansicht" and "Info".
 TEST(LanturFinalTest, CaptionMenusAndNoPageList) {
@@ -81,8 +59,8 @@ TEST(LanturFinalTest, CaptionMenusAndNoPageList) {
     EXPECT_EQ(page.find("Command6"), nullptr);
     EXPECT_EQ(h.menuItem("Reib3.mnuAns").caption(), "&Ansicht");
     EXPECT_EQ(h.menuItem("Reib3.mnuInfo").caption(), "&Info");
-    EXPECT_EQ(h.caption(option(15)), "Reibung spielt hier keine Rolle");
-    EXPECT_EQ(h.caption(option(3)), "Reibung spielt keine Rolle");
+    EXPECT_EQ(h.caption(kWalk.option(15)), "Reibung spielt hier keine Rolle");
+    EXPECT_EQ(h.caption(kWalk.option(3)), "Reibung spielt keine Rolle");
     // The hint of the explanation after eight seconds.
     h.advance(8000);
     EXPECT_FALSE(h.visible("Reib3.Image1"));
@@ -93,22 +71,22 @@ TEST(LanturFinalTest, CaptionMenusAndNoPageList) {
 TEST(LanturFinalTest, OnlyOptionThirtyEightSolvesTaskTen) {
     Harness h = support::lantur();
     openReib(h, 3);
-    answerRight(h, 1, 9);
+    kWalk.answerRight(h, 1, 9);
     for (const int wrong : {36, 37, 39}) {
-        h.click(option(wrong));
+        h.click(kWalk.option(wrong));
         EXPECT_TRUE(h.visible(QString("Reib3.Label16(%1)").arg(wrong)));
         EXPECT_EQ(h.caption(QString("Reib3.Label16(%1)").arg(wrong)), "Falsch");
         EXPECT_FALSE(h.enabled("Reib3.Command5")) << wrong;
     }
     h.clock().set(QDateTime(QDate(2026, 3, 2), QTime(9, 5, 0)));
-    h.click(option(38));
+    h.click(kWalk.option(38));
     EXPECT_TRUE(h.enabled("Reib3.Command5"));
     EXPECT_EQ(h.vars().PktRichtig, 10);
     EXPECT_EQ(h.vars().PktGesamt, 13);
     QStringList protocol{kHead, ""};
     for (int n = 1; n <= 9; ++n)
-        protocol << block(n);
-    protocol << block(10, {"verkleinert", "vergrößert", "ganz ausgeschaltet"});
+        protocol << kWalk.block(n);
+    protocol << kWalk.block(10, {"verkleinert", "vergrößert", "ganz ausgeschaltet"});
     protocol << " 10 Punkte von 13 Punkten"
              << "02.03.2026 09:05:00";
     EXPECT_EQ(h.fileBytes("TestergebnisReib.doc"), fileLines(protocol));
@@ -119,21 +97,21 @@ TEST(LanturFinalTest, OnlyOptionThirtyEightSolvesTaskTen) {
 TEST(LanturFinalTest, ProtocolKeepsAbandonedRunsWithoutRepeatedTaskHeads) {
     Harness h = support::lantur();
     openReib(h, 3);
-    h.click(option(kTasks[0].right));
-    h.click(option(4)); // "Haftreibung" for task 2
+    h.click(kWalk.option(kTasks[0].right));
+    h.click(kWalk.option(4)); // "Haftreibung" for task 2
     h.menu("Reib3.mnuAWeise");
     h.click("ArbWei.Command1");
     ASSERT_EQ(h.activeForm(), "Reib3");
-    h.click(option(kTasks[1].right));
+    h.click(kWalk.option(kTasks[1].right));
     h.click("Reib3.Command4"); // start over
     ASSERT_EQ(h.activeForm(), "Reib3");
     EXPECT_EQ(h.vars().PktGesamt, 0);
     h.clock().set(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     QStringList protocol{kHead, ""};
-    protocol << block(1) << block(2, {"Haftreibung"}) << kHead << "";
+    protocol << kWalk.block(1) << kWalk.block(2, {"Haftreibung"}) << kHead << "";
     for (int n = 1; n <= 10; ++n)
-        protocol << block(n);
+        protocol << kWalk.block(n);
     protocol << ""
              << " 10 Punkte von 10 Punkten"
              << "02.03.2026 10:00:03"; // three seconds went by before task 6
@@ -156,7 +134,7 @@ TEST(LanturFinalTest, PrintingAndAGradeWithoutThePage) {
     for (const bool printer : {true, false}) {
         Harness h = support::lantur();
         openReib(h, 3);
-        answerRight(h, 1, 10);
+        kWalk.answerRight(h, 1, 10);
         h.printer().available = printer;
         h.click("Reib3.Command7");
         EXPECT_TRUE(h.ended());
@@ -174,7 +152,7 @@ TEST(LanturFinalTest, PrintingAndAGradeWithoutThePage) {
 
     Harness h = support::lantur();
     openReib(h, 3);
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     h.click("Reib3.Command1");
     ASSERT_EQ(h.activeForm(), "Reib50");
     h.clock().set(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 0)));
@@ -200,8 +178,8 @@ TEST(LanturWalk, FromTheStartScreenThroughBothPagesAndTheTestToTheEnd) {
     ASSERT_EQ(h.activeForm(), "Reib3");
     EXPECT_EQ(h.vars().Seite, 3);
 
-    h.click(option(1)); // "Gleitreibung" for task 1
-    answerRight(h, 1, 10);
+    h.click(kWalk.option(1)); // "Gleitreibung" for task 1
+    kWalk.answerRight(h, 1, 10);
     EXPECT_EQ(h.vars().PktRichtig, 10);
     EXPECT_EQ(h.vars().PktGesamt, 11);
     EXPECT_TRUE(h.visible("Reib3.Command7"));

@@ -1,6 +1,7 @@
 #include "courses/heat/crossword.h"
 #include "forms/controls.h"
 #include "gorvel_harness.h"
+#include "kinds/crossword.h"
 
 #include <gtest/gtest.h>
 
@@ -208,7 +209,7 @@ TEST(ThKreuz1, CheckMovesOnFromTheCellUsedLast) {
     EXPECT_EQ(h.vars().SeitenIndex, 2);
     h.menu("Th4.mnuKreuz1");
     EXPECT_EQ(h.text(cell(60)), "");
-    h.program().run([&] { heat::KreuzVergleich1(h.program()); });
+    h.program().run([&] { kinds::Crossword::compareIfOpen(h.program(), heat::thKreuz1()); });
     EXPECT_EQ(h.focus(), cell(61));
     h.click("ThKreuz1.Command3");
     h.click("Th4.Command3");

@@ -2,6 +2,7 @@
 #include "forms/services.h"
 #include "gorvel_harness.h"
 #include "support/file_lines.h"
+#include "support/ten_task_walk.h"
 
 #include <QDateTime>
 #include <QProcess>
@@ -20,11 +21,7 @@ using support::fileLines;
 const QString kHead = QString(15, ' ') + "Test Zuvivozezi (Zuruzidozadod)";
 
 // The tasks of page 18 as the learner reads them, with the caption of each right option.
-struct Task {
-    int right; // index of the right option
-    const char* text;
-    const char* answer;
-};
+using Task = support::TenTaskCase;
 const Task kTasks[10] = {
     {0, "Wie biegt sich der Bimetallstreifen, wenn er abgekühlt wird?", "nach oben"},
     {6,
@@ -46,27 +43,7 @@ const Task kTasks[10] = {
      "den Funken einer Zündkerze"},
 };
 
-QString option(int i) {
-    return QString("Th18.Option1(%1)").arg(i);
-}
-
-// Answers tasks `from` to `to` (1-based) right; the second screen comes two seconds after task 5.
-void answerRight(Harness& h, int from, int to) {
-    for (int n = from; n <= to; ++n) {
-        h.click(option(kTasks[n - 1].right));
-        if (n == 5) h.advance(2000);
-    }
-}
-
-// The four lines of task n answered right at the first try, or with `wrong` answers before.
-QStringList block(int n, const QStringList& wrong = {}) {
-    QStringList out{QString("Aufgabe %1").arg(n), QString::fromUtf8(kTasks[n - 1].text)};
-    for (const QString& w : wrong)
-        out << "    " + w + " - Falsch";
-    out << "    " + QString::fromUtf8(kTasks[n - 1].answer) + " - Richtig"
-        << "";
-    return out;
-}
+const support::TenTaskWalk kWalk{"Th18", kTasks, 2000};
 
 // Both example runs of the protocol: a wrong answer in task 1, and every task right at the first
 // try; the texts keep their runs of blanks, the umlauts and "°" are one byte each.
@@ -75,12 +52,12 @@ TEST(GorvelFinalTest, ProtocolOfTheTwoExampleRuns) {
         Harness h = support::gorvel();
         openTh(h, 18);
         h.clock().set(QDateTime(QDate(2026, 6, 12), QTime(10, 4, 5)));
-        h.click(option(1)); // "nach unten"
-        answerRight(h, 1, 10);
+        h.click(kWalk.option(1)); // "nach unten"
+        kWalk.answerRight(h, 1, 10);
         QStringList expected{kHead, ""};
-        expected << block(1, {"nach unten"});
+        expected << kWalk.block(1, {"nach unten"});
         for (int n = 2; n <= 10; ++n)
-            expected << block(n);
+            expected << kWalk.block(n);
         expected << ""
                  << " 10 Punkte von 11 Punkten"
                  << "12.06.2026 10:04:07";
@@ -91,10 +68,10 @@ TEST(GorvelFinalTest, ProtocolOfTheTwoExampleRuns) {
     }
     Harness h = support::gorvel();
     openTh(h, 18);
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     QStringList expected{kHead, ""};
     for (int n = 1; n <= 10; ++n)
-        expected << block(n);
+        expected << kWalk.block(n);
     expected << ""
              << " 10 Punkte von 10 Punkten"
              << "05.03.2026 14:07:11";
@@ -147,20 +124,20 @@ TEST(GorvelFinalTest, CountingScreensAndTheEnd) {
     h.advance(8000);
     EXPECT_FALSE(h.visible("Th18.Label19"));
 
-    answerRight(h, 1, 1);
+    kWalk.answerRight(h, 1, 1);
     EXPECT_FALSE(h.visible("Th18.Image3"));
-    answerRight(h, 2, 2);
-    h.click(option(9)); // wrong on task 3
+    kWalk.answerRight(h, 2, 2);
+    h.click(kWalk.option(9)); // wrong on task 3
     EXPECT_TRUE(h.enabled("Th18.Frame1(2)"));
     EXPECT_TRUE(h.visible("Th18.Label16(9)"));
     EXPECT_EQ(h.backColor("Th18.Label14(9)"), 0x000000FFu);
     EXPECT_EQ(h.control("Th18.Label14(9)").rect().top, 1080 + 360 * 2);
-    h.click(option(10));
-    h.click(option(9)); // chosen again after another: counts again
+    h.click(kWalk.option(10));
+    h.click(kWalk.option(9)); // chosen again after another: counts again
     EXPECT_EQ(h.caption("Th18.Label12"), "3");
-    h.click(option(11));
-    answerRight(h, 4, 4);
-    h.click(option(17));
+    h.click(kWalk.option(11));
+    kWalk.answerRight(h, 4, 4);
+    h.click(kWalk.option(17));
     h.advance(1999);
     EXPECT_FALSE(h.visible("Th18.Frame1(5)"));
     EXPECT_TRUE(h.visible("Th18.Frame1(0)"));
@@ -173,22 +150,22 @@ TEST(GorvelFinalTest, CountingScreensAndTheEnd) {
     h.click("Th18.Command2");
     h.click("Th17.Command1");
     ASSERT_EQ(h.activeForm(), "Th18");
-    answerRight(h, 1, 8);
+    kWalk.answerRight(h, 1, 8);
     EXPECT_EQ(h.vars().PktRichtig, 8);
     EXPECT_EQ(h.vars().PktGesamt, 8);
     const int wrong[2] = {32, 33};
     const char* totals[2] = {"9", "10"};
     for (int k = 0; k < 2; ++k) {
-        h.click(option(wrong[k]));
+        h.click(kWalk.option(wrong[k]));
         EXPECT_EQ(h.caption("Th18.Label7"), "8");
         EXPECT_EQ(h.caption("Th18.Label9"), totals[k]);
         EXPECT_TRUE(h.enabled("Th18.Frame1(8)"));
     }
-    answerRight(h, 9, 9);
+    kWalk.answerRight(h, 9, 9);
     EXPECT_EQ(h.caption("Th18.Label7"), "9");
     EXPECT_EQ(h.caption("Th18.Label9"), "11");
     EXPECT_FALSE(h.enabled("Th18.Command5"));
-    answerRight(h, 10, 10);
+    kWalk.answerRight(h, 10, 10);
     EXPECT_EQ(h.focus(), "Th18.Command5");
     EXPECT_TRUE(h.shown("Th18.Command7"));
     EXPECT_FALSE(h.visible("Th18.Label17"));
@@ -249,9 +226,9 @@ TEST(GorvelFinalTest, GradeCases) {
 TEST(GorvelFinalTest, NoToTheScaleGradesOnThePage) {
     Harness h = support::gorvel();
     openTh(h, 18);
-    h.click(option(1));
-    h.click(option(2));
-    answerRight(h, 1, 10);
+    h.click(kWalk.option(1));
+    h.click(kWalk.option(2));
+    kWalk.answerRight(h, 1, 10);
     h.answer(MsgResult::No);
     h.click("Th18.Command5");
     EXPECT_EQ(h.caption("Th18.Label15"), "Zensur:   2");
@@ -266,7 +243,7 @@ TEST(GorvelFinalTest, NoToTheScaleGradesOnThePage) {
 TEST(GorvelFinalTest, GradeWithoutThePageCreatesNone) {
     Harness h = support::gorvel();
     openTh(h, 18);
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     h.click("Th18.Command1");
     ASSERT_EQ(h.activeForm(), "Th50");
     h.program().Zensieren();
@@ -315,8 +292,8 @@ TEST(GorvelFinalTest, PrintsTheProtocolOrSaysItCannot) {
         Harness h = support::gorvel();
         h.usePrinter(forms::makeQtPrinter(pdf));
         openTh(h, 18);
-        h.click(option(1));
-        answerRight(h, 1, 10);
+        h.click(kWalk.option(1));
+        kWalk.answerRight(h, 1, 10);
         h.click("Th18.Command7");
         EXPECT_TRUE(h.ended());
         EXPECT_TRUE(h.boxes().asked.empty());
@@ -332,7 +309,7 @@ TEST(GorvelFinalTest, PrintsTheProtocolOrSaysItCannot) {
     Harness h = support::gorvel();
     openTh(h, 18);
     h.printer().available = false;
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     h.answer(MsgResult::Ok);
     h.click("Th18.Command7");
     ASSERT_EQ(h.boxes().asked.size(), 1u);
@@ -356,19 +333,19 @@ TEST(GorvelWalk, FromTheStartScreenThroughTheFinalTestToTheEnd) {
     ASSERT_EQ(h.activeForm(), "Th18");
     EXPECT_EQ(h.loadedForms(), QStringList{"Th18"});
 
-    h.click(option(1)); // "nach unten"
-    answerRight(h, 1, 8);
-    h.click(option(32));
-    h.click(option(33));
+    h.click(kWalk.option(1)); // "nach unten"
+    kWalk.answerRight(h, 1, 8);
+    h.click(kWalk.option(32));
+    h.click(kWalk.option(33));
     h.clock().set(QDateTime(QDate(2026, 6, 12), QTime(11, 30, 0)));
-    answerRight(h, 9, 10);
+    kWalk.answerRight(h, 9, 10);
     EXPECT_EQ(h.vars().PktRichtig, 10);
     EXPECT_EQ(h.vars().PktGesamt, 13);
     QStringList protocol{kHead, ""};
-    protocol << block(1, {"nach unten"});
+    protocol << kWalk.block(1, {"nach unten"});
     for (int n = 2; n <= 8; ++n)
-        protocol << block(n);
-    protocol << block(9, {"Zweitakt-Ottomotor", "Viertakt-Ottomotor"}) << block(10);
+        protocol << kWalk.block(n);
+    protocol << kWalk.block(9, {"Zweitakt-Ottomotor", "Viertakt-Ottomotor"}) << kWalk.block(10);
     protocol << ""
              << " 10 Punkte von 13 Punkten"
              << "12.06.2026 11:30:00";
@@ -411,7 +388,7 @@ TEST(GorvelWalk, FromTheStartScreenThroughTheFinalTestToTheEnd) {
     EXPECT_EQ(h.vars().PktGesamt, 0);
     EXPECT_TRUE(h.visible("Th18.Frame1(0)"));
     EXPECT_FALSE(h.visible("Th18.Label15"));
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     h.click("Th18.Command1");
     h.answer(MsgResult::No);
     h.click("Th50.Command3");

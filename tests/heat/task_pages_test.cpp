@@ -1,5 +1,5 @@
-#include "courses/heat/page_resets.h"
 #include "gorvel_harness.h"
+#include "kinds/task_page.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -435,14 +435,12 @@ TEST(GorvelContentsTree, AnOrdinalWithoutANodeSelectsNothing) {
 // ---- page resets --------------------------------------------------------
 
 void resetOf(Harness& h, int page) {
-    using Reset = void (*)(shell::CourseProgram&);
-    static const Reset resets[] = {
-        heat::SeiteLeeren2,  heat::SeiteLeeren3,  heat::SeiteLeeren4,  heat::SeiteLeeren5,
-        heat::SeiteLeeren6,  heat::SeiteLeeren7,  heat::SeiteLeeren8,  heat::SeiteLeeren9,
-        heat::SeiteLeeren10, heat::SeiteLeeren11, heat::SeiteLeeren12, heat::SeiteLeeren13,
-        heat::SeiteLeeren14, heat::SeiteLeeren15, heat::SeiteLeeren16, heat::SeiteLeeren17,
-    };
-    h.program().run([&] { resets[page - 2](h.program()); });
+    // The course's resets load a page that is not loaded, hidden, before the kind resets it.
+    h.program().run([&] {
+        forms::Form& form = h.program().form(th(page));
+        if (!form.loaded()) form.load();
+        static_cast<kinds::TaskPage&>(form).reset();
+    });
 }
 
 // Each reset hides every overlay of its page, the tree and the quit frame, and nothing else: the

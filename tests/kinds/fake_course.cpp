@@ -100,7 +100,7 @@ std::vector<TaskPageRow> rows() {
     p4.idleButton = kinds::IdleButton{"Command5", "Nur Zierde", {5400, 7200, 2000, 375}};
     p4.firstSolutionLines = {
         {100, 100, 900, 100}, {100, 200, 900, 200}, {100, 300, 900, 300}, {100, 400, 900, 400}};
-    p4.treeView1 = {240, 480, 8000, 3000};
+    p4.places = {{&kinds::TaskPageLook::treeView1, {240, 480, 8000, 3000}}};
     p4.explanationItemCaption = "&Erklärung Steuerbutton";
     return {p2, p3, p4};
 }
@@ -463,24 +463,6 @@ const shell::ProgramParams& tulmoTenParams() {
     return p;
 }
 
-// A course whose grade is that of its ten-task test.
-class TulmoTen : public shell::CourseProgram {
-  public:
-    TulmoTen(const QString& folder, forms::Services services, const kinds::TenTaskTest& test)
-        : CourseProgram(tulmoTenParams(), folder, std::move(services)), test_(test) {}
-    void Zensieren() override { kinds::zensieren(*this, test_.grade); }
-
-  private:
-    const kinds::TenTaskTest& test_;
-};
-
-class Tulmo : public shell::CourseProgram {
-  public:
-    Tulmo(const QString& folder, forms::Services services)
-        : CourseProgram(tulmoParams(), folder, std::move(services)) {}
-    void Zensieren() override { kinds::zensieren(*this, finalTest()); }
-};
-
 } // namespace
 
 Harness tulmo() {
@@ -490,26 +472,24 @@ Harness tulmo() {
 Harness tulmo(bool dressedTest) {
     return Harness([dressedTest](const QString& folder,
                                  forms::Services services) -> std::unique_ptr<shell::CourseProgram> {
-        auto p = std::make_unique<Tulmo>(folder, std::move(services));
-        shell::registerShellForms(*p);
-        kinds::registerCourse(*p, {.chrome = &chrome(),
-                                   .taskPages = &taskPages(),
-                                   .crosswords = {&crossword(), &crossword2(), &crossword3()},
-                                   .matchings = {&matching(), &matching2(), &matching3()},
-                                   .finalTest = dressedTest ? &dressedFinalTest() : &finalTest()});
-        return p;
+        return kinds::makeCourseProgram(tulmoParams(), folder, std::move(services),
+                                        {.chrome = &chrome(),
+                                         .taskPages = &taskPages(),
+                                         .crosswords = {&crossword(), &crossword2(), &crossword3()},
+                                         .matchings = {&matching(), &matching2(), &matching3()},
+                                         .finalTest = dressedTest ? &dressedFinalTest() : &finalTest()});
     });
 }
 
 Harness tulmoTen(TenTaskVariant variant) {
-    return Harness([variant](const QString& folder,
-                             forms::Services services) -> std::unique_ptr<shell::CourseProgram> {
-        const kinds::TenTaskTest& test = tenTest(variant);
-        auto p = std::make_unique<TulmoTen>(folder, std::move(services), test);
-        shell::registerShellForms(*p);
-        kinds::registerCourse(*p, {.chrome = &chromeTen(), .taskPages = &taskPages(), .tenTaskTest = &test});
-        return p;
-    });
+    return Harness(
+        [variant](const QString& folder, forms::Services services) -> std::unique_ptr<shell::CourseProgram> {
+            const kinds::TenTaskTest& test = tenTest(variant);
+            // Its grade is that of its ten-task test.
+            return kinds::makeCourseProgram(
+                tulmoTenParams(), folder, std::move(services),
+                {.chrome = &chromeTen(), .taskPages = &taskPages(), .tenTaskTest = &test});
+        });
 }
 
 void startAt(Harness& h, int page) {

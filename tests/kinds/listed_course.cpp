@@ -83,13 +83,6 @@ const kinds::InfoPageSet& nebelInfo() {
     return s;
 }
 
-void finder3(shell::CourseProgram& p) {
-    kinds::findCurrentTask(p, "Nebel3", 3);
-}
-void finder4(shell::CourseProgram& p) {
-    kinds::findCurrentTask(p, "Nebel4", 2);
-}
-
 Remark remark(RemarkKind kind, int task) {
     return {kind, task, {840, 5040, 9075, 1005}, {600, 4920, 6495, 1095}};
 }
@@ -105,7 +98,6 @@ const kinds::ExercisePageSet& nebelExercises() {
              .captionBlanks = 20,
              .prev = "Nebel2",
              .next = "Nebel4",
-             .finder = finder3,
              .tasks = {{{O{"10 m", 1}, O{"100 m", 0}, O{"1 km", 1}, O{"andere Lösung", 2}}},
                        // Choice pictures that go on answering after the answer.
                        {{O{" ", 3}, O{" ", 4}, O{" ", 4}},
@@ -138,7 +130,6 @@ const kinds::ExercisePageSet& nebelExercises() {
              .captionBlanks = 20,
              .prev = "Nebel3",
              .next = "Nebel50",
-             .finder = finder4,
              .tasks = {{{O{"ja", 0}, O{"nein", 1}, O{"andere Lösung", 1}}},
                        {{O{"grau", 3}, O{"weiß", 2}, O{"andere Lösung", 3}}}},
              .remarks = {remark(RemarkKind::Right, 0), remark(RemarkKind::Wrong, 0),

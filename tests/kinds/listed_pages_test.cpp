@@ -10,8 +10,7 @@ namespace {
 
 // Which remark an option shows is the row's, decided without a window.
 TEST(ExercisePageRow, RemarkOfAnOption) {
-    kinds::ExercisePageRow row{
-        .page = 9, .title = "", .captionBlanks = 0, .prev = "", .next = "", .finder = nullptr};
+    kinds::ExercisePageRow row{.page = 9, .title = "", .captionBlanks = 0, .prev = "", .next = ""};
     row.tasks = {{{{"a", 2}, {"b", 0}, {"c", 2}}}, {{{"d", 1}, {"e", 3}, {"f", 3}, {"g", 4}, {"h", 1}}}};
     struct Case {
         int task, option, remark;

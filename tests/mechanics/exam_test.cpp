@@ -1,5 +1,5 @@
-#include "courses/mechanics/exam_procedures.h"
 #include "exam_walk.h"
+#include "kinds/exam_typed.h"
 #include "support/course_checks.h"
 
 #include "forms/file_channels.h"
@@ -243,16 +243,7 @@ TEST(DurelFinalTestPartOne, DesignState) {
     EXPECT_EQ(static_cast<forms::TreeView&>(h.control("Mech34.TreeView1")).selectedIndex(), 10);
 }
 
-struct TypedCase {
-    int task;
-    const char* typed;
-    bool right;
-    const char* shownAfter;
-};
-
-void PrintTo(const TypedCase& c, std::ostream* os) {
-    *os << "task " << c.task + 1 << " typed '" << c.typed << "'";
-}
+using support::TypedCase;
 
 class DurelTypedAnswers : public testing::TestWithParam<TypedCase> {};
 
@@ -374,11 +365,12 @@ TEST(DurelFinalTestPartOne, HelpersFindTheTaskAndNormaliseItsAnswer) {
     answer(h, 0, "x");
     answer(h, 1, "x");
     h.type(box(2), "  6 1 ,8 km/h ");
-    mechanics::AktTestAufg(h.program());
+    auto& partOne = h.program().form<kinds::TypedTest>("Mech34");
+    partOne.AktTestAufg();
     EXPECT_EQ(h.vars().AufgNr, 2);
-    mechanics::LeerEntf(h.program());
+    partOne.LeerEntf();
     EXPECT_EQ(h.text(box(2)), "61,8km/h");
-    mechanics::LeerVorn(h.program());
+    partOne.LeerVorn();
     EXPECT_EQ(h.text(box(2)), " 61,8km/h");
 }
 

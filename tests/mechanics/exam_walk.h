@@ -4,6 +4,7 @@
 
 #include "durel_harness.h"
 #include "support/file_lines.h"
+#include "support/two_part_walk.h"
 
 #include "forms/file_channels.h"
 
@@ -39,41 +40,29 @@ inline const QString kText[10] = {
     "Mit einem Flaschenzug spare ich ....",
 };
 
-inline QString box(int k) {
-    return QString("Mech34.Text1(%1)").arg(k);
-}
-
-// Start screen, control centre, chapter "Abschlusstest".
-inline void openTest(Harness& h) {
-    h.start();
-    h.click("Start.Command1");
-    h.click("Steuerzentrum.Option1(8)");
-    ASSERT_EQ(h.activeForm(), "Mech34");
-}
-
-inline void answer(Harness& h, int k, const QString& typed) {
-    h.type(box(k), typed);
-    h.click("Mech34.Command6");
-}
-
 inline const QString kRightAnswers[5] = {"1677 mg", "1067 kN", "61,8 km/h", "184 J", "77 kW"};
 inline constexpr int kRightOptions[5] = {21, 24, 30, 33, 39};
+inline const support::TwoPartWalk kWalk{"Mech34", "Mech34A", 8, kRightAnswers, kRightOptions};
 
+inline QString box(int k) {
+    return kWalk.box(k);
+}
+// Start screen, control centre, chapter "Abschlusstest".
+inline void openTest(Harness& h) {
+    kWalk.openTest(h);
+}
+inline void answer(Harness& h, int k, const QString& typed) {
+    kWalk.answer(h, k, typed);
+}
 // The first test part all right, then the second shown by its timer.
 inline void passPartOne(Harness& h) {
-    for (int k = 0; k < 5; ++k)
-        answer(h, k, kRightAnswers[k]);
-    h.advance(2000);
-    ASSERT_EQ(h.activeForm(), "Mech34A");
+    kWalk.passPartOne(h);
 }
-
 inline void pick(Harness& h, int option) {
-    h.click(QString("Mech34A.Option1(%1)").arg(option));
+    kWalk.pick(h, option);
 }
-
 inline void finishPartTwo(Harness& h) {
-    for (int option : kRightOptions)
-        pick(h, option);
+    kWalk.finishPartTwo(h);
 }
 
 } // namespace mech_exam

@@ -1,6 +1,5 @@
 // Durel's `Zensieren`: the grade by the five minimum percentages, shown on part 2 of the test and
 // written to "ZensurMech.txt".
-#include "courses/mechanics/exam_procedures.h"
 #include "exam_walk.h"
 
 #include <QDateTime>
@@ -40,7 +39,7 @@ TEST_P(DurelGrade, ByTheThresholdsAsTheyStand) {
     v.Grenze2 = c.thresholds[3];
     v.Grenze1 = c.thresholds[4];
     h.clock().set(QDateTime(QDate(2026, 5, 11), QTime(10, 0, 0)));
-    mechanics::Zensieren(h.program());
+    h.program().Zensieren();
     EXPECT_EQ(h.caption("Mech34A.Label15"), c.grade);
     EXPECT_TRUE(h.shown("Mech34A.Label15"));
     EXPECT_EQ(h.focus(), "Mech34A.Command1");
@@ -78,7 +77,7 @@ TEST(Zensieren, GradeFileByteForByte) {
     h.vars().PktRichtig = 7;
     h.vars().PktGesamt = 10;
     h.clock().set(QDateTime(QDate(2026, 5, 11), QTime(14, 3, 7)));
-    mechanics::Zensieren(h.program());
+    h.program().Zensieren();
     const QByteArray first = QByteArray("Programm Mechanik:") + QByteArray(10, ' ') + "Zensur:   3";
     EXPECT_EQ(first.size(), 39);
     EXPECT_EQ(h.fileBytes("ZensurMech.txt"), first + "\r\n\r\n 7  von  10 \r\n11.05.2026 14:03:07\r\n");
@@ -90,7 +89,7 @@ TEST(Zensieren, NoAnswersGiveNoGradeAndLeaveTheFile) {
     passPartOne(h);
     h.writeFile("ZensurMech.txt", "alt\r\n");
     h.vars().PktGesamt = 0;
-    mechanics::Zensieren(h.program());
+    h.program().Zensieren();
     EXPECT_FALSE(h.visible("Mech34A.Label15"));
     EXPECT_EQ(h.caption("Mech34A.Label15"), "");
     EXPECT_EQ(h.fileBytes("ZensurMech.txt"), "alt\r\n");
@@ -103,7 +102,7 @@ TEST(Zensieren, WithoutTheTestPageOnlyTheFileIsWritten) {
     ASSERT_FALSE(h.isLoaded("Mech34A"));
     h.vars().PktRichtig = 5;
     h.vars().PktGesamt = 5;
-    mechanics::Zensieren(h.program());
+    h.program().Zensieren();
     EXPECT_FALSE(h.isLoaded("Mech34A"));
     EXPECT_TRUE(h.fileBytes("ZensurMech.txt").startsWith("Programm Mechanik:          Zensur:   1\r\n"));
 }

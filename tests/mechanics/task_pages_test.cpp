@@ -1,5 +1,5 @@
-#include "courses/mechanics/page_resets.h"
 #include "durel_harness.h"
+#include "kinds/task_page.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -265,6 +265,35 @@ TEST(DurelTaskPages, PlacesThatDifferFromPageToPage) {
     EXPECT_EQ(place(h, "Ferun_12.Picture2"), (std::array<int, 4>{720, 3240, 2895, 735}));
 }
 
+// "Wo bin ich?" shows the tree, its hint and its close button where every page has them, except
+// on the pages that place them differently.
+TEST(DurelTaskPages, TheTreeStandsInItsPagesOwnPlace) {
+    using P = std::array<int, 4>;
+    struct Case {
+        int page;
+        P tree, hint, close;
+    };
+    const Case cases[] = {
+        {12, {360, 360, 11295, 3855}, {720, 3240, 2895, 735}, {9720, 3600, 1575, 375}},
+        {4, {360, 360, 11295, 3855}, {840, 3240, 2895, 735}, {9720, 3600, 1575, 375}},
+        {11, {240, 360, 11295, 3855}, {720, 3240, 2895, 735}, {9720, 3600, 1575, 375}},
+        {32, {360, 360, 11295, 3855}, {720, 3240, 2895, 735}, {9720, 3600, 1575, 375}},
+        {33, {360, 480, 11295, 3855}, {720, 3360, 2895, 735}, {9720, 3600, 1575, 375}},
+    };
+    for (const Case& c : cases) {
+        const QString f = ferun(c.page);
+        SCOPED_TRACE(f.toStdString());
+        Harness h = support::durel();
+        openFerun(h, c.page);
+        h.menu(f + ".mnuWo");
+        EXPECT_TRUE(h.visible(f + ".TreeView1"));
+        EXPECT_TRUE(h.visible(f + ".Picture2"));
+        EXPECT_EQ(place(h, f + ".TreeView1"), c.tree);
+        EXPECT_EQ(place(h, f + ".Picture2"), c.hint);
+        EXPECT_EQ(place(h, f + ".Command9"), c.close);
+    }
+}
+
 // Pages 17 to 33: the task picture, and the corners of the pictures placed apart from the band.
 TEST(DurelTaskPages, PlacesOfPagesSeventeenToThirtyThree) {
     struct Case {
@@ -375,7 +404,7 @@ TEST(DurelTaskPages, PageTenKeepsItsFourthCalculationAndItsButtonHidden) {
     EXPECT_EQ(visibleOf(h, "Ferun_10"), QStringList());
     for (const QString& c : kPageTen)
         h.control("Ferun_10." + c).setVisible(true);
-    h.program().run([&] { mechanics::SeiteLeeren10(h.program()); });
+    h.program().run([&] { kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_10"); });
     EXPECT_EQ(visibleOf(h, "Ferun_10"), QStringList());
     EXPECT_EQ(h.vars().AufgNr, 3);
 }
@@ -406,7 +435,7 @@ TEST(DurelTaskPages, PageElevenDrawsTwoGreenArrowsWithSolutionA) {
     h.click("Ferun_11.Command12");
     h.menu("Ferun_11.mnuLoea");
     h.vars().AufgNr = 0;
-    h.program().run([&] { mechanics::SeiteLeeren11(h.program()); });
+    h.program().run([&] { kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_11"); });
     EXPECT_EQ(visibleOf(h, "Ferun_11"), QStringList());
     EXPECT_EQ(h.vars().AufgNr, 6);
 }
@@ -418,14 +447,14 @@ TEST(DurelPageResets, ActOnlyOnTheirLoadedPage) {
     h.menu("Ferun_12.mnuGes");
     h.vars().AufgNr = 0;
     h.program().run([&] {
-        mechanics::SeiteLeeren11(h.program());
-        mechanics::SeiteLeeren13(h.program());
-        mechanics::SeiteLeeren20(h.program());
+        kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_11");
+        kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_13");
+        kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_20");
     });
     EXPECT_EQ(h.loadedForms(), QStringList{"Ferun_12"});
     EXPECT_EQ(visibleOf(h, "Ferun_12"), (QStringList{"Image5", "Shape5"}));
     EXPECT_EQ(h.vars().AufgNr, 0);
-    h.program().run([&] { mechanics::SeiteLeeren12(h.program()); });
+    h.program().run([&] { kinds::TaskPage::resetIfLoaded(h.program(), "Ferun_12"); });
     EXPECT_EQ(visibleOf(h, "Ferun_12"), QStringList());
     EXPECT_EQ(h.vars().AufgNr, 3);
 }

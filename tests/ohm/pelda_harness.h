@@ -2,33 +2,29 @@
 
 #include "courses/ohm/pelda.h"
 #include "kinds/question_page.h"
-#include "support/harness.h"
+#include "support/paged_program.h"
 
 namespace support {
 
-inline Harness pelda() {
-    return Harness(ohm::makePelda);
-}
+// Pelda's pages `Ohm1` to `Ohm7`.
+inline const PagedProgram kPelda{ohm::makePelda, "StartPelda.txt", "Ohm"};
 
+inline Harness pelda() {
+    return kPelda.harness();
+}
 // Starts Pelda and goes through the control centre to `Ohm1`.
 inline void openOhm1(Harness& h) {
-    h.start();
-    h.click("Start.Command1");
-    h.click("Steuerzentrum.Command2");
+    kPelda.openFirstPage(h);
 }
-
 // Starts Pelda resumed at page `page` (1 to 7).
 inline void openOhm(Harness& h, int page) {
-    h.writeFile("StartPelda.txt", startFileBytes(QString::number(page)));
-    h.start();
+    kPelda.openPage(h, page);
 }
-
 inline QString ohmPage(int page) {
-    return QString("Ohm%1").arg(page);
+    return kPelda.page(page);
 }
-
 inline kinds::QuestionPage& questionPage(Harness& h, int page) {
-    return static_cast<kinds::QuestionPage&>(*h.program().existingForm(ohmPage(page)));
+    return kPelda.window<kinds::QuestionPage>(h, page);
 }
 
 } // namespace support

@@ -2,6 +2,7 @@
 #include "forms/services.h"
 #include "nurbo_harness.h"
 #include "support/file_lines.h"
+#include "support/ten_task_walk.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -18,11 +19,7 @@ using support::fileLines;
 const QString kHead = QString(15, ' ') + "Test Der elektrische Widerstand";
 
 // The tasks of `Wid7` as the learner reads them, with the caption of each right option.
-struct Task {
-    int right;
-    const char* text;
-    const char* answer;
-};
+using Task = support::TenTaskCase;
 const Task kTasks[10] = {
     {3, "U = 25 V; I = 0,1 mA  Berechne R.", "250 kOhm"},
     {6, "U = 1,6 kV; I = 40 A  Berechne R.", "40 Ohm"},
@@ -41,26 +38,7 @@ const Task kTasks[10] = {
     {36, "In einem Stromkreis gibt es Kurz- schluss. Ist dort der Widerstand ...", "besonders klein"},
 };
 
-QString option(int i) {
-    return QString("Wid7.Option1(%1)").arg(i);
-}
-
-// Answers tasks `from` to `to` (1-based) right; the second screen comes three seconds after task 5.
-void answerRight(Harness& h, int from, int to) {
-    for (int n = from; n <= to; ++n) {
-        h.click(option(kTasks[n - 1].right));
-        if (n == 5) h.advance(3000);
-    }
-}
-
-QStringList block(int n, const QStringList& wrong = {}) {
-    QStringList out{QString("Aufgabe %1").arg(n), QString::fromUtf8(kTasks[n - 1].text)};
-    for (const QString& w : wrong)
-        out << "    " + w + " - Falsch";
-    out << "    " + QString::fromUtf8(kTasks[n - 1].answer) + " - Richtig"
-        << "";
-    return out;
-}
+const support::TenTaskWalk kWalk{"Wid7", kTasks, 3000};
 
 TEST(NurboFinalTest, RestartAfterTaskOneAndTaskTwoHidesTheExplanation) {
     Harness h = support::nurbo();
@@ -68,12 +46,12 @@ TEST(NurboFinalTest, RestartAfterTaskOneAndTaskTwoHidesTheExplanation) {
     ASSERT_EQ(h.activeForm(), "Wid7");
     EXPECT_EQ(h.vars().Seite, 7);
     EXPECT_FALSE(h.enabled("Wid7.Command4"));
-    h.click(option(1));
+    h.click(kWalk.option(1));
     EXPECT_FALSE(h.enabled("Wid7.Command4"));
-    h.click(option(3));
+    h.click(kWalk.option(3));
     EXPECT_TRUE(h.enabled("Wid7.Command4"));
     EXPECT_TRUE(h.visible("Wid7.Image1"));
-    h.click(option(6));
+    h.click(kWalk.option(6));
     EXPECT_FALSE(h.visible("Wid7.Image1"));
     EXPECT_FALSE(h.checked("Wid7.mnuSteuer"));
     h.click("Wid7.Command4");
@@ -88,7 +66,7 @@ TEST(NurboFinalTest, TaskSixFollowsThreeSecondsAfterTaskFive) {
     Harness h = support::nurbo();
     openWid(h, 7);
     for (int n = 1; n <= 5; ++n)
-        h.click(option(kTasks[n - 1].right));
+        h.click(kWalk.option(kTasks[n - 1].right));
     h.advance(2999);
     EXPECT_FALSE(h.visible("Wid7.Frame1(5)"));
     EXPECT_TRUE(h.visible("Wid7.Frame1(0)"));
@@ -103,7 +81,7 @@ TEST(NurboFinalTest, ThePageListHasSevenRowsAndTheLastStartsTheTestAnew) {
                            "Seite 7 (Abschlusstest)"};
     Harness h = support::nurbo();
     openWid(h, 7);
-    h.click(option(3));
+    h.click(kWalk.option(3));
     h.menu("Wid7.mnuWo");
     EXPECT_TRUE(h.visible("Wid7.Frame2"));
     EXPECT_TRUE(h.visible("Wid7.Shape4"));
@@ -173,20 +151,20 @@ TEST(NurboWalk, FromTheStartScreenThroughTheQuestionsAndTheTestToTheEnd) {
     EXPECT_EQ(h.vars().SeitenPkt, 20);
     EXPECT_EQ(h.vars().SeitenAnz, 20);
 
-    h.click(option(1)); // "2,5 kOhm"
-    answerRight(h, 1, 8);
-    h.click(option(32));
-    h.click(option(33));
+    h.click(kWalk.option(1)); // "2,5 kOhm"
+    kWalk.answerRight(h, 1, 8);
+    h.click(kWalk.option(32));
+    h.click(kWalk.option(33));
     h.clock().set(QDateTime(QDate(2026, 6, 12), QTime(11, 30, 0)));
-    answerRight(h, 9, 10);
+    kWalk.answerRight(h, 9, 10);
     EXPECT_EQ(h.vars().PktRichtig, 10);
     EXPECT_EQ(h.vars().PktGesamt, 13);
     EXPECT_EQ(h.focus(), "Wid7.Command5");
     QStringList protocol{kHead, ""};
-    protocol << block(1, {"2,5 kOhm"});
+    protocol << kWalk.block(1, {"2,5 kOhm"});
     for (int n = 2; n <= 8; ++n)
-        protocol << block(n);
-    protocol << block(9, {"sinkt auf ein Viertel", "sinkt auf die Hälfte"}) << block(10);
+        protocol << kWalk.block(n);
+    protocol << kWalk.block(9, {"sinkt auf ein Viertel", "sinkt auf die Hälfte"}) << kWalk.block(10);
     protocol << ""
              << " 10 Punkte von 13 Punkten"
              << "12.06.2026 11:30:00";
@@ -219,7 +197,7 @@ TEST(NurboWalk, FromTheStartScreenThroughTheQuestionsAndTheTestToTheEnd) {
     h.click("Wid50.Command1");
     ASSERT_EQ(h.activeForm(), "Wid7");
     EXPECT_EQ(h.vars().PktGesamt, 0);
-    answerRight(h, 1, 10);
+    kWalk.answerRight(h, 1, 10);
     h.click("Wid7.Command1");
     h.answer(MsgResult::Yes);
     h.click("Wid50.Command3");

@@ -2,33 +2,29 @@
 
 #include "courses/resistance/nurbo.h"
 #include "kinds/question_page.h"
-#include "support/harness.h"
+#include "support/paged_program.h"
 
 namespace support {
 
-inline Harness nurbo() {
-    return Harness(resistance::makeNurbo);
-}
+// Nurbo's pages `Wid1` to `Wid7`.
+inline const PagedProgram kNurbo{resistance::makeNurbo, "StartNurbo.txt", "Wid"};
 
+inline Harness nurbo() {
+    return kNurbo.harness();
+}
 // Starts Nurbo and goes through the control centre to `Wid1`: the points start at 0.
 inline void openWid1(Harness& h) {
-    h.start();
-    h.click("Start.Command1");
-    h.click("Steuerzentrum.Command2");
+    kNurbo.openFirstPage(h);
 }
-
 // Starts Nurbo resumed at page `page` (1 to 7).
 inline void openWid(Harness& h, int page) {
-    h.writeFile("StartNurbo.txt", startFileBytes(QString::number(page)));
-    h.start();
+    kNurbo.openPage(h, page);
 }
-
 inline QString wid(int page) {
-    return QString("Wid%1").arg(page);
+    return kNurbo.page(page);
 }
-
 inline kinds::QuestionPage& questionPage(Harness& h, int page) {
-    return static_cast<kinds::QuestionPage&>(*h.program().existingForm(wid(page)));
+    return kNurbo.window<kinds::QuestionPage>(h, page);
 }
 
 } // namespace support

@@ -1,7 +1,5 @@
 #include "stand_in_lines.h"
 
-#include <stdexcept>
-
 namespace support {
 
 using shell::StartLine;
@@ -30,7 +28,9 @@ const std::vector<StandInProgram>& standInPrograms() {
 const StandInProgram& standInProgram(const QString& program) {
     for (const StandInProgram& p : standInPrograms())
         if (program == QLatin1String(p.program)) return p;
-    throw std::invalid_argument(("no stand-in lines for " + program).toStdString());
+    // A program whose pages write nothing after the page value.
+    static const StandInProgram plain{"", {}, {}};
+    return plain;
 }
 
 const std::vector<StartLine>& standInLinesFor(const std::vector<StandInLinesRule>& rules,

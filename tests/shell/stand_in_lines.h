@@ -23,6 +23,7 @@ struct StandInProgram {
 };
 
 const std::vector<StandInProgram>& standInPrograms();
+// The rules of a program; a program that no rule names writes nothing after the page value.
 const StandInProgram& standInProgram(const QString& program);
 
 // The further lines a rule set gives for a page window (none when no rule applies).

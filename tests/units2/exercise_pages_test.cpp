@@ -1,5 +1,5 @@
 #include "courses/units2/pages.h"
-#include "courses/units2/wexal.h"
+#include "kinds/exercise_page.h"
 #include "wexal2b_harness.h"
 
 #include <algorithm>
@@ -212,25 +212,22 @@ TEST(Wexal2BFinders, HighestShownTaskWinsAndNoneKeepsTheValue) {
     auto& page = h.program().form("Wexal24");
     page.ctl<forms::Image>("Image1", 1).setVisible(true);
     page.ctl<forms::Image>("Image1", 3).setVisible(true);
-    units2::AktAufg24(h.program());
+    h.program().form<kinds::ExercisePage>("Wexal24").findCurrentTask();
     EXPECT_EQ(h.vars().AufgNr, 3);
     for (int t = 0; t < 5; ++t)
         page.ctl<forms::Image>("Image1", t).setVisible(false);
     h.vars().AufgNr = 17;
-    units2::AktAufg24(h.program());
+    h.program().form<kinds::ExercisePage>("Wexal24").findCurrentTask();
     EXPECT_EQ(h.vars().AufgNr, 17);
 
     struct Case {
         int page;
         int shown;
-        void (*finder)(shell::CourseProgram&);
     };
-    for (const Case& c :
-         {Case{6, 1, units2::AktAufg26}, Case{8, 6, units2::AktAufg28}, Case{5, 4, units2::AktAufg25},
-          Case{7, 2, units2::AktAufg27}, Case{9, 5, units2::AktAufg29}, Case{10, 5, units2::AktAufg210}}) {
+    for (const Case& c : {Case{6, 1}, Case{8, 6}, Case{5, 4}, Case{7, 2}, Case{9, 5}, Case{10, 5}}) {
         Harness p = support::wexal2b();
         openWexal(p, c.page, c.shown);
-        c.finder(p.program());
+        p.program().form<kinds::ExercisePage>(QString("Wexal2%1").arg(c.page)).findCurrentTask();
         EXPECT_EQ(p.vars().AufgNr, c.shown) << c.page;
     }
 }
