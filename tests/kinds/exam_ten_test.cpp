@@ -277,7 +277,7 @@ TEST(TenTaskTest, ThePrintButtonTakesThePlaceOfTheButtonExplanation) {
     EXPECT_FALSE(h.visible("Wolke_6.Image1"));
     EXPECT_FALSE(h.checked("Wolke_6.mnuSteuer"));
     h.advance(8000);
-    EXPECT_FALSE(h.visible("Wolke_6.Label19"));
+    EXPECT_FALSE(h.visible("Wolke_6.Label21"));
     EXPECT_TRUE(h.shown("Wolke_6.Command7"));
 
     h.menu("Wolke_6.mnuSteuer");
@@ -293,10 +293,10 @@ TEST(TenTaskTest, TheButtonHintHidesWhenThePrintButtonShows) {
     Harness h = support::tulmoTen(TenTaskVariant::Reference);
     startAt(h, 6);
     h.advance(8000);
-    EXPECT_TRUE(h.shown("Wolke_6.Label19"));
+    EXPECT_TRUE(h.shown("Wolke_6.Label21"));
     answerRight(h, 1, 10);
     EXPECT_TRUE(h.shown("Wolke_6.Command7"));
-    EXPECT_FALSE(h.visible("Wolke_6.Label19"));
+    EXPECT_FALSE(h.visible("Wolke_6.Label21"));
 }
 
 // The quit frame writes the page value alone, or 50 and a 0; the later courses also the position.
