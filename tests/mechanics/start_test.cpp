@@ -113,7 +113,7 @@ TEST(DurelControlCentre, ChaptersOpenTheirFirstPages) {
     EXPECT_TRUE(twoLines.startsWith("Kraftumformende Einrichtungen (Rollen, Hebel, geneigte Ebene) und "));
     EXPECT_TRUE(twoLines.endsWith(" - Seite 9\nGoldene Regel der Mechanik"));
     EXPECT_TRUE(h.caption("Steuerzentrum.Option1(7)")
-                    .startsWith("Arbeit, Energie, Leistung; Energierhaltungssätze "));
+                    .startsWith("Arbeit, Energie, Leistung; Energieerhaltungssätze "));
     EXPECT_TRUE(h.caption("Steuerzentrum.Option1(8)").endsWith(" - Seite 34"));
     h.click("Steuerzentrum.Command2");
     h.click("Ferun_2.Command2");
