@@ -1,4 +1,5 @@
 #include "exam.h"
+#include "page_chrome.h"
 
 #include "forms/form.h"
 #include "forms/palette.h"
@@ -167,6 +168,17 @@ CommandButton& addPrintButton(shell::CourseProgram& program, Form& page, const R
     print.tabIndex = tabIndex;
     print.Click = [&program] { protocol::printAndEnd(program); };
     return print;
+}
+
+void addRestartButton(PageChrome& chrome, shell::CourseProgram& program, Form& page, const QString& firstForm,
+                      const Rect& place, int tabIndex) {
+    chrome.addButton({"Command4", place, tabIndex, nullptr, "common/restart", "Test neu beginnen", false})
+        .Click = [&program, &page, firstForm] {
+        page.unload();
+        program.showForm(firstForm);
+        program.vars.PktRichtig = 0;
+        program.vars.PktGesamt = 0;
+    };
 }
 
 void askForGrade(shell::CourseProgram& program, Form& page, const QString& gradingPage) {

@@ -87,5 +87,10 @@ void askForGrade(shell::CourseProgram& program, forms::Form& page, const QString
 // The hidden button `Command7` of a choice test that prints the protocol and ends the program.
 forms::CommandButton& addPrintButton(shell::CourseProgram& program, forms::Form& page,
                                      const forms::Rect& place, int tabIndex);
+class PageChrome;
+// `Command4` of a choice test, disabled until the test is done: the test starts again at
+// `firstForm` with both counters at 0.
+void addRestartButton(PageChrome& chrome, shell::CourseProgram& program, forms::Form& page,
+                      const QString& firstForm, const forms::Rect& place, int tabIndex);
 
 } // namespace kinds

@@ -75,15 +75,7 @@ void ChoiceTest::design() {
         p_.showForm(test_.prevPage);
         unload();
     };
-    chrome_
-        .addButton(
-            {"Command4", {9240, row, 735, 375}, 33, nullptr, "common/restart", "Test neu beginnen", false})
-        .Click = [this] {
-        unload();
-        p_.showForm(test_.typedForm);
-        p_.vars.PktRichtig = 0;
-        p_.vars.PktGesamt = 0;
-    };
+    addRestartButton(chrome_, p_, *this, test_.typedForm, {9240, row, 735, 375}, 33);
     chrome_.addButton({"Command5", {10080, row, 735, 375}, 34, nullptr, "common/grade", "Zensur", false})
         .Click = [this] { askForGrade(p_, *this, test_.gradingPage); };
     chrome_

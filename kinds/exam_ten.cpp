@@ -130,15 +130,7 @@ void TenTaskPage::addButtons() {
     chrome_.addButton({"Command2", {8400, row, 735, 375}, 54, "<<"}).Click = [this] {
         p_.moveTo(*this, test_.prevPage);
     };
-    chrome_
-        .addButton(
-            {"Command4", {9240, row, 735, 375}, 55, nullptr, "common/restart", "Test neu beginnen", false})
-        .Click = [this] {
-        unload();
-        p_.showForm(test_.form);
-        p_.vars.PktRichtig = 0;
-        p_.vars.PktGesamt = 0;
-    };
+    addRestartButton(chrome_, p_, *this, test_.form, {9240, row, 735, 375}, 55);
 }
 
 void TenTaskPage::design() {
