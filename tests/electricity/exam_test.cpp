@@ -19,18 +19,18 @@ namespace {
 
 TEST(FinalTest, WholeWalkFromStartToClosingPageAndNextStart) {
     Harness h = support::amvic();
-    openTest(h);
+    kWalk.openTest(h);
     EXPECT_EQ(h.caption("Dalo_34"), forms::spaced("Elektrizitätslehre: Abschlusstest", 112, "Seite 34"));
     EXPECT_EQ(h.caption("Dalo_34").size(), 153);
     EXPECT_EQ(h.vars().Seite, 34);
     EXPECT_EQ(h.vars().Kapitel, 8);
 
     // First test part: three right, two wrong.
-    answer(h, 0, "231 Ohm");
-    answer(h, 1, "122 w");
-    answer(h, 2, "5,130 A");
-    answer(h, 3, "3.44 Ohm");
-    answer(h, 4, "R = 32 kOhm");
+    kWalk.answer(h, 0, "231 Ohm");
+    kWalk.answer(h, 1, "122 w");
+    kWalk.answer(h, 2, "5,130 A");
+    kWalk.answer(h, 3, "3.44 Ohm");
+    kWalk.answer(h, 4, "R = 32 kOhm");
     EXPECT_EQ(h.caption("Dalo_34.Label7"), "3");
     EXPECT_EQ(h.caption("Dalo_34.Label9"), "5");
     EXPECT_TRUE(h.isLoaded("Dalo_34A"));
@@ -45,19 +45,19 @@ TEST(FinalTest, WholeWalkFromStartToClosingPageAndNextStart) {
     EXPECT_EQ(h.caption("Dalo_34A.Label9"), "5");
 
     // Second test part: a wrong try in tasks 6 and 9; an information window in the middle of task 9.
-    pick(h, 21);
-    pick(h, 20);
-    pick(h, 27);
+    kWalk.pick(h, 21);
+    kWalk.pick(h, 20);
+    kWalk.pick(h, 27);
     EXPECT_TRUE(h.shown("Dalo_34A.Picture1"));
-    pick(h, 31);
+    kWalk.pick(h, 31);
     EXPECT_FALSE(h.visible("Dalo_34A.Picture1"));
-    pick(h, 33);
+    kWalk.pick(h, 33);
     h.menu("Dalo_34A.mnuAutor");
     h.click("Autor.Command1");
     ASSERT_EQ(h.activeForm(), "Dalo_34A");
-    pick(h, 32);
+    kWalk.pick(h, 32);
     h.clock().set(QDateTime(QDate(2026, 3, 5), QTime(14, 31, 2)));
-    pick(h, 37);
+    kWalk.pick(h, 37);
     EXPECT_EQ(h.vars().PktRichtig, 8);
     EXPECT_EQ(h.vars().PktGesamt, 12);
     EXPECT_EQ(h.focus(), "Dalo_34A.Command5");
@@ -162,7 +162,7 @@ TEST(FinalTest, WholeWalkFromStartToClosingPageAndNextStart) {
     EXPECT_FALSE(h.isLoaded("Dalo_50"));
     EXPECT_TRUE(h.visible("Dalo_34.Frame1(0)"));
     EXPECT_FALSE(h.visible("Dalo_34.Frame1(1)"));
-    EXPECT_EQ(h.text(box(0)), "");
+    EXPECT_EQ(h.text(kWalk.box(0)), "");
     h.click("Dalo_34.Command7");
     ASSERT_EQ(h.activeForm(), "Dalo_50");
     h.answer(MsgResult::Yes);
@@ -176,7 +176,7 @@ TEST(FinalTest, WholeWalkFromStartToClosingPageAndNextStart) {
 
 TEST(FinalTestPartOne, DesignStateAndButtonExplanationTimers) {
     Harness h = support::amvic();
-    openTest(h);
+    kWalk.openTest(h);
     EXPECT_TRUE(h.visible("Dalo_34.Frame1(0)"));
     for (int k = 1; k < 5; ++k)
         EXPECT_FALSE(h.visible(QString("Dalo_34.Frame1(%1)").arg(k)));
@@ -207,19 +207,19 @@ class TypedAnswers : public testing::TestWithParam<TypedCase> {};
 TEST_P(TypedAnswers, AreNormalisedAndComparedExactly) {
     const TypedCase c = GetParam();
     Harness h = support::amvic();
-    openTest(h);
+    kWalk.openTest(h);
     for (int k = 0; k < c.task; ++k)
-        answer(h, k, "x");
+        kWalk.answer(h, k, "x");
     if (QString(c.typed).isEmpty()) {
-        h.type(box(c.task), "x");
-        h.key(box(c.task), Qt::Key_Backspace);
-        ASSERT_EQ(h.text(box(c.task)), "");
+        h.type(kWalk.box(c.task), "x");
+        h.key(kWalk.box(c.task), Qt::Key_Backspace);
+        ASSERT_EQ(h.text(kWalk.box(c.task)), "");
         h.click("Dalo_34.Command6");
     } else {
-        answer(h, c.task, c.typed);
+        kWalk.answer(h, c.task, c.typed);
     }
     const QString task = QString::number(c.task);
-    EXPECT_EQ(h.text(box(c.task)), c.shownAfter);
+    EXPECT_EQ(h.text(kWalk.box(c.task)), c.shownAfter);
     EXPECT_EQ(h.vars().Antwort, c.shownAfter);
     EXPECT_EQ(h.caption("Dalo_34.Label16(" + task + ")"), c.right ? "Richtig" : "Falsch");
     EXPECT_EQ(h.control("Dalo_34.Label16(" + task + ")").foreColor(), c.right ? 0x0000FF00u : 0x000000FFu);
@@ -263,8 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FinalTestPartOne, ACheckShowsTheSolutionAndOpensTheNextTask) {
     Harness h = support::amvic();
-    openTest(h);
-    h.type(box(0), "231 Ohm");
+    kWalk.openTest(h);
+    h.type(kWalk.box(0), "231 Ohm");
     EXPECT_TRUE(h.enabled("Dalo_34.Command6"));
     EXPECT_EQ(h.backColor("Dalo_34.Command6"), 0x00E0E0E0u);
     h.click("Dalo_34.Command6");
@@ -283,31 +283,31 @@ TEST(FinalTestPartOne, ACheckShowsTheSolutionAndOpensTheNextTask) {
 
     // A click into an evaluated box leads back to the current task: its box while empty, then
     // the check button.
-    h.click(box(0));
+    h.click(kWalk.box(0));
     EXPECT_EQ(h.focus(), "Dalo_34.Text1(1)");
-    h.type(box(1), "1");
-    h.click(box(0));
+    h.type(kWalk.box(1), "1");
+    h.click(kWalk.box(0));
     EXPECT_EQ(h.focus(), "Dalo_34.Command6");
 
     // Editing an earlier box and checking evaluates the current task.
-    h.type(box(0), "9");
+    h.type(kWalk.box(0), "9");
     h.click("Dalo_34.Command6");
     EXPECT_EQ(h.caption("Dalo_34.Label16(1)"), "Falsch");
-    EXPECT_EQ(h.text(box(0)), " 231Ohm9");
+    EXPECT_EQ(h.text(kWalk.box(0)), " 231Ohm9");
     EXPECT_EQ(h.caption("Dalo_34.Label16(0)"), "Richtig");
 }
 
 TEST(FinalTestPartOne, AFifthCheckHandsOverAfterTwoSecondsAndAFurtherCheckCountsNothing) {
     Harness h = support::amvic();
-    openTest(h);
+    kWalk.openTest(h);
     for (int k = 0; k < 4; ++k)
-        answer(h, k, kRightAnswers[k]);
-    answer(h, 4, "32");
+        kWalk.answer(h, k, kRightAnswers[k]);
+    kWalk.answer(h, 4, "32");
     EXPECT_EQ(h.caption("Dalo_34.Label6"), "5");
     EXPECT_EQ(h.caption("Dalo_34.Label9"), "5");
     EXPECT_TRUE(h.enabled("Dalo_34.Command1"));
     // The learner corrects task 5 and checks again: it stays counted once, as it was.
-    h.type(box(4), " kOhm");
+    h.type(kWalk.box(4), " kOhm");
     ASSERT_TRUE(h.enabled("Dalo_34.Command6"));
     h.click("Dalo_34.Command6");
     EXPECT_FALSE(h.enabled("Dalo_34.Command6"));
@@ -331,9 +331,9 @@ TEST(FinalTestPartOne, AFifthCheckHandsOverAfterTwoSecondsAndAFurtherCheckCounts
 
 TEST(FinalTestPartOne, QuitFrameReturnsTheFocusByTheChecksSinceActivation) {
     Harness h = support::amvic();
-    openTest(h);
-    answer(h, 0, "1");
-    answer(h, 1, "2");
+    kWalk.openTest(h);
+    kWalk.answer(h, 0, "1");
+    kWalk.answer(h, 1, "2");
     h.click("Dalo_34.Command3");
     EXPECT_TRUE(h.shown("Dalo_34.Frame10"));
     EXPECT_TRUE(h.visible("Dalo_34.Shape10"));
@@ -349,7 +349,7 @@ TEST(FinalTestPartOne, QuitFrameReturnsTheFocusByTheChecksSinceActivation) {
     h.click("Dalo_34.Command12");
     EXPECT_EQ(h.focus(), "Dalo_34.Text1(0)");
     for (int k = 2; k < 5; ++k)
-        answer(h, k, "x");
+        kWalk.answer(h, k, "x");
     h.click("Dalo_34.Command3");
     h.click("Dalo_34.Command12");
     EXPECT_EQ(h.focus(), "Dalo_34.Text1(3)");
@@ -357,8 +357,8 @@ TEST(FinalTestPartOne, QuitFrameReturnsTheFocusByTheChecksSinceActivation) {
 
 TEST(FinalTestPartOne, QuitFrameStoresThePageAndTheNextStartOpensPartOne) {
     Harness h = support::amvic();
-    openTest(h);
-    answer(h, 0, "1");
+    kWalk.openTest(h);
+    kWalk.answer(h, 0, "1");
     h.click("Dalo_34.Command3");
     h.click("Dalo_34.Command11");
     EXPECT_TRUE(h.ended());
@@ -373,8 +373,8 @@ TEST(FinalTestPartOne, QuitFrameStoresThePageAndTheNextStartOpensPartOne) {
 
 TEST(FinalTestPartOne, WhereAmISelectsNoNodeAndTheTestNodeStartsAgain) {
     Harness h = support::amvic();
-    openTest(h);
-    answer(h, 0, "1");
+    kWalk.openTest(h);
+    kWalk.answer(h, 0, "1");
     h.menu("Dalo_34.mnuWo");
     EXPECT_TRUE(h.shown("Dalo_34.TreeView1"));
     EXPECT_TRUE(h.shown("Dalo_34.Command9"));
@@ -397,12 +397,12 @@ TEST(FinalTestPartOne, WhereAmISelectsNoNodeAndTheTestNodeStartsAgain) {
 
 TEST(FinalTestPartOne, ANewRunStartsAFreshCountAfterTheLeftRunsProtocolLines) {
     Harness h = support::amvic();
-    openTest(h);
-    answer(h, 0, "231 Ohm");
-    answer(h, 1, "1");
+    kWalk.openTest(h);
+    kWalk.answer(h, 0, "231 Ohm");
+    kWalk.answer(h, 1, "1");
     h.click("Dalo_34.Command7"); // left in the middle of the test
     h.click("Dalo_50.Command1");
-    answer(h, 0, "7");
+    kWalk.answer(h, 0, "7");
     EXPECT_EQ(h.vars().PktRichtig, 0);
     EXPECT_EQ(h.vars().PktGesamt, 1);
     h.click("Dalo_34.Command3");
@@ -416,11 +416,11 @@ TEST(FinalTestPartOne, ANewRunStartsAFreshCountAfterTheLeftRunsProtocolLines) {
 
 TEST(FinalTestPartTwo, WrongOptionsCountAndLeaveTheTaskOpen) {
     Harness h = support::amvic();
-    openTest(h);
-    passPartOne(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
     EXPECT_FALSE(h.visible("Dalo_34A.Frame1(1)"));
     for (int option : {21, 22, 23}) {
-        pick(h, option);
+        kWalk.pick(h, option);
         EXPECT_TRUE(h.visible(QString("Dalo_34A.Label16(%1)").arg(option)));
         EXPECT_EQ(h.caption(QString("Dalo_34A.Label16(%1)").arg(option)), "Falsch");
         EXPECT_TRUE(h.visible(QString("Dalo_34A.Label14(%1)").arg(option)));
@@ -430,7 +430,7 @@ TEST(FinalTestPartTwo, WrongOptionsCountAndLeaveTheTaskOpen) {
     }
     EXPECT_EQ(h.caption("Dalo_34A.Label10"), "0");
     EXPECT_EQ(h.caption("Dalo_34A.Label12"), "3");
-    pick(h, 20);
+    kWalk.pick(h, 20);
     EXPECT_EQ(h.caption("Dalo_34A.Label10"), "1");
     EXPECT_EQ(h.caption("Dalo_34A.Label12"), "4");
     EXPECT_EQ(h.caption("Dalo_34A.Label7"), "6");
@@ -438,7 +438,7 @@ TEST(FinalTestPartTwo, WrongOptionsCountAndLeaveTheTaskOpen) {
     EXPECT_EQ(h.backColor("Dalo_34A.Label14(20)"), 0x0080FF80u);
     EXPECT_FALSE(h.enabled("Dalo_34A.Frame1(0)"));
     EXPECT_TRUE(h.shown("Dalo_34A.Frame1(1)"));
-    pick(h, 27);
+    kWalk.pick(h, 27);
     EXPECT_EQ(h.caption("Dalo_34A.Label10"), "1");
     EXPECT_EQ(h.caption("Dalo_34A.Label12"), "1");
     EXPECT_EQ(h.caption("Dalo_34A.Label6"), "2");
@@ -457,23 +457,23 @@ TEST(FinalTestPartTwo, WrongOptionsCountAndLeaveTheTaskOpen) {
 
 TEST(FinalTestPartTwo, CountersStopAtTheirLargestValue) {
     Harness h = support::amvic();
-    openTest(h);
-    passPartOne(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
     h.vars().PktGesamt = 32766;
-    pick(h, 21);
-    pick(h, 22);
+    kWalk.pick(h, 21);
+    kWalk.pick(h, 22);
     EXPECT_EQ(h.vars().PktGesamt, 32767);
     EXPECT_EQ(h.caption("Dalo_34A.Label9"), "32767");
-    pick(h, 20);
+    kWalk.pick(h, 20);
     EXPECT_EQ(h.vars().PktGesamt, 32767);
     EXPECT_EQ(h.vars().PktRichtig, 6);
 }
 
 TEST(FinalTestPartTwo, RestartOpensPartOneWithBothCountersAtZero) {
     Harness h = support::amvic();
-    openTest(h);
-    passPartOne(h);
-    finishPartTwo(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
+    kWalk.finishPartTwo(h);
     h.click("Dalo_34A.Command4");
     ASSERT_EQ(h.activeForm(), "Dalo_34");
     EXPECT_FALSE(h.isLoaded("Dalo_34A"));
@@ -484,8 +484,8 @@ TEST(FinalTestPartTwo, RestartOpensPartOneWithBothCountersAtZero) {
 
 TEST(FinalTestPartTwo, StartOverWritesFiftyAndAZeroLine) {
     Harness h = support::amvic();
-    openTest(h);
-    passPartOne(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
     h.click("Dalo_34A.Command3");
     EXPECT_TRUE(h.shown("Dalo_34A.Frame10"));
     EXPECT_TRUE(h.visible("Dalo_34A.Picture10"));
@@ -501,13 +501,13 @@ TEST(FinalTestPartTwo, StartOverWritesFiftyAndAZeroLine) {
 
 TEST(FinalTestPartTwo, ButtonExplanationExchangesWithThePicture) {
     Harness h = support::amvic();
-    openTest(h);
-    passPartOne(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
     EXPECT_FALSE(h.checked("Dalo_34A.mnuSteuer"));
     h.menu("Dalo_34A.mnuSteuer");
     EXPECT_TRUE(h.visible("Dalo_34A.Image1"));
     EXPECT_FALSE(h.visible("Dalo_34A.Image2"));
-    finishPartTwo(h);
+    kWalk.finishPartTwo(h);
     EXPECT_FALSE(h.visible("Dalo_34A.Image1")); // the last right answer hides it
     h.menu("Dalo_34A.mnuSteuer");
     h.menu("Dalo_34A.mnuSteuer");
@@ -521,9 +521,9 @@ TEST(FinalTestPartTwo, ButtonExplanationExchangesWithThePicture) {
 
 TEST(FinalTestPrinting, PrintsTheWholeProtocolAndEnds) {
     Harness h = support::amvic();
-    openTest(h);
-    passPartOne(h);
-    finishPartTwo(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
+    kWalk.finishPartTwo(h);
     const QByteArray protocol = h.fileBytes("TestergebnisELehre.doc");
     EXPECT_EQ(protocol.count("\r\n"), 45);
     h.click("Dalo_34A.Command7");
@@ -541,9 +541,9 @@ TEST(FinalTestPrinting, TellsTheLearnerWhenNothingWasPrinted) {
     for (const bool printerMissing : {true, false}) {
         SCOPED_TRACE(printerMissing ? "no printer" : "no protocol");
         Harness h = support::amvic();
-        openTest(h);
-        passPartOne(h);
-        finishPartTwo(h);
+        kWalk.openTest(h);
+        kWalk.passPartOne(h);
+        kWalk.finishPartTwo(h);
         if (printerMissing)
             h.printer().available = false;
         else
@@ -594,7 +594,7 @@ TEST(Zensieren, GradeByTheThresholdsAsTheyStand) {
 
 TEST(Zensieren, NoAnswersGiveNoGradeAndNoFile) {
     Harness h = support::amvic();
-    openTest(h);
+    kWalk.openTest(h);
     h.program().run([&] { h.program().Zensieren(); });
     EXPECT_FALSE(h.fileExists("ZensurELehre.txt"));
     EXPECT_FALSE(h.isLoaded("Dalo_34A"));
@@ -602,8 +602,8 @@ TEST(Zensieren, NoAnswersGiveNoGradeAndNoFile) {
 
 TEST(Zensieren, WithoutTheTestPageOnlyTheFileIsWritten) {
     Harness h = support::amvic();
-    openTest(h);
-    answer(h, 0, "231 Ohm");
+    kWalk.openTest(h);
+    kWalk.answer(h, 0, "231 Ohm");
     h.program().run([&] { h.program().form("Dalo_34A").unload(); });
     h.program().run([&] { h.program().Zensieren(); });
     EXPECT_FALSE(h.isLoaded("Dalo_34A"));
@@ -618,8 +618,8 @@ namespace {
 
 TEST(FinalTestPictures, ButtonsAndExplanationsHaveTheirPictures) {
     Harness h = support::amvic();
-    openTest(h);
-    answer(h, 0, "1");
+    kWalk.openTest(h);
+    kWalk.answer(h, 0, "1");
     for (const char* path : {"Dalo_34.Command6", "Dalo_34.Command3", "Dalo_34.Command1", "Dalo_34A.Command3",
                              "Dalo_34A.Command4", "Dalo_34A.Command5", "Dalo_34A.Command1"})
         EXPECT_TRUE(forms::pictures::exists(static_cast<forms::CommandButton&>(h.control(path)).picture))
@@ -662,12 +662,12 @@ void expectGreyedWhileDisabled(const ButtonLook& disabled, const ButtonLook& ena
 
 TEST(FinalTestPictures, DisabledPictureButtonsShowTheirPictureGreyed) {
     Harness h = support::amvic();
-    openTest(h);
+    kWalk.openTest(h);
     {
         SCOPED_TRACE("check button");
         ASSERT_FALSE(h.enabled("Dalo_34.Command6"));
         const ButtonLook disabled = look(h, "Dalo_34.Command6");
-        h.type(box(0), "231 Ohm");
+        h.type(kWalk.box(0), "231 Ohm");
         ASSERT_TRUE(h.enabled("Dalo_34.Command6"));
         expectGreyedWhileDisabled(disabled, look(h, "Dalo_34.Command6"));
         h.click("Dalo_34.Command6");
@@ -676,7 +676,7 @@ TEST(FinalTestPictures, DisabledPictureButtonsShowTheirPictureGreyed) {
         SCOPED_TRACE("to part 2");
         const ButtonLook disabled = look(h, "Dalo_34.Command1");
         for (int k = 1; k < 5; ++k)
-            answer(h, k, kRightAnswers[k]);
+            kWalk.answer(h, k, kRightAnswers[k]);
         ASSERT_TRUE(h.enabled("Dalo_34.Command1"));
         expectGreyedWhileDisabled(disabled, look(h, "Dalo_34.Command1"));
     }
@@ -686,7 +686,7 @@ TEST(FinalTestPictures, DisabledPictureButtonsShowTheirPictureGreyed) {
     ButtonLook disabled[3];
     for (int b = 0; b < 3; ++b)
         disabled[b] = look(h, buttons[b]);
-    finishPartTwo(h);
+    kWalk.finishPartTwo(h);
     for (int b = 0; b < 3; ++b) {
         SCOPED_TRACE(buttons[b].toStdString());
         ASSERT_TRUE(h.enabled(buttons[b]));
@@ -696,15 +696,15 @@ TEST(FinalTestPictures, DisabledPictureButtonsShowTheirPictureGreyed) {
 
 TEST(FinalTestPartTwo, BackLeadsToPageThirtyThreeAndTheTreeRestartsPartOne) {
     Harness h = support::amvic();
-    openTest(h);
-    passPartOne(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
     h.menu("Dalo_34A.mnuWo");
     EXPECT_TRUE(h.shown("Dalo_34A.TreeView1"));
     EXPECT_EQ(static_cast<forms::TreeView&>(h.control("Dalo_34A.TreeView1")).selectedIndex(), 0);
     h.clickNode("Dalo_34A.TreeView1", 7);
     ASSERT_EQ(h.activeForm(), "Dalo_34");
     EXPECT_FALSE(h.isLoaded("Dalo_34A"));
-    passPartOne(h);
+    kWalk.passPartOne(h);
     h.click("Dalo_34A.Command2");
     EXPECT_EQ(h.activeForm(), "Dalo_33");
     EXPECT_FALSE(h.isLoaded("Dalo_34A"));
@@ -720,8 +720,8 @@ namespace {
 
 TEST(FinalTestPartOne, ClosingTheLastShownWindowEndsTheProgramDespiteTheHiddenSecondPart) {
     Harness h = support::amvic();
-    openTest(h);
-    answer(h, 0, "231 Ohm");
+    kWalk.openTest(h);
+    kWalk.answer(h, 0, "231 Ohm");
     h.click("Dalo_34.Command7");
     ASSERT_EQ(h.activeForm(), "Dalo_50");
     ASSERT_TRUE(h.isLoaded("Dalo_34A"));

@@ -49,25 +49,4 @@ inline const QString kRightAnswers[5] = {"231 Ohm", "122 W", "5130 mA", "3,44 Oh
 inline constexpr int kRightOptions[5] = {20, 27, 31, 32, 37};
 inline const support::TwoPartWalk kWalk{"Dalo_34", "Dalo_34A", 5, kRightAnswers, kRightOptions};
 
-inline QString box(int k) {
-    return kWalk.box(k);
-}
-// Start screen, control centre, chapter "Abschlusstest".
-inline void openTest(Harness& h) {
-    kWalk.openTest(h);
-}
-inline void answer(Harness& h, int k, const QString& typed) {
-    kWalk.answer(h, k, typed);
-}
-// The first test part all right, then the second shown by its timer.
-inline void passPartOne(Harness& h) {
-    kWalk.passPartOne(h);
-}
-inline void pick(Harness& h, int option) {
-    kWalk.pick(h, option);
-}
-inline void finishPartTwo(Harness& h) {
-    kWalk.finishPartTwo(h);
-}
-
 } // namespace exam_walk

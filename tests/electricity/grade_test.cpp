@@ -29,9 +29,9 @@ class GradeThroughTheWindows : public testing::TestWithParam<GradeWalk> {};
 TEST_P(GradeThroughTheWindows, SharesOnAndJustBelowEachThreshold) {
     const GradeWalk& c = GetParam();
     Harness h = support::amvic();
-    openTest(h);
+    kWalk.openTest(h);
     for (int k = 0; k < 5; ++k)
-        answer(h, k, k < c.rightInPartOne ? kRightAnswers[k] : "x");
+        kWalk.answer(h, k, k < c.rightInPartOne ? kRightAnswers[k] : "x");
     h.advance(2000);
     ASSERT_EQ(h.activeForm(), "Dalo_34A");
     const int wrong[5][3] = {{21, 22, 23}, {24, 25, 26}, {28, 29, 30}, {33, 34, 35}, {36, 38, 39}};
@@ -39,8 +39,8 @@ TEST_P(GradeThroughTheWindows, SharesOnAndJustBelowEachThreshold) {
     int tries = c.wrongInPartTwo;
     for (int t = 0; t < 5; ++t) {
         for (int j = 0; j < 3 && tries > 0; ++j, --tries)
-            pick(h, wrong[t][j]);
-        pick(h, right[t]);
+            kWalk.pick(h, wrong[t][j]);
+        kWalk.pick(h, right[t]);
     }
     ASSERT_TRUE(h.enabled("Dalo_34A.Command5"));
 

@@ -40,28 +40,28 @@ QStringList partOneRight() {
 TEST(FinalTestProtocol, EveryAnswerIsInTheFileAsSoonAsItIsGiven) {
     Harness h = support::amvic();
     h.writeFile("TestergebnisELehre.doc", kOldRun);
-    openTest(h);
+    kWalk.openTest(h);
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), kOldRun) << "opening the test page empties nothing";
 
     QStringList expected{kHead, ""};
-    answer(h, 0, "231 Ohm");
+    kWalk.answer(h, 0, "231 Ohm");
     expected += typedLines(0, " 231Ohm", true);
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), fileLines(expected));
-    answer(h, 1, "122 w");
+    kWalk.answer(h, 1, "122 w");
     expected += typedLines(1, " 122w", false);
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), fileLines(expected));
     for (int k = 2; k < 5; ++k)
-        answer(h, k, kRightAnswers[k]);
+        kWalk.answer(h, k, kRightAnswers[k]);
     h.advance(2000);
     ASSERT_EQ(h.activeForm(), "Dalo_34A");
     for (int k = 2; k < 5; ++k)
         expected += typedLines(k, kShownRight[k], true);
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), fileLines(expected));
 
-    pick(h, 21);
+    kWalk.pick(h, 21);
     expected += QStringList{"Aufgabe 6", kText[5], "    gleiche Spannung - Falsch"};
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), fileLines(expected));
-    pick(h, 20);
+    kWalk.pick(h, 20);
     expected += QStringList{"    halbe Spannung - Richtig", ""};
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"), fileLines(expected));
 }
@@ -70,17 +70,17 @@ TEST(FinalTestProtocol, EveryAnswerIsInTheFileAsSoonAsItIsGiven) {
 // writes its own head after the abandoned lines, and only the run that reaches its end closes it.
 TEST(FinalTestProtocol, AnAbandonedRunStaysBeforeTheWholeNextRun) {
     Harness h = support::amvic();
-    openTest(h);
-    passPartOne(h);
-    pick(h, 21);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
+    kWalk.pick(h, 21);
     h.click("Dalo_34A.Command2");
     ASSERT_EQ(h.activeForm(), "Dalo_33");
     h.click("Dalo_33.Command1");
     ASSERT_EQ(h.activeForm(), "Dalo_34");
 
-    passPartOne(h);
+    kWalk.passPartOne(h);
     h.clock().set(QDateTime(QDate(2026, 3, 5), QTime(9, 41, 30)));
-    finishPartTwo(h);
+    kWalk.finishPartTwo(h);
     EXPECT_EQ(h.vars().PktRichtig, 10);
     EXPECT_EQ(h.vars().PktGesamt, 10);
     QStringList expected = partOneRight();
@@ -94,7 +94,7 @@ TEST(FinalTestProtocol, AnAbandonedRunStaysBeforeTheWholeNextRun) {
 
     // The finished run closed the protocol: the next run starts an empty one.
     h.click("Dalo_34A.Command4");
-    answer(h, 0, "7");
+    kWalk.answer(h, 0, "7");
     EXPECT_EQ(h.fileBytes("TestergebnisELehre.doc"),
               fileLines(QStringList{kHead, ""} + typedLines(0, " 7", false)));
 }
@@ -104,16 +104,16 @@ TEST(FinalTestProtocol, AReadOnlyFolderLeavesNoProtocolAndTheTestRunsOn) {
     Harness h = support::amvic();
     support::ReadOnlyFolder readOnly(h.folder());
     if (!readOnly.ok()) GTEST_SKIP() << readOnly.how().toStdString();
-    openTest(h);
-    answer(h, 0, "231 Ohm");
-    answer(h, 1, "1");
+    kWalk.openTest(h);
+    kWalk.answer(h, 0, "231 Ohm");
+    kWalk.answer(h, 1, "1");
     EXPECT_EQ(h.caption("Dalo_34.Label16(1)"), "Falsch");
     for (int k = 2; k < 5; ++k)
-        answer(h, k, kRightAnswers[k]);
+        kWalk.answer(h, k, kRightAnswers[k]);
     h.advance(2000);
     ASSERT_EQ(h.activeForm(), "Dalo_34A");
-    pick(h, 22);
-    finishPartTwo(h);
+    kWalk.pick(h, 22);
+    kWalk.finishPartTwo(h);
     EXPECT_EQ(h.caption("Dalo_34A.Label7"), "9");
     EXPECT_EQ(h.caption("Dalo_34A.Label9"), "11");
     h.answer(forms::MsgResult::No);
@@ -132,11 +132,11 @@ TEST(FinalTestProtocolChild, AnswersHalfTheTestAndWaitsToBeKilled) {
     if (qEnvironmentVariableIsEmpty("LP_PROTOCOL_CHILD")) GTEST_SKIP() << "runs only as the child of a test";
     Harness h = support::amvic();
     h.writeFile("TestergebnisELehre.doc", kOldRun);
-    openTest(h);
-    passPartOne(h);
-    pick(h, 21);
-    pick(h, 20);
-    pick(h, 24);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
+    kWalk.pick(h, 21);
+    kWalk.pick(h, 20);
+    kWalk.pick(h, 24);
     std::printf("\nprogram folder: %s\n", qPrintable(h.folder()));
     std::fflush(stdout);
     for (;;)

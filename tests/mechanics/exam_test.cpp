@@ -53,11 +53,11 @@ TEST(DurelFinalTest, WholeWalkFromStartToGradeClosingPageAndNextStart) {
     EXPECT_EQ(h.focus(), "Mech34.Text1(0)");
 
     // First part: three right (one of them 185 Ws, the same energy as 185 J), two wrong.
-    answer(h, 0, "  1 677 mg ");
-    answer(h, 1, "1.067 kN");
-    answer(h, 2, "61 , 8 km / h");
-    answer(h, 3, "185 Ws");
-    answer(h, 4, "77KW");
+    kWalk.answer(h, 0, "  1 677 mg ");
+    kWalk.answer(h, 1, "1.067 kN");
+    kWalk.answer(h, 2, "61 , 8 km / h");
+    kWalk.answer(h, 3, "185 Ws");
+    kWalk.answer(h, 4, "77KW");
     EXPECT_EQ(h.caption("Mech34.Label7"), "3");
     EXPECT_EQ(h.caption("Mech34.Label9"), "5");
     EXPECT_TRUE(h.isLoaded("Mech34A"));
@@ -75,18 +75,18 @@ TEST(DurelFinalTest, WholeWalkFromStartToGradeClosingPageAndNextStart) {
     EXPECT_EQ(h.vars().Kapitel, 8);
 
     // Second part: one wrong try in task 6, two in task 7.
-    pick(h, 20);
-    pick(h, 21);
-    pick(h, 27);
-    pick(h, 25);
-    pick(h, 24);
+    kWalk.pick(h, 20);
+    kWalk.pick(h, 21);
+    kWalk.pick(h, 27);
+    kWalk.pick(h, 25);
+    kWalk.pick(h, 24);
     EXPECT_FALSE(h.visible("Mech34A.Picture1"));
-    pick(h, 30);
+    kWalk.pick(h, 30);
     EXPECT_TRUE(h.shown("Mech34A.Picture1"));
-    pick(h, 33);
+    kWalk.pick(h, 33);
     EXPECT_FALSE(h.visible("Mech34A.Picture1"));
     h.clock().set(QDateTime(QDate(2026, 5, 11), QTime(10, 4, 9)));
-    pick(h, 39);
+    kWalk.pick(h, 39);
     EXPECT_EQ(h.vars().PktRichtig, 8);
     EXPECT_EQ(h.vars().PktGesamt, 13);
 
@@ -178,7 +178,7 @@ TEST(DurelFinalTest, WholeWalkFromStartToGradeClosingPageAndNextStart) {
     h.click("Ferun_50.Command1");
     ASSERT_EQ(h.activeForm(), "Mech34");
     EXPECT_FALSE(h.visible("Mech34.Frame1(1)"));
-    EXPECT_EQ(h.text(box(0)), "");
+    EXPECT_EQ(h.text(kWalk.box(0)), "");
     h.click("Mech34.Command7");
     ASSERT_EQ(h.activeForm(), "Ferun_50");
     h.answer(MsgResult::Yes);
@@ -193,7 +193,7 @@ TEST(DurelFinalTest, WholeWalkFromStartToGradeClosingPageAndNextStart) {
 // Where part 1 differs from the other course's first test part: places, captions, focus.
 TEST(DurelFinalTestPartOne, DesignState) {
     Harness h = support::durel();
-    openTest(h);
+    kWalk.openTest(h);
     EXPECT_EQ(h.focus(), "Mech34.Text1(0)");
     EXPECT_TRUE(h.visible("Mech34.Frame1(0)"));
     for (int k = 1; k < 5; ++k)
@@ -250,12 +250,12 @@ class DurelTypedAnswers : public testing::TestWithParam<TypedCase> {};
 TEST_P(DurelTypedAnswers, AreNormalisedAndComparedExactly) {
     const TypedCase c = GetParam();
     Harness h = support::durel();
-    openTest(h);
+    kWalk.openTest(h);
     for (int k = 0; k < c.task; ++k)
-        answer(h, k, "x");
-    answer(h, c.task, c.typed);
+        kWalk.answer(h, k, "x");
+    kWalk.answer(h, c.task, c.typed);
     const QString task = QString::number(c.task);
-    EXPECT_EQ(h.text(box(c.task)), c.shownAfter);
+    EXPECT_EQ(h.text(kWalk.box(c.task)), c.shownAfter);
     EXPECT_EQ(h.vars().Antwort, c.shownAfter);
     EXPECT_EQ(h.caption("Mech34.Label16(" + task + ")"), c.right ? "Richtig!" : "Falsch!");
     EXPECT_EQ(h.control("Mech34.Label16(" + task + ")").foreColor(), c.right ? kGreen : kRed);
@@ -288,14 +288,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Each check shows the task's solution in its own box, and every solution fits it.
 TEST(DurelFinalTestPartOne, SolutionsAreShownAndFitTheirBoxes) {
     Harness h = support::durel();
-    openTest(h);
+    kWalk.openTest(h);
     const char* solutions[5] = {" 1 677 mg = 1,677 g", " 1 067 000 N = 1 067 kN = 1,067 MN", " 61,8 km/h",
                                 " 184 J", " 77 kW"};
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
         const QString label = QString("Mech34.Label19(%1)").arg(k);
         EXPECT_FALSE(h.visible(label));
-        answer(h, k, "x");
+        kWalk.answer(h, k, "x");
         EXPECT_TRUE(h.shown(label));
         EXPECT_EQ(h.caption(label), solutions[k]);
         EXPECT_EQ(support::labelFitFault(static_cast<forms::Label&>(h.control(label))), "");
@@ -311,11 +311,11 @@ TEST(DurelFinalTestPartOne, SolutionsAreShownAndFitTheirBoxes) {
 // changes neither the count nor the protocol.
 TEST(DurelFinalTestPartOne, HandsOverTwoSecondsAfterTheFifthCheck) {
     Harness h = support::durel();
-    openTest(h);
+    kWalk.openTest(h);
     for (int k = 0; k < 4; ++k)
-        answer(h, k, kRightAnswers[k]);
-    answer(h, 4, "77");
-    h.type(box(4), " kW");
+        kWalk.answer(h, k, kRightAnswers[k]);
+    kWalk.answer(h, 4, "77");
+    h.type(kWalk.box(4), " kW");
     h.click("Mech34.Command6");
     EXPECT_EQ(h.vars().PktRichtig, 4);
     EXPECT_EQ(h.vars().PktGesamt, 5);
@@ -340,12 +340,12 @@ TEST(DurelFinalTestPartOne, HandsOverTwoSecondsAfterTheFifthCheck) {
 // A test begun again while the protocol is still open follows the abandoned run in the file.
 TEST(DurelFinalTestPartOne, ANewRunFollowsTheAbandonedRunInTheProtocol) {
     Harness h = support::durel();
-    openTest(h);
-    answer(h, 0, "1677 mg");
+    kWalk.openTest(h);
+    kWalk.answer(h, 0, "1677 mg");
     h.click("Mech34.Command2");
     ASSERT_EQ(h.activeForm(), "Ferun_33");
     h.click("Ferun_33.Command1");
-    answer(h, 0, "7");
+    kWalk.answer(h, 0, "7");
     EXPECT_EQ(h.vars().PktRichtig, 0);
     EXPECT_EQ(h.vars().PktGesamt, 1);
     h.click("Mech34.Command3");
@@ -361,24 +361,24 @@ TEST(DurelFinalTestPartOne, ANewRunFollowsTheAbandonedRunInTheProtocol) {
 // The course's named helpers act on part 1's current task.
 TEST(DurelFinalTestPartOne, HelpersFindTheTaskAndNormaliseItsAnswer) {
     Harness h = support::durel();
-    openTest(h);
-    answer(h, 0, "x");
-    answer(h, 1, "x");
-    h.type(box(2), "  6 1 ,8 km/h ");
+    kWalk.openTest(h);
+    kWalk.answer(h, 0, "x");
+    kWalk.answer(h, 1, "x");
+    h.type(kWalk.box(2), "  6 1 ,8 km/h ");
     auto& partOne = h.program().form<kinds::TypedTest>("Mech34");
     partOne.AktTestAufg();
     EXPECT_EQ(h.vars().AufgNr, 2);
     partOne.LeerEntf();
-    EXPECT_EQ(h.text(box(2)), "61,8km/h");
+    EXPECT_EQ(h.text(kWalk.box(2)), "61,8km/h");
     partOne.LeerVorn();
-    EXPECT_EQ(h.text(box(2)), " 61,8km/h");
+    EXPECT_EQ(h.text(kWalk.box(2)), " 61,8km/h");
 }
 
 // Where part 2 differs from the other course's second test part.
 TEST(DurelFinalTestPartTwo, DesignState) {
     Harness h = support::durel();
-    openTest(h);
-    passPartOne(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
     EXPECT_EQ(h.caption("Mech34A"), "Mechanik: Abschlusstest" + blanks(122) + "Seite 34");
     for (int t = 0; t < 5; ++t) {
         SCOPED_TRACE(t);
@@ -463,16 +463,16 @@ TEST(DurelFinalTestPartTwo, DesignState) {
 // the end of the test opens the grade, the restart and the print.
 TEST(DurelFinalTestPartTwo, CountingDiagramAndEndState) {
     Harness h = support::durel();
-    openTest(h);
-    passPartOne(h);
-    pick(h, 20);
-    pick(h, 21);
-    pick(h, 27);
-    pick(h, 26);
-    pick(h, 27); // chosen again: a further try
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
+    kWalk.pick(h, 20);
+    kWalk.pick(h, 21);
+    kWalk.pick(h, 27);
+    kWalk.pick(h, 26);
+    kWalk.pick(h, 27); // chosen again: a further try
     EXPECT_EQ(h.caption("Mech34A.Label12"), "3");
     EXPECT_EQ(h.caption("Mech34A.Label10"), "0");
-    pick(h, 24);
+    kWalk.pick(h, 24);
     EXPECT_EQ(h.caption("Mech34A.Label6"), "2");
     EXPECT_EQ(h.caption("Mech34A.Label10"), "1");
     EXPECT_EQ(h.caption("Mech34A.Label12"), "4");
@@ -489,18 +489,18 @@ TEST(DurelFinalTestPartTwo, CountingDiagramAndEndState) {
     EXPECT_TRUE(h.visible("Mech34A.Frame1(1)"));
 
     EXPECT_FALSE(h.visible("Mech34A.Picture1"));
-    pick(h, 28);
+    kWalk.pick(h, 28);
     EXPECT_FALSE(h.visible("Mech34A.Picture1")); // a wrong try on task 8 does not show it
-    pick(h, 30);
+    kWalk.pick(h, 30);
     EXPECT_TRUE(h.shown("Mech34A.Picture1"));
-    pick(h, 32);
+    kWalk.pick(h, 32);
     EXPECT_TRUE(h.shown("Mech34A.Picture1"));
-    pick(h, 33);
+    kWalk.pick(h, 33);
     EXPECT_FALSE(h.visible("Mech34A.Picture1"));
     for (const char* b : {"Command1", "Command4", "Command5"})
         EXPECT_FALSE(h.enabled(QString("Mech34A.") + b)) << b;
     h.menu("Mech34A.mnuSteuer");
-    pick(h, 39);
+    kWalk.pick(h, 39);
     EXPECT_EQ(h.caption("Mech34A.Label6"), "5");
     for (const char* b : {"Command1", "Command4", "Command5"}) {
         EXPECT_TRUE(h.enabled(QString("Mech34A.") + b)) << b;
@@ -525,13 +525,13 @@ TEST(DurelFinalTestPartTwo, CountingDiagramAndEndState) {
 // Coming back from an information window in the middle of a task writes no heading again.
 TEST(DurelFinalTestPartTwo, AnInformationWindowDoesNotRepeatTheHeading) {
     Harness h = support::durel();
-    openTest(h);
-    passPartOne(h);
-    pick(h, 20);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
+    kWalk.pick(h, 20);
     h.menu("Mech34A.mnuAutor");
     h.click("Autor.Command1");
     ASSERT_EQ(h.activeForm(), "Mech34A");
-    pick(h, 21);
+    kWalk.pick(h, 21);
     h.click("Mech34A.Command3");
     h.click("Mech34A.Command11");
     const QByteArray protocol = h.fileBytes("TestergebnisMech.doc");
@@ -542,8 +542,8 @@ TEST(DurelFinalTestPartTwo, AnInformationWindowDoesNotRepeatTheHeading) {
 
 TEST(DurelFinalTestPartTwo, StartOverWritesFiftyAndAZeroLine) {
     Harness h = support::durel();
-    openTest(h);
-    passPartOne(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
     h.click("Mech34A.Command3");
     h.click("Mech34A.Command12");
     EXPECT_FALSE(h.visible("Mech34A.Frame10"));
@@ -558,8 +558,8 @@ TEST(DurelFinalTestPartTwo, StartOverWritesFiftyAndAZeroLine) {
 
 TEST(DurelFinalTestPartTwo, BackLeadsToPageThirtyThree) {
     Harness h = support::durel();
-    openTest(h);
-    passPartOne(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
     h.click("Mech34A.Command2");
     EXPECT_EQ(h.activeForm(), "Ferun_33");
     EXPECT_FALSE(h.isLoaded("Mech34A"));
@@ -576,10 +576,10 @@ QString pdfText(const QString& pdf) {
 // reads back with its umlauts.
 TEST(DurelFinalTestProtocol, AllRightAtTheFirstTryIsPrintedWhole) {
     Harness h = support::durel();
-    openTest(h);
-    passPartOne(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
     h.clock().set(QDateTime(QDate(2026, 5, 11), QTime(9, 0, 0)));
-    finishPartTwo(h);
+    kWalk.finishPartTwo(h);
     const QByteArray protocol = h.fileBytes("TestergebnisMech.doc");
     EXPECT_EQ(protocol.count("\r\n"), 45);
     EXPECT_EQ(protocol.count('\n'), 45);
@@ -607,9 +607,9 @@ TEST(DurelFinalTestProtocol, AllRightAtTheFirstTryIsPrintedWhole) {
 
 TEST(DurelFinalTestProtocol, AFailedPrintIsToldToTheLearner) {
     Harness h = support::durel();
-    openTest(h);
-    passPartOne(h);
-    finishPartTwo(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
+    kWalk.finishPartTwo(h);
     h.printer().available = false;
     h.click("Mech34A.Command7");
     EXPECT_TRUE(h.ended());
@@ -628,28 +628,28 @@ TEST(DurelFinalTest, DISABLED_TestShots) {
     const QString folder = qEnvironmentVariable("LP_SHOTS", "/tmp/durel-test");
     QDir().mkpath(folder);
     Harness h = support::durel();
-    openTest(h);
+    kWalk.openTest(h);
     auto save = [&](const QString& window, const QString& name) {
         QCoreApplication::processEvents();
         h.program().form(window).window()->grab().save(QString("%1/%2%3.png").arg(folder, window, name));
     };
     save("Mech34", "_open");
-    answer(h, 0, "1 677 mg");
-    answer(h, 1, "1,067 kN");
-    h.type(box(2), "61,8 km/h");
+    kWalk.answer(h, 0, "1 677 mg");
+    kWalk.answer(h, 1, "1,067 kN");
+    h.type(kWalk.box(2), "61,8 km/h");
     save("Mech34", "_checked");
-    answer(h, 2, "61,8 km/h");
-    answer(h, 3, "184 J");
-    answer(h, 4, "77 kW");
+    kWalk.answer(h, 2, "61,8 km/h");
+    kWalk.answer(h, 3, "184 J");
+    kWalk.answer(h, 4, "77 kW");
     save("Mech34", "_done");
     h.advance(2000);
-    pick(h, 20);
-    pick(h, 21);
-    pick(h, 24);
-    pick(h, 30);
+    kWalk.pick(h, 20);
+    kWalk.pick(h, 21);
+    kWalk.pick(h, 24);
+    kWalk.pick(h, 30);
     save("Mech34A", "_diagram");
-    pick(h, 33);
-    pick(h, 39);
+    kWalk.pick(h, 33);
+    kWalk.pick(h, 39);
     h.answer(MsgResult::No);
     h.click("Mech34A.Command5");
     save("Mech34A", "_graded");

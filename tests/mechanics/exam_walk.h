@@ -44,25 +44,4 @@ inline const QString kRightAnswers[5] = {"1677 mg", "1067 kN", "61,8 km/h", "184
 inline constexpr int kRightOptions[5] = {21, 24, 30, 33, 39};
 inline const support::TwoPartWalk kWalk{"Mech34", "Mech34A", 8, kRightAnswers, kRightOptions};
 
-inline QString box(int k) {
-    return kWalk.box(k);
-}
-// Start screen, control centre, chapter "Abschlusstest".
-inline void openTest(Harness& h) {
-    kWalk.openTest(h);
-}
-inline void answer(Harness& h, int k, const QString& typed) {
-    kWalk.answer(h, k, typed);
-}
-// The first test part all right, then the second shown by its timer.
-inline void passPartOne(Harness& h) {
-    kWalk.passPartOne(h);
-}
-inline void pick(Harness& h, int option) {
-    kWalk.pick(h, option);
-}
-inline void finishPartTwo(Harness& h) {
-    kWalk.finishPartTwo(h);
-}
-
 } // namespace mech_exam

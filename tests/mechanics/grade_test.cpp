@@ -27,9 +27,9 @@ class DurelGrade : public testing::TestWithParam<GradeCase> {};
 TEST_P(DurelGrade, ByTheThresholdsAsTheyStand) {
     const GradeCase& c = GetParam();
     Harness h = support::durel();
-    openTest(h);
-    passPartOne(h);
-    finishPartTwo(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
+    kWalk.finishPartTwo(h);
     auto& v = h.vars();
     v.PktRichtig = std::int16_t(c.right);
     v.PktGesamt = std::int16_t(c.given);
@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Zensieren, GradeFileByteForByte) {
     Harness h = support::durel();
-    openTest(h);
-    passPartOne(h);
-    finishPartTwo(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
+    kWalk.finishPartTwo(h);
     h.vars().PktRichtig = 7;
     h.vars().PktGesamt = 10;
     h.clock().set(QDateTime(QDate(2026, 5, 11), QTime(14, 3, 7)));
@@ -85,8 +85,8 @@ TEST(Zensieren, GradeFileByteForByte) {
 
 TEST(Zensieren, NoAnswersGiveNoGradeAndLeaveTheFile) {
     Harness h = support::durel();
-    openTest(h);
-    passPartOne(h);
+    kWalk.openTest(h);
+    kWalk.passPartOne(h);
     h.writeFile("ZensurMech.txt", "alt\r\n");
     h.vars().PktGesamt = 0;
     h.program().Zensieren();
@@ -98,7 +98,7 @@ TEST(Zensieren, NoAnswersGiveNoGradeAndLeaveTheFile) {
 // Without part 2 on screen only the file is written; no hidden test page is made for the grade.
 TEST(Zensieren, WithoutTheTestPageOnlyTheFileIsWritten) {
     Harness h = support::durel();
-    openTest(h);
+    kWalk.openTest(h);
     ASSERT_FALSE(h.isLoaded("Mech34A"));
     h.vars().PktRichtig = 5;
     h.vars().PktGesamt = 5;
