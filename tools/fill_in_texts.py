@@ -101,7 +101,7 @@ def layout(source):
         sys.exit(f"the text runs past the picture's bottom margin ({y - 2 + GAP_HEIGHT + tp.MARGIN} > {height})")
     if sorted(gaps) != list(range(len(words))):
         sys.exit(f"gaps {sorted(gaps)} do not match the {len(words)} words")
-    background = f"<rect x='0' y='0' width='{width}' height='{height}' fill='#fffbea'/>"
+    background = f"<rect x='0' y='0' width='{width}' height='{height}' fill='#f2e6c4'/>"
     picture = {"box": [width, height], "draw": [background] + draws, "blocks": blocks}
     return picture, [gaps[k] for k in range(len(words))]
 
