@@ -408,9 +408,13 @@ kinds::TenTaskTest makeTenLater(kinds::PageListKind list) {
         // Figures beside the tasks: each right answer puts the next task's figure in place.
         t.pictures = {{{"Picture1", 0}, {480, 2400, 3735, 2295}, "Figur 1", true, true, 0x00004000},
                       {{"Picture1", 1}, {480, 3720, 3735, 2295}, "Figur 2", false, true, 0x00004000},
-                      {{"Picture1", 2}, {480, 2400, 3735, 2295}, "Figur 6", false, true, 0x00004000}};
+                      {{"Picture1", 2}, {480, 2400, 3735, 2295}, "Figur 6", false, true, 0x00004000},
+                      // Task 4's figure lies over the frames of tasks 2 and 3 and reaches into its own.
+                      {{"Picture1", 3}, {480, 2880, 3735, 2100}, "Figur 4", false, true, 0x00004000}};
         t.actions = {{.task = 0, .enableRestart = true, .hide = {{"Picture1", 0}}, .show = {{"Picture1", 1}}},
-                     {.task = 1, .hideExplanation = true, .hide = {{"Picture1", 1}}}};
+                     {.task = 1, .hideExplanation = true, .hide = {{"Picture1", 1}}},
+                     {.task = 2, .show = {{"Picture1", 3}}},
+                     {.task = 3, .hide = {{"Picture1", 3}}}};
         t.secondScreenShows = {{"Picture1", 2}};
         for (int k = 0; k < 3; ++k)
             t.tasks[k].optionLeft = 3240;

@@ -196,6 +196,8 @@ inline void saveTenTaskTestShots(Harness& h, const kinds::TenTaskTest& test, con
                 break;
             }
         if (t == 0) saveShot(h, window, folder, "_wrong");
+        // Each task with the figures that come with it.
+        if (t > 0) saveShot(h, window, folder, QString("_task%1").arg(t + 1));
         h.click(option(t, task.right.front()));
         if (t == 4) {
             saveShot(h, window, folder, "_first5");
