@@ -84,7 +84,8 @@ std::vector<TaskPageRow> rows() {
     p3.solutions[1] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
     p3.solutions[2] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
     p3.tips[1] = Overlay{{840, 3600, 9075, 1200}, {600, 3480, 4000, 1300}};
-    p3.worked[2] = Overlay{{840, 3600, 9075, 2500}, {600, 3480, 6000, 2600}};
+    // Its backdrop reaches under the button explanation's place.
+    p3.worked[2] = Overlay{{840, 3600, 9075, 2500}, {600, 3480, 7500, 2600}};
     p3.missingItems = kinds::MissingItem::Disabled;
     p3.disabledItems = {"mnuZuord"};
     p3.startLines = {.startOver = {StartLine::Zero}, .carryOn = {StartLine::AufgNr, StartLine::AbbrAufg}};
