@@ -1,4 +1,5 @@
 #include "fake_course.h"
+#include "support/course_checks.h"
 #include "support/file_lines.h"
 
 #include "forms/file_channels.h"
@@ -437,6 +438,10 @@ TEST(TenTaskTest, AFigureHidesTheSolvedFramesItCovers) {
     EXPECT_FALSE(h.visible("Wolke_6.Frame1(2)"));
     EXPECT_TRUE(h.visible("Wolke_6.Frame1(3)")); // the current task, though the figure reaches into it
     EXPECT_TRUE(h.enabled("Wolke_6.Frame1(3)"));
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(
+            support::frameCoveredFault(h.control(QString("Wolke_6.Frame1(%1)").arg(t)), {}).toStdString(), "")
+            << t;
 
     h.click(option(13)); // wrong: the task and its figure stay
     EXPECT_TRUE(h.visible("Wolke_6.Picture1(3)"));
