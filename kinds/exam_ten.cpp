@@ -235,6 +235,7 @@ void TenTaskPage::Form_Load() {
     vPkt = 0;
     p_.vars.PktRichtig = 0;
     FAnz = 0;
+    underFigure_.clear();
     for (int i = 0; i < 4 * kTasks; ++i)
         ctl<OptionButton>("Option1", i).setValue(false);
     if (test_.pageList == PageListKind::Tree) chrome_.fillTree();
@@ -295,8 +296,12 @@ void TenTaskPage::optionClicked(int i) {
     if (t < kTasks - 1) {
         if (t != kFirstScreen - 1) ctl<Frame>("Frame1", t + 1).setVisible(true);
         Pkt = 0;
+        uncoverFrames();
+        coverFrames();
         return;
     }
+    uncoverFrames();
+    coverFrames();
     openTestEnd(*this);
     // The print button takes the place of the button explanation and of its hint, which it would
     // cut.
@@ -305,12 +310,36 @@ void TenTaskPage::optionClicked(int i) {
     menu("mnuSteuer")->setChecked(false);
 }
 
+// A figure box stands in front of the task frames, and where it covers part of a frame, a strip of
+// that frame's options would show beside it. The learner needs the task being worked on and its
+// figure: so the frames of solved tasks that a shown figure covers hide while it shows and come
+// back when it goes. The current task's frame (the one still enabled) is never hidden.
+void TenTaskPage::uncoverFrames() {
+    for (int t : underFigure_)
+        ctl<Frame>("Frame1", t).setVisible(true);
+    underFigure_.clear();
+}
+
+void TenTaskPage::coverFrames() {
+    for (const TestPicture& tp : test_.pictures) {
+        if (!tp.box || !find(tp.control.name, tp.control.index)->visible()) continue;
+        for (int t = 0; t < kTasks; ++t) {
+            auto& frame = ctl<Frame>("Frame1", t);
+            if (!frame.visible() || frame.enabled() || !overlaps(frame.rect(), tp.place)) continue;
+            frame.setVisible(false);
+            underFigure_.push_back(t);
+        }
+    }
+}
+
 void TenTaskPage::secondScreen() {
+    uncoverFrames();
     ctl<Frame>("Frame1", kFirstScreen).setVisible(true);
     for (p_.vars.AufgNr = 0; p_.vars.AufgNr < kFirstScreen; ++p_.vars.AufgNr)
         ctl<Frame>("Frame1", p_.vars.AufgNr).setVisible(false);
     for (const ControlRef& c : test_.secondScreenShows)
         find(c.name, c.index)->setVisible(true);
+    coverFrames();
     // Once is enough: the second screen does not come again.
     ctl<Timer>("Timer1").setTimerEnabled(false);
 }

@@ -41,6 +41,7 @@ class TaskPage : public shell::CoursePage {
     bool disabledInDesign(const QString& name) const;
     bool reachable(const char* menuName, const QString& item) const;
     void addMenus();
+    void placePopUpsOver();
 
     const TaskPageSet& set_;
     const TaskPageRow& row_;

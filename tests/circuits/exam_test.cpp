@@ -1,5 +1,6 @@
 #include "fimbob_harness.h"
 #include "forms/file_channels.h"
+#include "support/course_checks.h"
 #include "support/file_lines.h"
 
 #include <QDateTime>
@@ -70,6 +71,34 @@ TEST(FimboBFinalTest, FiguresFollowTheTasks) {
     h.click("Fimbo9.Command4");
     ASSERT_EQ(h.activeForm(), "Fimbo9");
     EXPECT_EQ(shownFigures(h), std::vector<int>{0});
+}
+
+// At every task the figure shown covers no part of a shown task frame, and the current task's frame
+// shows: task 4's figure hides the frames of tasks 2 and 3 under it, task 9's those of tasks 6 to 8
+// and task 10's those of tasks 7 to 9, each only for as long as it shows.
+TEST(FimboBFinalTest, NoFigureCutsAShownTaskFrame) {
+    Harness h = support::fimbob();
+    support::openFimbo(h, "12");
+    auto shownFrames = [&] {
+        std::vector<int> out;
+        for (int t = 0; t < 10; ++t) {
+            const QString frame = QString("Fimbo9.Frame1(%1)").arg(t);
+            EXPECT_EQ(support::frameCoveredFault(h.control(frame), {}).toStdString(), "") << t + 1;
+            if (h.visible(frame)) out.push_back(t + 1);
+        }
+        return out;
+    };
+    const std::vector<int> frames[10] = {{1}, {1, 2}, {1, 2, 3}, {1, 4}, {1, 2, 3, 4, 5},
+                                         {6}, {6, 7}, {6, 7, 8}, {9},    {6, 10}};
+    for (int t = 0; t < 10; ++t) {
+        SCOPED_TRACE(t + 1);
+        EXPECT_EQ(shownFrames(), frames[t]);
+        h.click(option(kRight[t]));
+        if (t == 4) h.advance(3000);
+    }
+    EXPECT_EQ(shownFrames(), (std::vector<int>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(h.vars().PktRichtig, 10);
+    EXPECT_EQ(h.vars().PktGesamt, 10);
 }
 
 // A run with wrong answers, task 8 answered by its pictures I2, I1 and then Iges: the protocol

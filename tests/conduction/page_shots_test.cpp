@@ -52,6 +52,18 @@ TEST(SorviContent, DISABLED_PageShots) {
         }
         h.program().run([&] { page.unload(); });
     }
+    // The button explanation switched on from the menu while a remark shows, as a learner does it.
+    {
+        forms::Form& page = h.program().form(support::lei(2));
+        h.program().run([&] { page.show(); });
+        h.advance(30000);
+        h.type(page.name() + ".Text1", "a");
+        h.menu(page.name() + ".mnuSteuer");
+        QCoreApplication::processEvents();
+        page.window()->grab().save(QString("%1/%2_explanation_over_remark.png").arg(folder, page.name()));
+        h.menu(page.name() + ".mnuSteuer");
+        h.program().run([&] { page.unload(); });
+    }
     // The start screen last: with no window left the program ends.
     for (const char* window : {"Lei11", "Steuerzentrum", "Lei50", "Start"}) {
         forms::Form& form = h.program().form(window);

@@ -1,4 +1,5 @@
 #include "fake_course.h"
+#include "support/course_checks.h"
 #include "support/file_lines.h"
 
 #include "forms/file_channels.h"
@@ -422,6 +423,44 @@ TEST(TenTaskTest, LaterCoursesOptions) {
     h.click("Wolke_6.Command5");
     EXPECT_EQ(h.fileBytes("ZensurWetter.txt"),
               "Programm Wetterkunde: " + QByteArray(6, ' ') + "Zensur:   2\r\n\r\n01.04.2026 09:15:30\r\n");
+}
+
+// A figure that lies over the frames of solved tasks hides them while it shows, so that no strip of
+// their options shows beside it; the frame of the task being worked on stays, and the hidden
+// frames come back with the next task. Answers and points are those of the plain page.
+TEST(TenTaskTest, AFigureHidesTheSolvedFramesItCovers) {
+    Harness h = support::tulmoTen(TenTaskVariant::Later);
+    startAt(h, 6);
+    answerRight(h, 1, 3, 3000);
+    EXPECT_TRUE(h.visible("Wolke_6.Picture1(3)"));
+    EXPECT_TRUE(h.visible("Wolke_6.Frame1(0)")); // above the figure
+    EXPECT_FALSE(h.visible("Wolke_6.Frame1(1)"));
+    EXPECT_FALSE(h.visible("Wolke_6.Frame1(2)"));
+    EXPECT_TRUE(h.visible("Wolke_6.Frame1(3)")); // the current task, though the figure reaches into it
+    EXPECT_TRUE(h.enabled("Wolke_6.Frame1(3)"));
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(
+            support::frameCoveredFault(h.control(QString("Wolke_6.Frame1(%1)").arg(t)), {}).toStdString(), "")
+            << t;
+
+    h.click(option(13)); // wrong: the task and its figure stay
+    EXPECT_TRUE(h.visible("Wolke_6.Picture1(3)"));
+    EXPECT_TRUE(h.visible("Wolke_6.Frame1(3)"));
+    EXPECT_FALSE(h.visible("Wolke_6.Frame1(1)"));
+
+    h.click(option(12));
+    EXPECT_FALSE(h.visible("Wolke_6.Picture1(3)"));
+    for (int t = 0; t < 5; ++t)
+        EXPECT_TRUE(h.visible(QString("Wolke_6.Frame1(%1)").arg(t))) << t;
+    EXPECT_EQ(h.vars().PktRichtig, 4);
+    EXPECT_EQ(h.vars().PktGesamt, 5);
+
+    // The second screen hides the first screen's frames for good.
+    h.click(option(17));
+    h.advance(3000);
+    for (int t = 0; t < 5; ++t)
+        EXPECT_FALSE(h.visible(QString("Wolke_6.Frame1(%1)").arg(t))) << t;
+    EXPECT_TRUE(h.visible("Wolke_6.Frame1(5)"));
 }
 
 // A picture option chosen after a wrong answer is written under the task head no more: four

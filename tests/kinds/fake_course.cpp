@@ -84,7 +84,8 @@ std::vector<TaskPageRow> rows() {
     p3.solutions[1] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
     p3.solutions[2] = Overlay{{840, 3600, 9075, 1000}, {600, 3480, 3000, 1100}};
     p3.tips[1] = Overlay{{840, 3600, 9075, 1200}, {600, 3480, 4000, 1300}};
-    p3.worked[2] = Overlay{{840, 3600, 9075, 2500}, {600, 3480, 6000, 2600}};
+    // Its backdrop reaches under the button explanation's place.
+    p3.worked[2] = Overlay{{840, 3600, 9075, 2500}, {600, 3480, 7500, 2600}};
     p3.missingItems = kinds::MissingItem::Disabled;
     p3.disabledItems = {"mnuZuord"};
     p3.startLines = {.startOver = {StartLine::Zero}, .carryOn = {StartLine::AufgNr, StartLine::AbbrAufg}};
@@ -408,9 +409,13 @@ kinds::TenTaskTest makeTenLater(kinds::PageListKind list) {
         // Figures beside the tasks: each right answer puts the next task's figure in place.
         t.pictures = {{{"Picture1", 0}, {480, 2400, 3735, 2295}, "Figur 1", true, true, 0x00004000},
                       {{"Picture1", 1}, {480, 3720, 3735, 2295}, "Figur 2", false, true, 0x00004000},
-                      {{"Picture1", 2}, {480, 2400, 3735, 2295}, "Figur 6", false, true, 0x00004000}};
+                      {{"Picture1", 2}, {480, 2400, 3735, 2295}, "Figur 6", false, true, 0x00004000},
+                      // Task 4's figure lies over the frames of tasks 2 and 3 and reaches into its own.
+                      {{"Picture1", 3}, {480, 2880, 3735, 2100}, "Figur 4", false, true, 0x00004000}};
         t.actions = {{.task = 0, .enableRestart = true, .hide = {{"Picture1", 0}}, .show = {{"Picture1", 1}}},
-                     {.task = 1, .hideExplanation = true, .hide = {{"Picture1", 1}}}};
+                     {.task = 1, .hideExplanation = true, .hide = {{"Picture1", 1}}},
+                     {.task = 2, .show = {{"Picture1", 3}}},
+                     {.task = 3, .hide = {{"Picture1", 3}}}};
         t.secondScreenShows = {{"Picture1", 2}};
         for (int k = 0; k < 3; ++k)
             t.tasks[k].optionLeft = 3240;

@@ -179,8 +179,11 @@ TEST(PeldaQuestionPage, RightAnswerToQuestionTwoHidesTheButtonExplanation) {
     waitAndType(three, 3, "c");
     three.click("Ohm3.Command1");
     waitAndType(three, 3, "b");
-    EXPECT_TRUE(three.visible("Ohm3.Image4"));
     EXPECT_TRUE(three.checked("Ohm3.mnuSteuer"));
+    // The remark it would cut keeps it away until the next question.
+    EXPECT_FALSE(three.visible("Ohm3.Image4"));
+    three.click("Ohm3.Command1");
+    EXPECT_TRUE(three.visible("Ohm3.Image4"));
 }
 
 TEST(PeldaQuestionPage, AnInvalidEntryOnlyEmptiesTheBox) {

@@ -46,7 +46,16 @@ TEST(NurboShots, DISABLED_Questions) {
         h.advance(13000);
         h.type(page + ".Text1", QString(wrong));
         save("wrong");
+        if (q % 5 == 1) {
+            // The button explanation called up from the menu over the remark, and after the retry.
+            h.menu(page + ".mnuSteuer");
+            save("wrong_explanation");
+        }
         h.click(page + ".Command5");
+        if (q % 5 == 1) {
+            save("retry_explanation");
+            h.menu(page + ".mnuSteuer");
+        }
         h.advance(13000);
         h.type(page + ".Text1", QString(right));
         save("right");

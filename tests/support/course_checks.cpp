@@ -391,6 +391,8 @@ class Explorer {
                     if (fault.isEmpty()) fault = labelCoveredFault(label, coveringPopUps(*f));
                 } else if (c->kind() == Control::Kind::OptionButton)
                     fault = optionFitFault(static_cast<forms::OptionButton&>(*c));
+                else if (c->kind() == Control::Kind::Frame)
+                    fault = frameCoveredFault(*c, coveringPopUps(*f));
                 else
                     continue;
                 if (fault.isEmpty()) continue;
@@ -569,6 +571,21 @@ QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps
         const bool standsOut = label.border || (!label.transparent &&
                                                 forms::vbColor(label.backColor()) != forms::vbColor(behind));
         if (standsOut && !text.trimmed().isEmpty() && whole.intersects(front) && !front.contains(whole))
+            return QString("is partly covered by %1: a strip of it shows around it").arg(c->fullName());
+    }
+    return {};
+}
+
+QString frameCoveredFault(const forms::Control& frame, const QSet<QString>& popUps) {
+    if (!frame.shownOnScreen()) return {};
+    const QRectF whole = pxRect(frame.rect());
+    // Controls before it in the list stand in front of it.
+    for (const auto& c : frame.form().controls()) {
+        if (c.get() == &frame) break;
+        if (!c->windowed() || c->container() != frame.container() || !c->shownOnScreen()) continue;
+        if (popUps.contains(c->fullName())) continue;
+        const QRectF front = pxRect(c->rect());
+        if (whole.intersects(front) && !front.contains(whole))
             return QString("is partly covered by %1: a strip of it shows around it").arg(c->fullName());
     }
     return {};

@@ -57,6 +57,8 @@ QString brokenWordFault(const QString& caption, const QString& drawn, const form
 // button, a frame), which hides it, or a label with a backdrop or border that such a control covers
 // in part, so that a cut strip of it shows; the named pop-ups (a tree, a quit frame) may cover texts.
 QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps);
+// A frame that a windowed control in front of it covers in part (a pop-up aside).
+QString frameCoveredFault(const forms::Control& frame, const QSet<QString>& popUps);
 QString optionFitFault(const forms::OptionButton& option);
 // A text button's caption (word wrap in the button) or a frame's caption (one line on its edge).
 QString captionFitFault(const forms::Control& control);

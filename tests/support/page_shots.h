@@ -82,6 +82,19 @@ inline void saveTaskPageShots(Harness& h, const kinds::TaskPageSet& pages, const
         }
         shot(row.laws, "Image5", "Shape5", -1);
         shot(row.table, "Image6", "Shape6", -1);
+        // Through the menus as a learner calls them up: the contents tree over the page, and on the
+        // first page each worked calculation while the button explanation is on.
+        h.menu(window + ".mnuWo");
+        save("_tree");
+        h.click(window + ".Command9");
+        if (row.firstPage)
+            for (int k = 0; k < 3; ++k) {
+                const forms::Menu* item = page.menu(QString("mnuVor") + QChar('a' + k));
+                if (!row.worked[k] || !item || !item->enabled()) continue;
+                h.menu(window + "." + item->name());
+                save(QString("_explained_Image4_%1").arg(k));
+                h.click(window + ".Command4");
+            }
         h.program().run([&] { page.unload(); });
     }
 }
@@ -196,6 +209,8 @@ inline void saveTenTaskTestShots(Harness& h, const kinds::TenTaskTest& test, con
                 break;
             }
         if (t == 0) saveShot(h, window, folder, "_wrong");
+        // Each task with the figures that come with it.
+        if (t > 0) saveShot(h, window, folder, QString("_task%1").arg(t + 1));
         h.click(option(t, task.right.front()));
         if (t == 4) {
             saveShot(h, window, folder, "_first5");
