@@ -184,8 +184,7 @@ void TenTaskPage::design() {
     auto& second = add<Timer>("Timer1", {});
     second.setInterval(test_.secondScreenAfter);
     second.Tick = [this] { secondScreen(); };
-    chrome_.addExplanationTimers(
-        {"Timer2", 8000, "Timer3", 8000, "Image1", look.buttonHintLabel, "Command7"});
+    chrome_.addExplanationTimers({"Timer2", 8000, "Timer3", 8000, "Image1", look.buttonHintLabel});
 
     if (test_.pageList == PageListKind::Tree) chrome_.wireTree();
     addMenus();
@@ -194,15 +193,6 @@ void TenTaskPage::design() {
 void TenTaskPage::addMenus() {
     const TenTestLook& look = test_.look;
     chrome_.addExplanationMenu(look.viewMenu, "Image1", true);
-    // The print button stands over the explanation's lower edge: once it shows, the explanation
-    // that the learner calls up takes its place for as long as it is shown.
-    Menu& explanation = *menu("mnuSteuer");
-    explanation.Click = [this, toggle = explanation.Click] {
-        toggle();
-        // The test is done once the way on to the closing page is open.
-        if (ctl<CommandButton>("Command1").enabled())
-            ctl<CommandButton>("Command7").setVisible(!ctl<Image>("Image1").visible());
-    };
     for (const WindowItem& item : look.windowItems) {
         const QString target = QString::fromUtf8(item.window);
         addMenu(QString::fromUtf8(item.name), QString::fromUtf8(item.caption)).Click = [this, target] {
@@ -235,7 +225,6 @@ void TenTaskPage::Form_Load() {
     vPkt = 0;
     p_.vars.PktRichtig = 0;
     FAnz = 0;
-    underFigure_.clear();
     for (int i = 0; i < 4 * kTasks; ++i)
         ctl<OptionButton>("Option1", i).setValue(false);
     if (test_.pageList == PageListKind::Tree) chrome_.fillTree();
@@ -296,50 +285,17 @@ void TenTaskPage::optionClicked(int i) {
     if (t < kTasks - 1) {
         if (t != kFirstScreen - 1) ctl<Frame>("Frame1", t + 1).setVisible(true);
         Pkt = 0;
-        uncoverFrames();
-        coverFrames();
         return;
     }
-    uncoverFrames();
-    coverFrames();
     openTestEnd(*this);
-    // The print button takes the place of the button explanation and of its hint, which it would
-    // cut.
-    ctl<Label>(test_.look.buttonHintLabel).setVisible(false);
-    ctl<Image>("Image1").setVisible(false);
-    menu("mnuSteuer")->setChecked(false);
-}
-
-// A figure box stands in front of the task frames, and where it covers part of a frame, a strip of
-// that frame's options would show beside it. The learner needs the task being worked on and its
-// figure: so the frames of solved tasks that a shown figure covers hide while it shows and come
-// back when it goes. The current task's frame (the one still enabled) is never hidden.
-void TenTaskPage::uncoverFrames() {
-    for (int t : underFigure_)
-        ctl<Frame>("Frame1", t).setVisible(true);
-    underFigure_.clear();
-}
-
-void TenTaskPage::coverFrames() {
-    for (const TestPicture& tp : test_.pictures) {
-        if (!tp.box || !find(tp.control.name, tp.control.index)->visible()) continue;
-        for (int t = 0; t < kTasks; ++t) {
-            auto& frame = ctl<Frame>("Frame1", t);
-            if (!frame.visible() || frame.enabled() || !overlaps(frame.rect(), tp.place)) continue;
-            frame.setVisible(false);
-            underFigure_.push_back(t);
-        }
-    }
 }
 
 void TenTaskPage::secondScreen() {
-    uncoverFrames();
     ctl<Frame>("Frame1", kFirstScreen).setVisible(true);
     for (p_.vars.AufgNr = 0; p_.vars.AufgNr < kFirstScreen; ++p_.vars.AufgNr)
         ctl<Frame>("Frame1", p_.vars.AufgNr).setVisible(false);
     for (const ControlRef& c : test_.secondScreenShows)
         find(c.name, c.index)->setVisible(true);
-    coverFrames();
     // Once is enough: the second screen does not come again.
     ctl<Timer>("Timer1").setTimerEnabled(false);
 }

@@ -39,15 +39,12 @@ class TenTaskPage : public shell::CoursePage {
     void optionClicked(int i);
     void secondScreen();
     void apply(const RightAnswerAction& action);
-    void uncoverFrames();
-    void coverFrames();
 
     shell::CourseProgram& p_;
     const TenTaskTest& test_;
     PageChrome chrome_;
     QuitFrameDesign quit_;
     std::optional<PageList> list_;
-    std::vector<int> underFigure_; // solved tasks' frames hidden under a figure
 };
 
 } // namespace kinds

@@ -170,7 +170,7 @@ void PageChrome::addExplanationTimers(const ExplanationTimers& t) {
     hide.Tick = [this, t] {
         page_.menu("mnuSteuer")->setChecked(false);
         page_.ctl<Control>(t.image).setVisible(false);
-        page_.ctl<Label>(t.hint).setVisible(!t.inFront || !page_.ctl<Control>(t.inFront).visible());
+        page_.ctl<Label>(t.hint).setVisible(true);
         page_.ctl<Timer>(t.hintTimer).setTimerEnabled(true);
         page_.ctl<Timer>(t.hideTimer).setTimerEnabled(false);
     };

@@ -42,9 +42,6 @@ struct ExplanationTimers {
     int hintFor;
     const char* image; // the explanation picture
     const char* hint;  // the hint label
-    // A button whose place lies over part of the hint: while it shows, the hint stays hidden, so
-    // that no strip of it shows around the button.
-    const char* inFront = nullptr;
 };
 
 // The chrome that every page kind composes around its content: the quit frame and its backdrop,

@@ -172,11 +172,6 @@ void QuestionPage::design() {
 void QuestionPage::addMenus() {
     const QuestionOptions& o = set_.options;
     chrome_.addExplanationMenu("&Ansicht", "Image4", row_.firstPage);
-    Menu& explanation = *menu("mnuSteuer");
-    explanation.Click = [this, toggle = explanation.Click] {
-        toggle();
-        placeExplanation();
-    };
     Menu& points = addMenu("mnuPunkt", "&Punktanzeige", menu("mnuAns"));
     points.setChecked(true);
     points.Click = [this] {
@@ -231,10 +226,7 @@ void QuestionPage::textChanged() {
         if (Bewertet == 0) Auswerten(*letter);
         return;
     }
-    if (notice) {
-        ctl<Image>("Image3", row_.lastRemark).setVisible(true);
-        placeExplanation();
-    }
+    if (notice) ctl<Image>("Image3", row_.lastRemark).setVisible(true);
     box.setText(QString());
 }
 
@@ -266,7 +258,6 @@ void QuestionPage::Auswerten(int letter) {
     setButton("Command5", !right);
     setFocus(ctl<CommandButton>(right ? "Command1" : "Command5"));
     ctl<Label>("Label9").setCaption(pointsText(v.SeitenPkt, v.SeitenAnz));
-    placeExplanation();
 }
 
 void QuestionPage::AktFrage() {
@@ -340,21 +331,6 @@ void QuestionPage::retry() {
 void QuestionPage::hideRemarks() {
     for (j = 0; j <= row_.lastRemark; ++j)
         ctl<Image>("Image3", j).setVisible(false);
-    placeExplanation();
-}
-
-// The button explanation stands in front of the remarks, and where it lies over part of a shown
-// remark, a strip of the remark's text would show beside it. The remark answers the learner's
-// letter and stays: while one shows under the explanation's place, the explanation keeps out of
-// sight, and the menu's tick keeps the learner's wish, so that it shows once the remark goes.
-void QuestionPage::placeExplanation() {
-    auto& explanation = ctl<Image>("Image4");
-    bool underIt = false;
-    for (int i = 0; i <= row_.lastRemark; ++i) {
-        const auto& remark = ctl<Image>("Image3", i);
-        underIt = underIt || (remark.visible() && overlaps(remark.rect(), explanation.rect()));
-    }
-    explanation.setVisible(menu("mnuSteuer")->checked() && !underIt);
 }
 
 bool QuestionPage::anyVisible(const std::vector<int>& remarks) {

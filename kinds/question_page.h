@@ -42,7 +42,6 @@ class QuestionPage : public shell::CoursePage {
     void unlockNavigation();
     void setButton(const char* name, bool enabled);
     void hideRemarks();
-    void placeExplanation();
     bool anyVisible(const std::vector<int>& remarks);
 
     shell::CourseProgram& p_;

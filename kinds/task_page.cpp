@@ -174,7 +174,6 @@ void TaskPage::reveal(const char* shape, const char* image, int index, int alsoI
     if (QLatin1String(image) == QLatin1String("Image2") && index == 0)
         for (int i = 0; i < int(row_.firstSolutionLines.size()); ++i)
             ctl<Line>("Line1", i).setVisible(true);
-    placePopUpsOver();
 }
 
 bool TaskPage::disabledInDesign(const QString& name) const {
@@ -220,11 +219,6 @@ void TaskPage::addMenus() {
 
     chrome_.addExplanationMenu("&Ansicht", row_.explanationImage, row_.firstPage, nullptr,
                                row_.explanationItemCaption);
-    Menu& explanation = *menu("mnuSteuer");
-    explanation.Click = [this, toggle = explanation.Click] {
-        toggle();
-        placePopUpsOver();
-    };
     overlayMenu("mnuTipp", "&Tipps", "mnuTipp", "Tipp zur Aufgabe ", row_.tips, "Shape3", "Image3");
     overlayMenu("mnuLoe", "&Lösungen", "mnuLoe", "Lösung von Aufgabe ", row_.solutions, "Shape2", "Image2");
     if (!overlayMenu("mnuVor", "&Vorrechnen", "mnuVor", "Vorrechnen der Aufgabe ", row_.worked, "Shape4",
@@ -242,41 +236,7 @@ void TaskPage::addMenus() {
     if (Menu* table = menu("mnuFZTab"); table && row_.table)
         table->Click = [this] { reveal("Shape6", "Image6", -1); };
     chrome_.addWhereAmIMenu(row_.whereAmICaption);
-    Menu& where = *menu("mnuWo");
-    where.Click = [this, open = where.Click] {
-        open();
-        placePopUpsOver();
-    };
-    auto& close = ctl<CommandButton>("Command9");
-    close.Click = [this, shut = close.Click] {
-        shut();
-        placePopUpsOver();
-    };
     chrome_.addInfoMenu(row_.disabledItems);
-}
-
-// The contents tree and the button explanation open over the page, and where they lie over part of
-// a picture, a strip of it would show beside them. While the tree shows, the task picture it
-// reaches into keeps out of sight. The worked calculations, tips, solutions and tables are the
-// learner's work and stay: while one shows under the explanation's place, the explanation keeps
-// out of sight, and the menu's tick keeps the learner's wish, so that it shows once they go.
-void TaskPage::placePopUpsOver() {
-    auto& tree = ctl<TreeView>("TreeView1");
-    ctl<Image>("Image1").setVisible(!tree.visible() || !overlaps(tree.rect(), row_.image1));
-
-    auto& explanation = ctl<Control>(row_.explanationImage);
-    auto shownUnder = [&](const char* name, int index) {
-        const Control* c = find(name, index);
-        return c && c->visible() && overlaps(c->rect(), explanation.rect());
-    };
-    bool under = row_.secondWorked && shownUnder(row_.secondWorked->name, -1);
-    for (const char* shape : {"Shape2", "Shape3", "Shape4", "Shape5", "Shape6"})
-        for (int index = -1; index < 4; ++index)
-            under = under || shownUnder(shape, index);
-    if (under)
-        explanation.setVisible(false);
-    else if (menu("mnuSteuer")->checked())
-        explanation.setVisible(true);
 }
 
 void TaskPage::Form_Load() {
@@ -319,7 +279,6 @@ void TaskPage::hideOverlays(bool quitFrameToo) {
         hide(name, -1);
     if (quitFrameToo) chrome_.showQuitFrame(quit_, false);
     if (row_.idleButton) hide(row_.idleButton->name, -1);
-    placePopUpsOver();
 }
 
 void TaskPage::resetIfLoaded(shell::CourseProgram& program, const QString& window) {

@@ -41,7 +41,6 @@ class TaskPage : public shell::CoursePage {
     bool disabledInDesign(const QString& name) const;
     bool reachable(const char* menuName, const QString& item) const;
     void addMenus();
-    void placePopUpsOver();
 
     const TaskPageSet& set_;
     const TaskPageRow& row_;

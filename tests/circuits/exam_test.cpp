@@ -73,23 +73,31 @@ TEST(FimboBFinalTest, FiguresFollowTheTasks) {
     EXPECT_EQ(shownFigures(h), std::vector<int>{0});
 }
 
-// At every task the figure shown covers no part of a shown task frame, and the current task's frame
-// shows: task 4's figure hides the frames of tasks 2 and 3 under it, task 9's those of tasks 6 to 8
-// and task 10's those of tasks 7 to 9, each only for as long as it shows.
-TEST(FimboBFinalTest, NoFigureCutsAShownTaskFrame) {
+// A solved task's frame stays shown, and the figure of the open task stands in front of the frames
+// it reaches over (task 4's over tasks 2 and 3, task 9's over tasks 6 to 8, task 10's over 7 to 9).
+// The frame check accepts exactly that: the figure boxes in front of the frames, nothing else.
+TEST(FimboBFinalTest, TheFigureStandsInFrontOfTheSolvedFrames) {
     Harness h = support::fimbob();
     support::openFimbo(h, "12");
+    QSet<QString> figures;
+    for (int k = 0; k < 9; ++k)
+        figures.insert(QString("Picture1(%1)").arg(k));
+    int covered = 0;
     auto shownFrames = [&] {
         std::vector<int> out;
         for (int t = 0; t < 10; ++t) {
             const QString frame = QString("Fimbo9.Frame1(%1)").arg(t);
-            EXPECT_EQ(support::frameCoveredFault(h.control(frame), {}).toStdString(), "") << t + 1;
-            if (h.visible(frame)) out.push_back(t + 1);
+            EXPECT_EQ(support::frameCoveredFault(h.control(frame), figures).toStdString(), "") << t + 1;
+            if (!h.visible(frame)) continue;
+            out.push_back(t + 1);
+            if (!support::frameCoveredFault(h.control(frame), {}).isEmpty()) ++covered;
+            for (int k = 0; k < 9; ++k)
+                if (h.visible(figure(k))) EXPECT_TRUE(h.inFront(figure(k), frame)) << k << " " << t + 1;
         }
         return out;
     };
-    const std::vector<int> frames[10] = {{1}, {1, 2}, {1, 2, 3}, {1, 4}, {1, 2, 3, 4, 5},
-                                         {6}, {6, 7}, {6, 7, 8}, {9},    {6, 10}};
+    const std::vector<int> frames[10] = {{1}, {1, 2}, {1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3, 4, 5},
+                                         {6}, {6, 7}, {6, 7, 8}, {6, 7, 8, 9}, {6, 7, 8, 9, 10}};
     for (int t = 0; t < 10; ++t) {
         SCOPED_TRACE(t + 1);
         EXPECT_EQ(shownFrames(), frames[t]);
@@ -97,6 +105,7 @@ TEST(FimboBFinalTest, NoFigureCutsAShownTaskFrame) {
         if (t == 4) h.advance(3000);
     }
     EXPECT_EQ(shownFrames(), (std::vector<int>{6, 7, 8, 9, 10}));
+    EXPECT_GT(covered, 0); // the figures do lie over solved frames
     EXPECT_EQ(h.vars().PktRichtig, 10);
     EXPECT_EQ(h.vars().PktGesamt, 10);
 }

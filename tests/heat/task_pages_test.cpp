@@ -250,13 +250,10 @@ TEST(GorvelTaskPages, PageSevenShowsWorkedCalculationBInTwoPictures) {
     h.menu("Th7.mnuVorb");
     h.menu("Th7.mnuVora");
     EXPECT_EQ(visibleOf(h, 7), sorted({"Image4(0)", "Shape4(0)"}));
-    // The button explanation of pages 7 and 8 is Image8; no reset touches it. Called up over the
-    // worked calculation it would cut, it waits until the calculation goes.
+    // The button explanation of pages 7 and 8 is Image8; no reset touches it.
     h.menu("Th7.mnuSteuer");
-    EXPECT_FALSE(h.visible("Th7.Image8"));
-    EXPECT_TRUE(h.checked("Th7.mnuSteuer"));
-    h.click("Th7.Command4");
     EXPECT_TRUE(h.visible("Th7.Image8"));
+    EXPECT_TRUE(h.checked("Th7.mnuSteuer"));
     h.menu("Th7.mnuTippa");
     h.click("Th7.Command4");
     EXPECT_TRUE(h.visible("Th7.Image8"));

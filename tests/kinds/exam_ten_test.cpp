@@ -266,38 +266,56 @@ TEST(TenTaskTest, PrintsTheProtocolAndEnds) {
     }
 }
 
-// The print button stands over the lower edge of the button explanation and over its hint: once
-// the test is done it takes their place, the hint's timer leaves the hint hidden, and the
-// explanation called up from the menu hides the print button for as long as it shows.
-TEST(TenTaskTest, ThePrintButtonTakesThePlaceOfTheButtonExplanation) {
+// Once the test is done the print button shows and stays, in front of the button explanation and
+// of its hint where their places meet: the end of the test leaves the explanation and its tick as
+// they are, the menu switches the explanation alone, and "Nein" to the grade question hides the
+// explanation and clears its tick, never the button.
+TEST(TenTaskTest, ThePrintButtonStaysOnceTheTestIsDone) {
     Harness h = support::tulmoTen(TenTaskVariant::Reference);
     startAt(h, 6);
     EXPECT_TRUE(h.shown("Wolke_6.Image1"));
     answerRight(h, 1, 10);
     EXPECT_TRUE(h.shown("Wolke_6.Command7"));
-    EXPECT_FALSE(h.visible("Wolke_6.Image1"));
-    EXPECT_FALSE(h.checked("Wolke_6.mnuSteuer"));
-    h.advance(8000);
-    EXPECT_FALSE(h.visible("Wolke_6.Label21"));
-    EXPECT_TRUE(h.shown("Wolke_6.Command7"));
+    EXPECT_TRUE(h.shown("Wolke_6.Image1"));
+    EXPECT_TRUE(h.checked("Wolke_6.mnuSteuer"));
+    EXPECT_TRUE(h.inFront("Wolke_6.Command7", "Wolke_6.Image1"));
+    EXPECT_TRUE(h.inFront("Wolke_6.Command7", "Wolke_6.Label21"));
 
     h.menu("Wolke_6.mnuSteuer");
-    EXPECT_TRUE(h.shown("Wolke_6.Image1"));
-    EXPECT_FALSE(h.visible("Wolke_6.Command7"));
-    h.menu("Wolke_6.mnuSteuer");
     EXPECT_FALSE(h.visible("Wolke_6.Image1"));
+    EXPECT_FALSE(h.checked("Wolke_6.mnuSteuer"));
+    EXPECT_TRUE(h.shown("Wolke_6.Command7"));
+    h.menu("Wolke_6.mnuSteuer");
+    EXPECT_TRUE(h.shown("Wolke_6.Image1"));
+    EXPECT_TRUE(h.checked("Wolke_6.mnuSteuer"));
+    EXPECT_TRUE(h.shown("Wolke_6.Command7"));
+
+    // Explanation on, grade, "Nein": the grade shows, the explanation goes, the button stays.
+    h.answer(MsgResult::No);
+    h.click("Wolke_6.Command5");
+    EXPECT_TRUE(h.shown("Wolke_6.Label15"));
+    EXPECT_FALSE(h.visible("Wolke_6.Image1"));
+    EXPECT_FALSE(h.checked("Wolke_6.mnuSteuer"));
+    EXPECT_TRUE(h.shown("Wolke_6.Command7"));
+    h.menu("Wolke_6.mnuSteuer");
+    EXPECT_TRUE(h.shown("Wolke_6.Image1"));
     EXPECT_TRUE(h.shown("Wolke_6.Command7"));
 }
 
-// The hint that the explanation's timer shows after the test is done stays behind the print button.
-TEST(TenTaskTest, TheButtonHintHidesWhenThePrintButtonShows) {
+// The explanation's timers run after the end of the test as before it: the explanation goes and
+// the hint shows for its time, behind the print button.
+TEST(TenTaskTest, TheButtonHintShowsBehindThePrintButton) {
     Harness h = support::tulmoTen(TenTaskVariant::Reference);
     startAt(h, 6);
-    h.advance(8000);
-    EXPECT_TRUE(h.shown("Wolke_6.Label21"));
     answerRight(h, 1, 10);
+    h.advance(8000);
+    EXPECT_FALSE(h.visible("Wolke_6.Image1"));
+    EXPECT_FALSE(h.checked("Wolke_6.mnuSteuer"));
+    EXPECT_TRUE(h.shown("Wolke_6.Label21"));
     EXPECT_TRUE(h.shown("Wolke_6.Command7"));
+    h.advance(8000);
     EXPECT_FALSE(h.visible("Wolke_6.Label21"));
+    EXPECT_TRUE(h.shown("Wolke_6.Command7"));
 }
 
 // The quit frame writes the page value alone, or 50 and a 0; the later courses also the position.
@@ -425,28 +443,23 @@ TEST(TenTaskTest, LaterCoursesOptions) {
               "Programm Wetterkunde: " + QByteArray(6, ' ') + "Zensur:   2\r\n\r\n01.04.2026 09:15:30\r\n");
 }
 
-// A figure that lies over the frames of solved tasks hides them while it shows, so that no strip of
-// their options shows beside it; the frame of the task being worked on stays, and the hidden
-// frames come back with the next task. Answers and points are those of the plain page.
-TEST(TenTaskTest, AFigureHidesTheSolvedFramesItCovers) {
+// A figure box stands in front of the task frames: task 4's figure lies over the solved frames of
+// tasks 2 and 3 and reaches into its own, and every frame stays shown under it.
+TEST(TenTaskTest, AFigureStandsInFrontOfTheFramesItCovers) {
     Harness h = support::tulmoTen(TenTaskVariant::Later);
     startAt(h, 6);
     answerRight(h, 1, 3, 3000);
-    EXPECT_TRUE(h.visible("Wolke_6.Picture1(3)"));
-    EXPECT_TRUE(h.visible("Wolke_6.Frame1(0)")); // above the figure
-    EXPECT_FALSE(h.visible("Wolke_6.Frame1(1)"));
-    EXPECT_FALSE(h.visible("Wolke_6.Frame1(2)"));
-    EXPECT_TRUE(h.visible("Wolke_6.Frame1(3)")); // the current task, though the figure reaches into it
-    EXPECT_TRUE(h.enabled("Wolke_6.Frame1(3)"));
-    for (int t = 0; t < 3; ++t)
-        EXPECT_EQ(
-            support::frameCoveredFault(h.control(QString("Wolke_6.Frame1(%1)").arg(t)), {}).toStdString(), "")
-            << t;
+    EXPECT_TRUE(h.shown("Wolke_6.Picture1(3)"));
+    for (int t = 0; t < 4; ++t) {
+        const QString frame = QString("Wolke_6.Frame1(%1)").arg(t);
+        EXPECT_TRUE(h.shown(frame)) << t;
+        EXPECT_EQ(h.enabled(frame), t == 3) << t;
+        if (t > 0) EXPECT_TRUE(h.inFront("Wolke_6.Picture1(3)", frame)) << t;
+    }
 
     h.click(option(13)); // wrong: the task and its figure stay
     EXPECT_TRUE(h.visible("Wolke_6.Picture1(3)"));
-    EXPECT_TRUE(h.visible("Wolke_6.Frame1(3)"));
-    EXPECT_FALSE(h.visible("Wolke_6.Frame1(1)"));
+    EXPECT_TRUE(h.visible("Wolke_6.Frame1(1)"));
 
     h.click(option(12));
     EXPECT_FALSE(h.visible("Wolke_6.Picture1(3)"));

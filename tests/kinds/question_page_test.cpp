@@ -113,40 +113,29 @@ TEST(QuestionPageKind, SeveralRightLettersEachShowTheirRemarkAndRightLettersThei
     EXPECT_FALSE(h2.visible("Frage1.Image1(2)"));
 }
 
-// The button explanation lies over the right end of the remark place: a remark shown under it keeps
-// it out of sight, whether it was on from the start or switched on from the menu, and it comes back
-// with its tick once the remark goes.
-TEST(QuestionPageKind, AShownRemarkKeepsTheButtonExplanationThatWouldCutItAway) {
+// The button explanation lies in front of the remarks: shown from the start or switched on over a
+// shown remark, it stays or shows at once, and the menu switches it alone, whatever is under it.
+TEST(QuestionPageKind, TheButtonExplanationStandsInFrontOfAShownRemark) {
     Harness h = support::tulmoQuestions(QuestionVariant::Reference);
     openFrage1(h);
     ASSERT_TRUE(h.visible("Frage1.Image4"));
     answer(h, "Frage1", "a"); // wrong
-    EXPECT_TRUE(h.visible("Frage1.Image3(0)"));
-    EXPECT_FALSE(h.visible("Frage1.Image4"));
-    EXPECT_TRUE(h.checked("Frage1.mnuSteuer"));
-    h.click("Frage1.Command5"); // the retry takes the remark away
-    EXPECT_TRUE(h.visible("Frage1.Image4"));
+    EXPECT_TRUE(h.shown("Frage1.Image3(0)"));
+    EXPECT_TRUE(h.shown("Frage1.Image4"));
+    EXPECT_TRUE(h.inFront("Frage1.Image4", "Frage1.Image3(0)"));
 
+    h.click("Frage1.Command5");
     h.click("Frage1.Command4");
     ASSERT_EQ(h.activeForm(), "Frage2");
     EXPECT_FALSE(h.visible("Frage2.Image4"));
     answer(h, "Frage2", "b"); // wrong
     h.menu("Frage2.mnuSteuer");
     EXPECT_TRUE(h.checked("Frage2.mnuSteuer"));
+    EXPECT_TRUE(h.shown("Frage2.Image4"));
+    EXPECT_TRUE(h.shown("Frage2.Image3(1)"));
+    h.menu("Frage2.mnuSteuer");
     EXPECT_FALSE(h.visible("Frage2.Image4"));
-    EXPECT_TRUE(h.visible("Frage2.Image3(1)"));
-    h.click("Frage2.Command5");
-    EXPECT_TRUE(h.visible("Frage2.Image4"));
-    answer(h, "Frage2", "a"); // right
-    EXPECT_TRUE(h.visible("Frage2.Image3(0)"));
-    EXPECT_FALSE(h.visible("Frage2.Image4"));
-    h.click("Frage2.Command1"); // the next question
-    EXPECT_TRUE(h.visible("Frage2.Image4"));
-    h.menu("Frage2.mnuSteuer"); // switched off, it stays away
-    answer(h, "Frage2", "b");
-    h.click("Frage2.Command5");
-    EXPECT_FALSE(h.visible("Frage2.Image4"));
-    EXPECT_FALSE(h.checked("Frage2.mnuSteuer"));
+    EXPECT_TRUE(h.shown("Frage2.Image3(1)"));
 }
 
 TEST(QuestionPageKind, ClickIntoTheBoxAfterAnAnswerGoesToTheUnlockedButton) {

@@ -80,39 +80,37 @@ TEST(TaskPage, MenusRevealOneHelpAtATime) {
     EXPECT_EQ(static_cast<forms::Shape&>(h.control("Wolke_2.Shape5")).fillColor, 0x00E0E0E0u);
 }
 
-// The contents tree and the button explanation open over the page: the task picture that reaches
-// out past the tree keeps out of sight while the tree shows, and the explanation waits, with its
-// tick, while a help lies under its place; a help beside it leaves it alone.
-TEST(TaskPage, PopUpsShowNoStripOfWhatTheyWouldCut) {
+// The contents tree and the button explanation come up in front of the page and hide nothing:
+// the task picture stays shown under the tree, and the explanation switched on over a worked
+// calculation shows at once, in front of it, and goes at once when switched off; "xx" leaves it.
+TEST(TaskPage, TreeAndExplanationComeUpInFrontOfWhatIsShown) {
     Harness h = support::tulmo();
     startAt(h, 2);
     h.click("Wolke_2.Command1");
     ASSERT_EQ(h.activeForm(), "Wolke_3");
     h.menu("Wolke_3.mnuWo");
-    EXPECT_TRUE(h.visible("Wolke_3.TreeView1"));
-    EXPECT_FALSE(h.visible("Wolke_3.Image1"));
+    EXPECT_TRUE(h.shown("Wolke_3.TreeView1"));
+    EXPECT_TRUE(h.shown("Wolke_3.Image1"));
+    EXPECT_TRUE(h.inFront("Wolke_3.TreeView1", "Wolke_3.Image1"));
     h.click("Wolke_3.Command9");
-    EXPECT_TRUE(h.visible("Wolke_3.Image1"));
-    h.menu("Wolke_3.mnuWo");
-    h.click("Wolke_3.Command4");
     EXPECT_FALSE(h.visible("Wolke_3.TreeView1"));
-    EXPECT_TRUE(h.visible("Wolke_3.Image1"));
+    EXPECT_TRUE(h.shown("Wolke_3.Image1"));
 
     h.menu("Wolke_3.mnuVorc");
     h.menu("Wolke_3.mnuSteuer");
     EXPECT_TRUE(h.checked("Wolke_3.mnuSteuer"));
-    EXPECT_FALSE(h.visible("Wolke_3.Image7"));
-    EXPECT_TRUE(h.visible("Wolke_3.Image4(2)"));
+    EXPECT_TRUE(h.shown("Wolke_3.Image7"));
+    EXPECT_TRUE(h.shown("Wolke_3.Image4(2)"));
+    EXPECT_TRUE(h.inFront("Wolke_3.Image7", "Wolke_3.Image4(2)"));
+    EXPECT_TRUE(h.inFront("Wolke_3.Image7", "Wolke_3.Shape4(2)"));
     h.click("Wolke_3.Command4");
-    EXPECT_TRUE(h.visible("Wolke_3.Image7"));
+    EXPECT_FALSE(h.visible("Wolke_3.Image4(2)"));
+    EXPECT_TRUE(h.shown("Wolke_3.Image7"));
     h.menu("Wolke_3.mnuVorc");
-    EXPECT_FALSE(h.visible("Wolke_3.Image7"));
-    EXPECT_TRUE(h.checked("Wolke_3.mnuSteuer"));
-    h.menu("Wolke_3.mnuTippb");
-    EXPECT_TRUE(h.visible("Wolke_3.Image7"));
     h.menu("Wolke_3.mnuSteuer");
-    h.click("Wolke_3.Command4");
     EXPECT_FALSE(h.visible("Wolke_3.Image7"));
+    EXPECT_FALSE(h.checked("Wolke_3.mnuSteuer"));
+    EXPECT_TRUE(h.shown("Wolke_3.Image4(2)"));
 }
 
 // What a page lacks: left out of its menu or shown greyed as the row says; a menu with nothing

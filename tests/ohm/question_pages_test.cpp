@@ -179,11 +179,16 @@ TEST(PeldaQuestionPage, RightAnswerToQuestionTwoHidesTheButtonExplanation) {
     waitAndType(three, 3, "c");
     three.click("Ohm3.Command1");
     waitAndType(three, 3, "b");
-    EXPECT_TRUE(three.checked("Ohm3.mnuSteuer"));
-    // The remark it would cut keeps it away until the next question.
-    EXPECT_FALSE(three.visible("Ohm3.Image4"));
-    three.click("Ohm3.Command1");
     EXPECT_TRUE(three.visible("Ohm3.Image4"));
+    EXPECT_TRUE(three.checked("Ohm3.mnuSteuer"));
+    int remarks = 0;
+    for (int k = 0; k <= 20; ++k)
+        if (const forms::Control* r = three.program().existingForm("Ohm3")->findLoaded("Image3", k);
+            r && r->visible()) {
+            ++remarks;
+            EXPECT_TRUE(three.inFront("Ohm3.Image4", QString("Ohm3.Image3(%1)").arg(k))) << k;
+        }
+    EXPECT_EQ(remarks, 1);
 }
 
 TEST(PeldaQuestionPage, AnInvalidEntryOnlyEmptiesTheBox) {

@@ -182,11 +182,11 @@ TEST(NurboAnswerKey, RightAnswerToQuestionTwoHidesTheButtonExplanation) {
     EXPECT_FALSE(h.visible("Wid1.Image4"));
     EXPECT_FALSE(h.checked("Wid1.mnuSteuer"));
     h.menu("Wid1.mnuSteuer");
-    EXPECT_TRUE(h.checked("Wid1.mnuSteuer"));
-    // Switched on again, it waits until the remark it would cut is gone.
-    EXPECT_FALSE(h.visible("Wid1.Image4"));
-    h.click("Wid1.Command1");
     EXPECT_TRUE(h.visible("Wid1.Image4"));
+    EXPECT_TRUE(h.checked("Wid1.mnuSteuer"));
+    // Switched on again, it stands in front of the remark at once.
+    EXPECT_TRUE(h.shown("Wid1.Image3(2)"));
+    EXPECT_TRUE(h.inFront("Wid1.Image4", "Wid1.Image3(2)"));
 }
 
 TEST(NurboAnswerKey, FiguresOfQuestionsTwentyFiveAndTwentySix) {

@@ -196,6 +196,18 @@ bool Harness::shown(const QString& path) {
     return control(path).shownOnScreen();
 }
 
+bool Harness::inFront(const QString& front, const QString& behind) {
+    const forms::Control& a = control(front);
+    const forms::Control& b = control(behind);
+    if (&a.form() != &b.form()) fail(front + " and " + behind + " lie on different windows");
+    if (a.windowed() != b.windowed()) return a.windowed();
+    for (const auto& c : a.form().controls()) {
+        if (c.get() == &a) return true;
+        if (c.get() == &b) return false;
+    }
+    return false;
+}
+
 QString Harness::caption(const QString& path) {
     if (!path.contains('.')) {
         forms::Form* f = program_->existingForm(path);

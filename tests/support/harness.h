@@ -70,6 +70,9 @@ class Harness {
     bool visible(const QString& path);
     bool enabled(const QString& path);
     bool shown(const QString& path); // visible on screen, container and window included
+    // Whether `front` is drawn in front of `behind` where their places meet (one window): a windowed
+    // control in front of every lightweight one, otherwise the earlier in the window's list.
+    bool inFront(const QString& front, const QString& behind);
     QString caption(const QString& path);
     QString text(const QString& path);
     std::uint32_t backColor(const QString& path);
