@@ -85,8 +85,8 @@ kinds::FinalTestContent makeFinalTest() {
               "Welche Masse hat eine Stahlkugel (Dichte: 7,8 g/cm³), die ein Volumen von 215 mm³ besitzt?",
               " 1 677 mg = 1,677 g", true, {" 1677mg", " 1.677mg", " 1,677g"}, 360, 735),
         typed("Aufgabe 2",
-              "Welche resultierende (beschleunigende) Kraft muss auf eine Rakete (Masse: 48,5 t) wirken, "
-              "wenn ihre Beschleunigung 22m/s² betragen soll?",
+              "Mit welcher Kraft muss eine Rakete (Masse: 48,5 t) beschleunigt werden, wenn ihre "
+              "Beschleunigung 22m/s² betragen soll?",
               " 1 067 000 N = 1 067 kN = 1,067 MN", true, {" 1067000N", " 1067kN", " 1,067MN"}, 300, 855),
         typed("Aufgabe 3",
               "Mit welcher Geschwindigkeit (in km/h) schlägt ein Stein auf, wenn er in einen 15 m tiefen "

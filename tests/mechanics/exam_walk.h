@@ -23,8 +23,8 @@ inline QString blanks(int n) {
 
 inline const QString kText[10] = {
     "Welche Masse hat eine Stahlkugel (Dichte: 7,8 g/cm³), die ein Volumen von 215 mm³ besitzt?",
-    "Welche resultierende (beschleunigende) Kraft muss auf eine Rakete (Masse: 48,5 t) wirken, wenn ihre "
-    "Beschleunigung 22m/s² betragen soll?",
+    "Mit welcher Kraft muss eine Rakete (Masse: 48,5 t) beschleunigt werden, wenn ihre Beschleunigung "
+    "22m/s² betragen soll?",
     "Mit welcher Geschwindigkeit (in km/h) schlägt ein Stein auf, wenn er in einen 15 m tiefen Brunnen "
     "fällt? Runde auf 1 Stelle nach dem Komma.",
     "Welche kinetische Energie besitzt der Stein von Aufg. 3 beim Aufprall auf das Wasser, wenn er eine "
