@@ -23,7 +23,7 @@ const shell::ProgramParams& programParams() {
                 {1, "Reihen- und Parallelschaltung", "- Seite 8", "Dalo_8"},
                 {2, "Induktion und Transformator", "- Seite 16", "Dalo_16"},
                 {3, "Elektrische Leitungsvorgänge", "- Seite 24", "Dalo_24"},
-                {4, "Aufgaben aus mehrereren Bereichen", "- Seite 30", "Dalo_30"},
+                {4, "Aufgaben aus mehreren Bereichen", "- Seite 30", "Dalo_30"},
                 {5, "Abschlusstest", "- Seite 34", "Dalo_34"},
             },
         .controlCentreBlanks = 125,

@@ -31,7 +31,6 @@ shell::ProgramParams makeParams() {
                 {4, "Gleichförmige und gleichmäßig beschleunigte Bewegung", "- Seite 14", "Ferun_14"},
                 {5, "Freier Fall", "- Seite 25", "Ferun_25"},
                 {6, "Trägheitsgesetz und Wechselwirkungsgesetz", "- Seite 26", "Ferun_26"},
-                // The caption keeps its spelling as the learners know it.
                 {7, "Arbeit, Energie, Leistung; Energieerhaltungssätze", "- Seite 30", "Ferun_30"},
                 {8, "Abschlusstest", "- Seite 34", "Mech34"},
             },

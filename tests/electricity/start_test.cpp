@@ -128,6 +128,8 @@ TEST(StartScreen, WeiterOpensTheControlCentreWithNothingSelected) {
                          .value());
     EXPECT_TRUE(h.caption("Steuerzentrum").startsWith("Elektrizitätslehre   "));
     EXPECT_TRUE(h.caption("Steuerzentrum").endsWith("   Steuerzentrum"));
+    EXPECT_TRUE(h.caption("Steuerzentrum.Option1(4)").startsWith("Aufgaben aus mehreren Bereichen "));
+    EXPECT_TRUE(h.caption("Steuerzentrum.Option1(4)").endsWith(" - Seite 30"));
     EXPECT_TRUE(h.caption("Steuerzentrum.Option1(5)").startsWith("Abschlusstest "));
     EXPECT_TRUE(h.caption("Steuerzentrum.Option1(5)").endsWith(" - Seite 34"));
 }
