@@ -22,12 +22,6 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// Whether two places share some area (touching edges share none).
-constexpr bool overlaps(const Rect& a, const Rect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-
 // Colours are written &H00BBGGRR; the high bit marks a system colour.
 constexpr std::uint32_t kButtonFace = 0x8000000F;
 constexpr std::uint32_t kWindowText = 0x80000008;

@@ -286,6 +286,12 @@ void TaskPage::resetIfLoaded(shell::CourseProgram& program, const QString& windo
     if (form && form->loaded()) static_cast<TaskPage&>(*form).reset();
 }
 
+void TaskPage::resetPage(shell::CourseProgram& program, const QString& window) {
+    forms::Form& form = program.form(window);
+    if (!form.loaded()) form.load();
+    static_cast<TaskPage&>(form).reset();
+}
+
 // ---- TaskPageSet ---------------------------------------------------------
 
 QString TaskPageSet::windowName(int page) const {

@@ -18,6 +18,9 @@ class TaskPage : public shell::CoursePage {
     void reset();
     // The reset of the task page `window` when it is loaded.
     static void resetIfLoaded(shell::CourseProgram& program, const QString& window);
+    // The reset of the task page `window` as any window calls it: a page that is not loaded is
+    // loaded first, runs its Form Load and stays hidden.
+    static void resetPage(shell::CourseProgram& program, const QString& window);
 
   protected:
     void design() override;

@@ -60,12 +60,12 @@ PictureWindowRow tabelle(int blanks, forms::Rect image) {
     return {"Tabelle", "Größen und Einheiten", nullptr, blanks, image};
 }
 
-void unitConversionProgram(ProgramParams& p, const char* prefix, int lastPage) {
+void unitConversionProgram(ProgramParams& p, const char* prefix, int lastPage, const char* closingPage) {
     p.subtitle = kSubtitleLearn;
     p.variant = StartVariant::PageAndPosition;
     p.writers.closing = {StartLine::Zero};
     p.firstPage = keep(prefix + str(1));
-    p.closingPage = "Wexal50";
+    p.closingPage = closingPage;
     p.backTarget = keep(prefix + str(lastPage));
     p.titlePointSize = 32.25;
     p.startTitleWide = true; // the title does not fit the usual label at this size

@@ -33,8 +33,8 @@ PictureWindowRow tabelle(int blanks, forms::Rect image);
 
 // What every unit-conversion program shares: the learning subtitle and its wide title, pages
 // `prefix`1 to `prefix``lastPage` of which the test is the last, each page from 4 on before the test
-// reopening at its stored position, and the closing page `Wexal50`, which stores 50 and 0.
-void unitConversionProgram(ProgramParams& p, const char* prefix, int lastPage);
+// reopening at its stored position, and the closing page `closingPage`, which stores 50 and 0.
+void unitConversionProgram(ProgramParams& p, const char* prefix, int lastPage, const char* closingPage);
 // A picture window of a unit-conversion program (the principle, a table of conversion numbers): its
 // whole caption is `caption` followed by `blanks` blanks.
 PictureWindowRow unitConversionWindow(const char* form, const char* name, forms::Rect image,

@@ -12,7 +12,7 @@ shell::ProgramParams makeParams() {
     p.program = "Wexal1B";
     p.assetFolder = "units1";
     p.title = "Das Dudovozir uro Zavuzevad 1";
-    unitConversionProgram(p, "Wexal", 12);
+    unitConversionProgram(p, "Wexal", 12, "Wexal50");
     p.startFileName = "StartPiroxB.txt";
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal1"},

@@ -12,7 +12,7 @@ shell::ProgramParams makeParams() {
     p.program = "Wexal2B";
     p.assetFolder = "units2";
     p.title = "Das Dudovozir uro Zavuzevad 2";
-    unitConversionProgram(p, "Wexal2", 11);
+    unitConversionProgram(p, "Wexal2", 11, "Wexal50");
     p.startFileName = "StartPirox2B.txt";
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal21"},

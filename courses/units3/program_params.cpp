@@ -12,7 +12,7 @@ shell::ProgramParams makeParams() {
     p.program = "Wexal3B";
     p.assetFolder = "units3";
     p.title = "Das Dudovozir uro Zavuzevad 3";
-    unitConversionProgram(p, "Wexal3", 11);
+    unitConversionProgram(p, "Wexal3", 11, "Wexal50");
     p.startFileName = "StartPirox3B.txt";
     p.chapters = {
         {0, "Das Prinzip des Umrechnens", "- Seite 1", "Wexal31"},

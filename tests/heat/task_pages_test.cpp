@@ -435,12 +435,7 @@ TEST(GorvelContentsTree, AnOrdinalWithoutANodeSelectsNothing) {
 // ---- page resets --------------------------------------------------------
 
 void resetOf(Harness& h, int page) {
-    // The course's resets load a page that is not loaded, hidden, before the kind resets it.
-    h.program().run([&] {
-        forms::Form& form = h.program().form(th(page));
-        if (!form.loaded()) form.load();
-        static_cast<kinds::TaskPage&>(form).reset();
-    });
+    h.program().run([&] { kinds::TaskPage::resetPage(h.program(), th(page)); });
 }
 
 // Each reset hides every overlay of its page, the tree and the quit frame, and nothing else: the
