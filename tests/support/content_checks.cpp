@@ -571,10 +571,7 @@ QString printable(QChar c) {
 // empties as those land.
 const QStringList kFiguresBeingRedrawn = {"Dalo_6_ablesen", "Dalo_6_kennlinie", "Schalt_zeichen"};
 // Figures whose crossings are still to be mended.
-const QStringList kCrossingsNotYetMended = {
-    "Dalo_17_wechselspannung", "Dalo_28_kennlinie", "Th10_stoffe",      "Th2_bruecke",     "Th6_erwaermung",
-    "Ferun_19_vt_bremsen",     "Ferun_21_vt_bahn",  "Ferun_25_bruecke", "Ferun_31_pendel", "Ohm7_diagramm1",
-    "Ohm7_diagramm2",          "Wid4_kennlinie",    "Wid6_kennlinien",  "test_5",          "test_7"};
+const QStringList kCrossingsNotYetMended = {};
 
 QStringList figureTextCrossings(const QString& path, double scale) {
     QFile f(path);
