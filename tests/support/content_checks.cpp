@@ -570,8 +570,6 @@ QString printable(QChar c) {
 // Figures whose crossings are mended where they are being redrawn for other reasons; this list
 // empties as those land.
 const QStringList kFiguresBeingRedrawn = {"Dalo_6_ablesen", "Dalo_6_kennlinie", "Schalt_zeichen"};
-// Figures whose crossings are still to be mended.
-const QStringList kCrossingsNotYetMended = {};
 
 QStringList figureTextCrossings(const QString& path, double scale) {
     QFile f(path);
@@ -682,7 +680,7 @@ QStringList figureFaults(const Course& course) {
         }
     for (const QString& svg : dir.entryList({"*.svg"}, QDir::Files, QDir::Name)) {
         const QString stem = QFileInfo(svg).completeBaseName();
-        if (kFiguresBeingRedrawn.contains(stem) || kCrossingsNotYetMended.contains(stem)) continue;
+        if (kFiguresBeingRedrawn.contains(stem)) continue;
         faults << figureTextCrossings(dir.filePath(svg), scales.value(stem, 1.0));
     }
     return faults;
