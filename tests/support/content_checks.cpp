@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QColor>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -11,13 +12,19 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineF>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTransform>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtMath>
+#include <map>
 #include <optional>
 
 namespace support::content {
@@ -319,12 +326,29 @@ const QRegularExpression kGlyphId(R"((?:^|-)(g\d+)-(\d+)$)");
 
 } // namespace
 
-std::vector<std::pair<QString, std::vector<FigureGlyph>>> readFigureGlyphs(const QString& path) {
-    std::vector<std::pair<QString, std::vector<FigureGlyph>>> out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    const QByteArray bytes = f.readAll();
+namespace {
 
+// A glyph drawn by a <use> of a glyph's outline: its outline, what places it in the picture, the
+// figure it belongs to when the picture inlines figures, and the text it is part of (the glyphs
+// that one group draws one after the other, as the figure tool writes each label).
+struct GlyphUse {
+    QString font; // "g4"
+    QChar character;
+    QPainterPath outline; // in the glyph's own units
+    QTransform transform; // to the picture's units
+    QString figure;       // the inlining group's data-figure, empty outside one
+    int figureGroup = 0;  // which inlining group, counted from 1; 0 outside one
+    int text = 0;         // glyphs of one text share it
+};
+
+QString hrefOf(const QXmlStreamAttributes& a) {
+    QStringView h = a.value("http://www.w3.org/1999/xlink", "href");
+    if (h.isEmpty()) h = a.value("href");
+    return h.startsWith(u'#') ? h.mid(1).toString() : QString();
+}
+
+// Every glyph that an SVG draws, in the order drawn; nothing that definitions or clip paths hold.
+std::vector<GlyphUse> glyphUses(const QByteArray& bytes) {
     // First the glyphs' outlines: paths with an id, and uses with an id that draw one of them.
     struct Definition {
         QPainterPath outline;
@@ -335,11 +359,6 @@ std::vector<std::pair<QString, std::vector<FigureGlyph>>> readFigureGlyphs(const
     auto useTransform = [](const QXmlStreamAttributes& a) {
         return QTransform::fromTranslate(a.value("x").toDouble(), a.value("y").toDouble()) *
                parseTransform(a.value("transform"));
-    };
-    auto hrefOf = [](const QXmlStreamAttributes& a) {
-        QStringView h = a.value("http://www.w3.org/1999/xlink", "href");
-        if (h.isEmpty()) h = a.value("href");
-        return h.startsWith(u'#') ? h.mid(1).toString() : QString();
     };
     {
         QXmlStreamReader xml(bytes);
@@ -366,11 +385,15 @@ std::vector<std::pair<QString, std::vector<FigureGlyph>>> readFigureGlyphs(const
         return nullptr;
     };
 
-    // Then every use of a glyph inside a figure's group, with the transforms of all its groups.
+    // Then every use of a glyph, with the transforms of all its groups.
+    std::vector<GlyphUse> out;
     QXmlStreamReader xml(bytes);
     std::vector<QTransform> stack{QTransform()};
-    int figureDepth = 0; // the depth of the figure's group, 0 outside figures
-    int skipDepth = 0;   // inside definitions and clip paths nothing is drawn where it stands
+    QString figure;
+    int figureDepth = 0; // the depth of the inlined figure's group, 0 outside figures
+    int figureGroup = 0;
+    int skipDepth = 0; // inside definitions and clip paths nothing is drawn where it stands
+    int elements = 0, lastGlyph = -2, text = 0;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
@@ -380,30 +403,52 @@ std::vector<std::pair<QString, std::vector<FigureGlyph>>> readFigureGlyphs(const
             continue;
         }
         if (token != QXmlStreamReader::StartElement) continue;
+        ++elements;
         const auto a = xml.attributes();
         stack.push_back(parseTransform(a.value("transform")) * stack.back());
         const int depth = int(stack.size());
         if (xml.name() == u"defs" || xml.name() == u"clipPath") skipDepth = skipDepth ? skipDepth : depth;
         if (xml.name() == u"g" && a.hasAttribute("data-figure") && !figureDepth) {
             figureDepth = depth;
-            out.push_back({a.value("data-figure").toString(), {}});
+            figure = a.value("data-figure").toString();
+            ++figureGroup;
         }
-        if (xml.name() != u"use" || !figureDepth || skipDepth) continue;
+        if (xml.name() != u"use" || skipDepth) continue;
         const QString href = hrefOf(a);
         const auto code = kGlyphId.match(href);
         if (!code.hasMatch()) continue;
-        const QChar c(char16_t(code.captured(2).toUInt()));
-        const double reference = inkPerPixel(c);
         QTransform t = QTransform::fromTranslate(a.value("x").toDouble(), a.value("y").toDouble()) *
                        parseTransform(a.value("transform")) * stack.back();
         QTransform inner;
         const QPainterPath* outline = resolve(href, inner);
-        if (!outline || reference <= 0) continue;
-        t = inner * t;
-        const QRectF ink = outline->boundingRect();
+        if (!outline) continue;
+        // A glyph right after another one, with no other element between, goes on its text.
+        if (lastGlyph != elements - 1) ++text;
+        lastGlyph = elements;
+        out.push_back({code.captured(1), QChar(char16_t(code.captured(2).toUInt())), *outline, inner * t,
+                       figureDepth ? figure : QString(), figureDepth ? figureGroup : 0, text});
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::pair<QString, std::vector<FigureGlyph>>> readFigureGlyphs(const QString& path) {
+    std::vector<std::pair<QString, std::vector<FigureGlyph>>> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    int group = 0;
+    for (const GlyphUse& g : glyphUses(f.readAll())) {
+        if (!g.figureGroup) continue;
+        if (g.figureGroup != group) out.push_back({g.figure, {}});
+        group = g.figureGroup;
+        const double reference = inkPerPixel(g.character);
+        if (reference <= 0) continue;
+        const QRectF ink = g.outline.boundingRect();
+        const QTransform& t = g.transform;
         // The glyph's height along its own upright, in the picture's pixels.
         const double upright = QLineF(t.map(QPointF(0, 0)), t.map(QPointF(0, 1))).length();
-        out.back().second.push_back({c, code.captured(1) + QString(" at %1").arg(upright, 0, 'f', 4),
+        out.back().second.push_back({g.character, g.font + QString(" at %1").arg(upright, 0, 'f', 4),
                                      ink.height() * upright / reference, t.mapRect(ink)});
     }
     return out;
@@ -484,6 +529,124 @@ QStringList textPictureFaults(const Course& course) {
     return faults;
 }
 
+namespace {
+
+// Drawings are rendered this many times finer than drawn, so that a margin of one pixel as drawn is
+// measured in whole pixels.
+constexpr int kOversample = 4;
+// A pixel differs from the text's backdrop when one of its channels does by more than this.
+constexpr int kInkTolerance = 16;
+
+// The SVG without the glyphs it draws: what is left is its drawing.
+QByteArray withoutGlyphs(const QByteArray& bytes) {
+    QByteArray out;
+    QXmlStreamReader in(bytes);
+    QXmlStreamWriter writer(&out);
+    int depth = 0, definitions = 0; // inside <defs> and <clipPath> glyphs are kept
+    while (!in.atEnd()) {
+        const auto token = in.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (!definitions && in.name() == u"use" && kGlyphId.match(hrefOf(in.attributes())).hasMatch()) {
+                in.skipCurrentElement();
+                continue;
+            }
+            ++depth;
+            if (!definitions && (in.name() == u"defs" || in.name() == u"clipPath")) definitions = depth;
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (definitions == depth) definitions = 0;
+            --depth;
+        }
+        if (token != QXmlStreamReader::Invalid) writer.writeCurrentToken(in);
+    }
+    return in.hasError() ? QByteArray() : out;
+}
+
+QString printable(QChar c) {
+    return c.unicode() >= 0x21 && c.unicode() != 0x7f ? QString(c) : QString::fromUtf8("·");
+}
+
+} // namespace
+
+// Figures whose crossings are mended where they are being redrawn for other reasons; this list
+// empties as those land.
+const QStringList kFiguresBeingRedrawn = {"Dalo_6_ablesen", "Dalo_6_kennlinie", "Schalt_zeichen"};
+
+QStringList figureTextCrossings(const QString& path, double scale) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {path + ": cannot be read"};
+    const QByteArray bytes = f.readAll();
+    const QString name = QFileInfo(path).fileName();
+    QSvgRenderer drawing(withoutGlyphs(bytes));
+    if (!drawing.isValid()) return {name + ": cannot be drawn"};
+
+    // The drawing without its text, at kOversample times the scale it is drawn at.
+    const double s = scale * kOversample;
+    const QRectF view = drawing.viewBoxF();
+    QImage image(qCeil(view.width() * s), qCeil(view.height() * s), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawing.render(&p, QRectF(0, 0, view.width() * s, view.height() * s));
+    }
+    const QTransform toImage = QTransform::fromTranslate(-view.x(), -view.y()) * QTransform::fromScale(s, s);
+
+    // Each text's ink, grown by the margin, must lie on one colour: on nothing, or on one backdrop
+    // drawn under it that holds all of it. A line, a fill's edge or another fill in there meets it.
+    std::map<int, std::pair<QString, QPainterPath>> texts;
+    for (const GlyphUse& g : glyphUses(bytes)) {
+        auto& [characters, ink] = texts[g.text];
+        characters += printable(g.character);
+        ink.addPath((g.transform * toImage).map(g.outline));
+    }
+    QStringList faults;
+    for (const auto& [id, text] : texts) {
+        const auto& [characters, ink] = text;
+        const QRect area = ink.boundingRect().toAlignedRect().adjusted(-kOversample - 1, -kOversample - 1,
+                                                                       kOversample + 1, kOversample + 1);
+        QImage mask(area.size(), QImage::Format_Grayscale8);
+        mask.fill(0);
+        {
+            QPainter p(&mask);
+            p.translate(-area.topLeft());
+            p.setPen(QPen(Qt::white, 2.0 * kOversample, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::white);
+            p.drawPath(ink);
+        }
+        QHash<QRgb, int> colours;
+        std::vector<QRgb> under;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                if (!qGray(mask.pixel(x, y))) continue;
+                const QPoint at = area.topLeft() + QPoint(x, y);
+                const QRgb c = image.rect().contains(at) ? image.pixel(at) : 0;
+                ++colours[c];
+                under.push_back(c);
+            }
+        if (colours.isEmpty()) continue;
+        QRgb backdrop = colours.constBegin().key();
+        for (auto it = colours.constBegin(); it != colours.constEnd(); ++it)
+            if (it.value() > colours.value(backdrop)) backdrop = it.key();
+        // The ink that differs most, to name the line it comes from.
+        auto distance = [&](QRgb c) {
+            return std::max({qAbs(qAlpha(c) - qAlpha(backdrop)), qAbs(qRed(c) - qRed(backdrop)),
+                             qAbs(qGreen(c) - qGreen(backdrop)), qAbs(qBlue(c) - qBlue(backdrop))});
+        };
+        std::optional<QRgb> met;
+        for (QRgb c : under)
+            if (distance(c) > kInkTolerance && (!met || distance(c) > distance(*met))) met = c;
+        if (!met) continue;
+        const QRectF box = ink.boundingRect();
+        // Where the text lies half on a fill, the fill is what it meets.
+        const QRgb straight = QColor::fromRgba(qUnpremultiply(qAlpha(*met) ? *met : backdrop)).rgb();
+        faults << QString("%1: text %2 %3 meets a line or fill of the figure (%4)")
+                      .arg(name, quoted(characters),
+                           rectText(QRectF(box.topLeft() / kOversample, box.size() / kOversample)),
+                           QColor(straight).name());
+    }
+    return faults;
+}
+
 QStringList figureFaults(const Course& course) {
     QStringList faults;
     const QDir dir(course.sourceFolder + "/figures");
@@ -497,12 +660,29 @@ QStringList figureFaults(const Course& course) {
     for (const QString& svg : dir.entryList({"*.svg"}, QDir::Files, QDir::Name))
         if (!QFile::exists(dir.filePath(QFileInfo(svg).completeBaseName() + ".tex")))
             faults << svg + ": no figure source beside it";
+    // The smallest scale each figure is drawn at, in px per unit of its drawing.
+    QHash<QString, double> scales;
     for (const TextSource& source : textSources(course))
-        for (const QString& name : source.pictures)
-            for (const auto& [file, hash] : readPicture(pictureKey(course, source.window, name)).figureHashes)
+        for (const QString& name : source.pictures) {
+            const Picture picture = readPicture(pictureKey(course, source.window, name));
+            for (const auto& [file, hash] : picture.figureHashes)
                 if (hash != fileHash(dir.filePath(file + ".svg")))
                     faults << QString("%1/%2: figure %3 is not its current SVG (run tools/text_pictures.py)")
                                   .arg(source.window, name, file);
+            for (const Item& item : picture.items) {
+                if (!item.figure) continue;
+                const QString file = item.text.mid(QString("figure ").size());
+                const double width = QSvgRenderer(dir.filePath(file + ".svg")).viewBoxF().width();
+                if (width <= 0) continue;
+                const double scale = item.box.width() / width;
+                scales[file] = scales.contains(file) ? std::min(scales[file], scale) : scale;
+            }
+        }
+    for (const QString& svg : dir.entryList({"*.svg"}, QDir::Files, QDir::Name)) {
+        const QString stem = QFileInfo(svg).completeBaseName();
+        if (kFiguresBeingRedrawn.contains(stem)) continue;
+        faults << figureTextCrossings(dir.filePath(svg), scales.value(stem, 1.0));
+    }
     return faults;
 }
 

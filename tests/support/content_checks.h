@@ -75,8 +75,17 @@ struct Course {
 // is compared with the page's face, which differs a little from the figures' face per character).
 QStringList textPictureFaults(const Course& course);
 
+// The text of a figure SVG that a line or fill of its drawing meets, drawn at `scale` px per unit of
+// its view box: each text (the glyphs that the figure tool writes one after the other, a label),
+// grown by 1 px as drawn, must lie on one colour, on nothing or on one backdrop drawn under all of
+// it (a white box, a filled vessel); a line through it, a shape's edge near it or a fill under part
+// of it is a fault that names the text, its box in px of the figure as drawn and the colour met.
+QStringList figureTextCrossings(const QString& path, double scale);
+
 // Every figure source (figures/*.tex) has its SVG made from it (the hash the SVG records), every
-// figure SVG has its source, and every figure copied into a text picture is its current SVG.
+// figure SVG has its source, every figure copied into a text picture is its current SVG, and no
+// line or fill of a figure meets its text at the smallest scale the figure is drawn at
+// (figureTextCrossings).
 QStringList figureFaults(const Course& course);
 
 // Faults of one task page's layout, each starting with the window's name and giving places in the

@@ -81,6 +81,27 @@ TEST(FigureTextCheck, FailsUnderNinePixelsAndPassesAtNine) {
         << faults[0].toStdString();
 }
 
+// A figure's text is checked against the rest of its drawing as drawn: a line through a label, a
+// line that a label sits on and a fill under part of a label meet it; a label on a white box drawn
+// over lines and a label clear of every line do not.
+TEST(FigureTextCheck, LinesAndFillsMeetingTextFailAndABackdropPasses) {
+    const QString figure = LP_SOURCE_DIR "/tests/support/fixtures/text_crossings.svg";
+    for (double scale : {1.0, 1.5, 2.0}) {
+        const QStringList faults = support::content::figureTextCrossings(figure, scale);
+        ASSERT_EQ(faults.size(), 3) << scale << ":\n" << faults.join('\n').toStdString();
+        EXPECT_TRUE(faults[0].startsWith(QString::fromUtf8("text_crossings.svg: text „Wasser“ (")))
+            << faults[0].toStdString();
+        EXPECT_TRUE(faults[0].endsWith("meets a line or fill of the figure (#000000)"))
+            << faults[0].toStdString();
+        EXPECT_TRUE(faults[1].startsWith(QString::fromUtf8("text_crossings.svg: text „Ofen“ (")))
+            << faults[1].toStdString();
+        EXPECT_TRUE(faults[2].startsWith(QString::fromUtf8("text_crossings.svg: text „Rohr“ (")))
+            << faults[2].toStdString();
+        // The fill's own colour: blue!25 over nothing.
+        EXPECT_TRUE(faults[2].endsWith("(#bfbfff)")) << faults[2].toStdString();
+    }
+}
+
 // An overlay whose text explains a figure may not lie over it; an overlay that does not explain it
 // may, and an overlay naming a figure that the task picture does not show is reported too.
 TEST(OverlayCheck, AnOverlayNeverCoversTheFigureItExplains) {
