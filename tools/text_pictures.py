@@ -19,6 +19,10 @@ becomes assets/<course>/<Window>/<Picture>.svg. A picture entry:
       "draw": ["<line x1='0' y1='30' x2='200' y2='30' stroke='#000'/>"],  raw SVG drawn first
       "explains": ["Th15_viertakt"],     on an overlay: the figures of the task picture its text
                                          explains (they may not lie under its backdrop)
+      "reads": ["Th4_thermometer"],      figures of this picture that a sub-task reads a value off
+                                         (a scale, a meter, a graph, signs told apart): all their
+                                         text is drawn at least BODY_SIZE large and their scale
+                                         marks at least 4 px apart (the tests check both)
       "colour": "#000000",               text colour (default: white on solutions, Image2..., else black)
       "accent": "#500000"                heading colour (default: light yellow on solutions, else a dark red)
     }
@@ -309,10 +313,15 @@ def svg(window, name, entry, course_dir, source_hash):
     # Dark red that keeps 4.5 : 1 against the pages' light blue, on which the task pictures lie.
     accent = entry.get("accent", "#ffff80" if solution else "#500000")
     explains = f' data-explains="{" ".join(entry["explains"])}"' if entry.get("explains") else ""
+    shown = {fig["file"] for fig in entry.get("figures", [])}
+    for file in entry.get("reads", []):
+        if file not in shown:
+            problems.append(f"{where}: reads figure {file}, which the picture does not show")
+    reads = f' data-reads="{" ".join(entry["reads"])}"' if entry.get("reads") else ""
     parts = [
         f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
         f'width="{box[0]}" height="{box[1]}" viewBox="0 0 {box[0]} {box[1]}" '
-        f'font-family="Liberation Sans"{explains}>',
+        f'font-family="Liberation Sans"{explains}{reads}>',
         f'<!-- source-sha256: {source_hash} -->',
     ]
     parts += entry.get("draw", [])

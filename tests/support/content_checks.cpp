@@ -153,6 +153,7 @@ Picture readPicture(const QString& path) {
             pic.valid = true;
             pic.size = QSizeF(a.value("width").toDouble(), a.value("height").toDouble());
             pic.explains = a.value("data-explains").toString().split(' ', Qt::SkipEmptyParts);
+            pic.reads = a.value("data-reads").toString().split(' ', Qt::SkipEmptyParts);
         } else if (xml.name() == QLatin1String("g") && a.hasAttribute("data-box")) {
             const auto v = a.value("data-box").toString().split(' ', Qt::SkipEmptyParts);
             if (v.size() == 4) {
@@ -456,41 +457,191 @@ std::vector<std::pair<QString, std::vector<FigureGlyph>>> readFigureGlyphs(const
 
 namespace {
 
+// A figure's text by size: the glyphs of each font at each scale, with the mean size of the
+// different characters among them, in the order first drawn.
+struct FigureText {
+    QString characters; // as drawn
+    double size = 0;
+    QRectF box;
+};
+
+std::vector<FigureText> figureTexts(const std::vector<FigureGlyph>& glyphs) {
+    struct Text {
+        FigureText text;
+        QHash<QChar, double> sizes;
+    };
+    std::vector<std::pair<QString, Text>> texts; // by font, in the order drawn
+    for (const FigureGlyph& g : glyphs) {
+        auto it = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == g.font; });
+        if (it == texts.end()) it = texts.insert(texts.end(), {g.font, Text{}});
+        it->second.text.characters += g.character;
+        it->second.sizes[g.character] = g.size;
+        it->second.text.box = it->second.text.box.isNull() ? g.box : it->second.text.box.united(g.box);
+    }
+    std::vector<FigureText> out;
+    for (auto& [font, text] : texts) {
+        double sum = 0;
+        for (double size : text.sizes)
+            sum += size;
+        text.text.size = sum / text.sizes.size();
+        out.push_back(text.text);
+    }
+    return out;
+}
+
 // Faults of a picture's figures whose text is drawn smaller than kIndexSize, one per size of text.
 QStringList smallFigureTextFaults(const QString& where, const QString& path) {
     QStringList faults;
-    for (const auto& [file, glyphs] : readFigureGlyphs(path)) {
-        struct Text {
-            QString characters; // as drawn
-            QHash<QChar, double> sizes;
-            QRectF box;
-        };
-        std::vector<std::pair<QString, Text>> texts; // by font, in the order drawn
-        for (const FigureGlyph& g : glyphs) {
-            auto it =
-                std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == g.font; });
-            if (it == texts.end()) it = texts.insert(texts.end(), {g.font, Text{}});
-            it->second.characters += g.character;
-            it->second.sizes[g.character] = g.size;
-            it->second.box = it->second.box.isNull() ? g.box : it->second.box.united(g.box);
-        }
-        for (const auto& [font, text] : texts) {
-            double sum = 0;
-            for (double size : text.sizes)
-                sum += size;
-            const double size = sum / text.sizes.size();
-            if (size < kIndexSize - 0.05)
+    for (const auto& [file, glyphs] : readFigureGlyphs(path))
+        for (const FigureText& text : figureTexts(glyphs))
+            if (text.size < kIndexSize - 0.05)
                 faults << QString("%1: figure %2 draws text in %3 px, smaller than %4 px: %5 in %6")
                               .arg(where, file)
-                              .arg(size, 0, 'f', 1)
+                              .arg(text.size, 0, 'f', 1)
                               .arg(kIndexSize)
                               .arg(quoted(text.characters), rectText(text.box));
-        }
-    }
     return faults;
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Figures read off
+
+std::vector<std::pair<QString, std::vector<QLineF>>> readFigureMarks(const QString& path) {
+    std::vector<std::pair<QString, std::vector<QLineF>>> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    QXmlStreamReader xml(&f);
+    struct Level {
+        QTransform transform;
+        bool stroked = false; // a stroke is set here or on a group around it
+    };
+    std::vector<Level> stack{Level{}};
+    int figureDepth = 0; // the depth of the figure's group, 0 outside figures
+    int skipDepth = 0;   // inside definitions and clip paths nothing is drawn where it stands
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (skipDepth == int(stack.size())) skipDepth = 0;
+            if (figureDepth == int(stack.size())) figureDepth = 0;
+            stack.pop_back();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement) continue;
+        const auto a = xml.attributes();
+        const QStringView stroke = a.value("stroke");
+        const bool stroked = stroke.isEmpty() ? stack.back().stroked : stroke != u"none";
+        stack.push_back({parseTransform(a.value("transform")) * stack.back().transform, stroked});
+        const int depth = int(stack.size());
+        if (xml.name() == u"defs" || xml.name() == u"clipPath") skipDepth = skipDepth ? skipDepth : depth;
+        if (xml.name() == u"g" && a.hasAttribute("data-figure") && !figureDepth) {
+            figureDepth = depth;
+            out.push_back({a.value("data-figure").toString(), {}});
+        }
+        if (xml.name() != u"path" || !figureDepth || skipDepth || !stroked) continue;
+        // Each piece of the path that is one straight line on its own (a tick of pgfplots' axes
+        // shares its path with the other ticks).
+        const QPainterPath outline = parsePath(a.value("d"));
+        const int n = outline.elementCount();
+        for (int i = 0; i + 1 < n; ++i) {
+            if (!outline.elementAt(i).isMoveTo() || !outline.elementAt(i + 1).isLineTo() ||
+                (i + 2 < n && !outline.elementAt(i + 2).isMoveTo()))
+                continue;
+            const QLineF line(stack.back().transform.map(QPointF(outline.elementAt(i))),
+                              stack.back().transform.map(QPointF(outline.elementAt(i + 1))));
+            const double length = line.length();
+            const bool straight = qAbs(line.dx()) < 0.01 * length || qAbs(line.dy()) < 0.01 * length;
+            if (straight && length >= 1 && length <= kMarkLength) out.back().second.push_back(line);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The narrowest gap between neighbouring marks of a scale, and the two marks.
+struct MarkGap {
+    double width = 0;
+    QLineF mark, neighbour;
+};
+
+std::optional<MarkGap> narrowestMarkGap(const std::vector<QLineF>& marks) {
+    constexpr double kSame = 0.5; // px: marks nearer than this stand at one place of the scale
+    auto level = [](const QLineF& l) { return qAbs(l.dy()) < qAbs(l.dx()); };
+    auto across = [&](const QLineF& l) { return level(l) ? l.y1() : l.x1(); };
+    auto along = [&](const QLineF& l) {
+        return level(l) ? std::pair(qMin(l.x1(), l.x2()), qMax(l.x1(), l.x2()))
+                        : std::pair(qMin(l.y1(), l.y2()), qMax(l.y1(), l.y2()));
+    };
+    std::optional<MarkGap> narrowest;
+    for (const QLineF& mark : marks) {
+        const auto [from, to] = along(mark);
+        std::vector<const QLineF*> side; // the marks of its scale: beside it, facing the same way
+        for (const QLineF& other : marks) {
+            const auto [otherFrom, otherTo] = along(other);
+            if (level(other) == level(mark) && otherFrom < to - 0.1 && from < otherTo - 0.1)
+                side.push_back(&other);
+        }
+        std::vector<double> places;
+        for (const QLineF* other : side)
+            places.push_back(across(*other));
+        std::sort(places.begin(), places.end());
+        places.erase(
+            std::unique(places.begin(), places.end(), [&](double x, double y) { return y - x < kSame; }),
+            places.end());
+        if (places.size() < 3) continue;
+        for (const QLineF* other : side) {
+            const double gap = qAbs(across(*other) - across(mark));
+            if (gap >= kSame && (!narrowest || gap < narrowest->width))
+                narrowest = MarkGap{gap, mark, *other};
+        }
+    }
+    return narrowest;
+}
+
+QString pointText(const QPointF& p) {
+    return QString("(%1, %2)").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1);
+}
+
+} // namespace
+
+QStringList readFigureFaults(const QString& where, const QString& path) {
+    QStringList faults;
+    const Picture picture = readPicture(path);
+    if (picture.reads.isEmpty()) return faults;
+    const auto glyphs = readFigureGlyphs(path);
+    const auto marks = readFigureMarks(path);
+    for (const QString& file : picture.reads) {
+        const auto text =
+            std::find_if(glyphs.begin(), glyphs.end(), [&](const auto& g) { return g.first == file; });
+        const auto scale =
+            std::find_if(marks.begin(), marks.end(), [&](const auto& m) { return m.first == file; });
+        // A figure drawn with no text has no glyphs to read, and one with no straight strokes no marks.
+        if (text == glyphs.end() && scale == marks.end()) {
+            faults << QString("%1: reads figure %2, which it does not show").arg(where, file);
+            continue;
+        }
+        if (text != glyphs.end())
+            for (const FigureText& t : figureTexts(text->second))
+                if (t.size < kBodySize - 0.05)
+                    faults << QString("%1: figure %2 is read off, but draws text in %3 px, smaller than the "
+                                      "body text's %4 px: %5 in %6")
+                                  .arg(where, file)
+                                  .arg(t.size, 0, 'f', 1)
+                                  .arg(kBodySize)
+                                  .arg(quoted(t.characters), rectText(t.box));
+        if (scale == marks.end()) continue;
+        if (const auto gap = narrowestMarkGap(scale->second); gap && gap->width < kMarkGap - 0.05)
+            faults << QString("%1: figure %2 is read off, but marks of its scale lie %3 px apart, nearer "
+                              "than %4 px: at %5 and %6")
+                          .arg(where, file)
+                          .arg(gap->width, 0, 'f', 1)
+                          .arg(kMarkGap)
+                          .arg(pointText(gap->mark.p1()), pointText(gap->neighbour.p1()));
+    }
+    return faults;
+}
 
 QStringList textPictureFaults(const Course& course) {
     QStringList faults;
@@ -524,6 +675,7 @@ QStringList textPictureFaults(const Course& course) {
                                   .arg(pic.size.height());
             }
             faults << smallFigureTextFaults(where, pictureKey(course, source.window, name));
+            faults << readFigureFaults(where, pictureKey(course, source.window, name));
         }
     }
     return faults;
@@ -566,10 +718,6 @@ QString printable(QChar c) {
 }
 
 } // namespace
-
-// Figures whose crossings are mended where they are being redrawn for other reasons; this list
-// empties as those land.
-const QStringList kFiguresBeingRedrawn = {"Dalo_6_ablesen", "Dalo_6_kennlinie", "Schalt_zeichen"};
 
 QStringList figureTextCrossings(const QString& path, double scale) {
     QFile f(path);
@@ -680,7 +828,6 @@ QStringList figureFaults(const Course& course) {
         }
     for (const QString& svg : dir.entryList({"*.svg"}, QDir::Files, QDir::Name)) {
         const QString stem = QFileInfo(svg).completeBaseName();
-        if (kFiguresBeingRedrawn.contains(stem)) continue;
         faults << figureTextCrossings(dir.filePath(svg), scales.value(stem, 1.0));
     }
     return faults;

@@ -2,6 +2,7 @@
 
 #include "kinds/task_page.h"
 
+#include <QLineF>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -13,8 +14,11 @@
 // neither TeX nor the picture tools, only the committed SVGs and their sources.
 namespace support::content {
 
-constexpr double kMargin = 8;    // px of free edge inside every picture and backdrop
-constexpr double kIndexSize = 9; // px, the smallest text of a text picture (sub- and superscripts)
+constexpr double kMargin = 8;      // px of free edge inside every picture and backdrop
+constexpr double kIndexSize = 9;   // px, the smallest text of a text picture (sub- and superscripts)
+constexpr double kBodySize = 13;   // px, the body text of a text picture
+constexpr double kMarkGap = 4;     // px, the least distance between neighbouring marks of a scale
+constexpr double kMarkLength = 16; // px, the longest stroke drawn that is taken as a scale's mark
 
 // A line of text or a figure on a picture, in the picture's pixels.
 struct Item {
@@ -39,6 +43,8 @@ struct Picture {
     // The figures of the task picture that this picture's text explains (an overlay's source
     // names them), by file name.
     QStringList explains{};
+    // The figures of this picture that a sub-task reads a value off (its source names them).
+    QStringList reads{};
 };
 
 // Reads a picture from a file or resource path (":/assets/electricity/Dalo_3/Image1.svg").
@@ -60,6 +66,17 @@ struct FigureGlyph {
 // The glyphs of each figure inlined into a picture, by the figure's file name, in the order drawn.
 std::vector<std::pair<QString, std::vector<FigureGlyph>>> readFigureGlyphs(const QString& path);
 
+// The marks that could make a scale in each figure inlined into a picture, by the figure's file
+// name: every stroke of one straight piece, level or upright, from 1 px to kMarkLength long as drawn,
+// in the picture's pixels.
+std::vector<std::pair<QString, std::vector<QLineF>>> readFigureMarks(const QString& path);
+
+// Faults of the figures that a picture's source marks as read off ("reads"): one that the picture
+// does not show, text drawn smaller than kBodySize (a size of text measured as for kIndexSize), and
+// neighbouring marks of a scale nearer than kMarkGap. A scale is three or more marks side by side:
+// level marks whose horizontal extents overlap, or upright ones whose vertical extents do.
+QStringList readFigureFaults(const QString& where, const QString& path);
+
 struct Course {
     QString pictures;     // where the window folders of pictures are: ":/assets/electricity"
     QString sourceFolder; // the course's asset folder in the sources: texts/ and figures/
@@ -70,9 +87,10 @@ struct Course {
 
 // Every picture of every text source (texts/<Window>.json) is there, made from the source as it
 // stands (its recorded hash), with every line and figure at least kMargin inside its edges, no
-// line or figure over a figure, and no text of a figure smaller than kIndexSize as drawn. A size of
-// a figure's text is the mean size of the different characters drawn in it (each character's ink
-// is compared with the page's face, which differs a little from the figures' face per character).
+// line or figure over a figure, no text of a figure smaller than kIndexSize as drawn, and no fault
+// of a figure read off (readFigureFaults). A size of a figure's text is the mean size of the
+// different characters drawn in it (each character's ink is compared with the page's face, which
+// differs a little from the figures' face per character).
 QStringList textPictureFaults(const Course& course);
 
 // The text of a figure SVG that a line or fill of its drawing meets, drawn at `scale` px per unit of

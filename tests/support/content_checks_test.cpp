@@ -102,6 +102,58 @@ TEST(FigureTextCheck, LinesAndFillsMeetingTextFailAndABackdropPasses) {
     }
 }
 
+// A figure that a sub-task reads off (the picture's "reads") draws its text at body size and its
+// scale's marks at least 4 px apart; a figure not read off keeps only the 9 px rule, and strokes
+// that are no scale (two plates, long grid lines) are not counted as marks.
+TEST(ReadFigureCheck, TextUnderBodySizeAndCrowdedMarksFailOnlyWhereRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray source = "{\"Image1\": {}}";
+    ASSERT_TRUE(writeFile(dir.path() + "/texts/R.json", source));
+    // Marks drawn 2 px apart as drawn ("crowded") or 5 px ("spaced"), each scale with a stroke set on
+    // its group, two plates 2 px apart and a grid of long lines 2 px apart.
+    auto scale = [](const QString& name, double x, double step) {
+        QString d;
+        for (int k = 0; k < 7; ++k)
+            d += QString("M0 %1H%2").arg(k * step / 2).arg(k % 2 ? 2 : 4);
+        return QString("<g data-box='%1 8 20 40' data-figure='%2' transform='translate(%1,8) scale(2)'>"
+                       "<g stroke='#000'><path d='%3' fill='none'/></g>"
+                       "<path d='M10 0V6M11 1V5' stroke='#000'/>"
+                       "<path d='M0 30H40M0 31H40M0 32H40' stroke='#000'/></g>")
+            .arg(x)
+            .arg(name, d);
+    };
+    const QString picture = dir.path() + "/R/Image1.svg";
+    ASSERT_TRUE(writeFile(
+        picture,
+        ("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='400' "
+         "height='300' data-reads='body-glyph_sizes small-glyph_sizes crowded spaced Waage'>"
+         "<!-- source-sha256: " +
+         QCryptographicHash::hash(source, QCryptographicHash::Sha256).toHex() + " -->" +
+         inlinedFixture("body-", {8, 8}, 13.2) + inlinedFixture("small-", {8, 80}, 12) +
+         inlinedFixture("free-", {8, 160}, 12) + scale("crowded", 200, 2) + scale("spaced", 260, 5) +
+         "</svg>")
+            .toUtf8()));
+
+    const auto marks = support::content::readFigureMarks(picture);
+    ASSERT_EQ(marks.size(), 5u);
+    EXPECT_EQ(marks[3].first, "crowded");
+    EXPECT_EQ(marks[3].second.size(), 9u); // seven ticks and the two plates, no grid line
+    EXPECT_EQ(marks[3].second[1], QLineF(200, 10, 204, 10));
+
+    const Course course{.pictures = dir.path(), .sourceFolder = dir.path(), .taskPages = nullptr};
+    const QStringList faults = support::content::textPictureFaults(course);
+    ASSERT_EQ(faults.size(), 3) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("R/Image1: figure small-glyph_sizes is read off, but draws text in 12."))
+        << faults[0].toStdString();
+    EXPECT_TRUE(
+        faults[0].contains(QString::fromUtf8("smaller than the body text's 13 px: „Hg20kgUinV“ in (")))
+        << faults[0].toStdString();
+    EXPECT_EQ(faults[1], "R/Image1: figure crowded is read off, but marks of its scale lie 2.0 px apart, "
+                         "nearer than 4 px: at (200.0, 8.0) and (200.0, 10.0)");
+    EXPECT_EQ(faults[2], "R/Image1: reads figure Waage, which it does not show");
+}
+
 // An overlay whose text explains a figure may not lie over it; an overlay that does not explain it
 // may, and an overlay naming a figure that the task picture does not show is reported too.
 TEST(OverlayCheck, AnOverlayNeverCoversTheFigureItExplains) {
