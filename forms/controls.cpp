@@ -749,6 +749,9 @@ void TreeView::createWidget(QWidget* parent) {
     auto* t = new QTreeWidget(parent);
     t->setHeaderHidden(true);
     t->setRootIsDecorated(true);
+    // A node wider than the tree is read whole by scrolling sideways, never cut short.
+    t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    t->header()->setStretchLastSection(false);
     QObject::connect(t, &QTreeWidget::itemClicked, t, [this](QTreeWidgetItem* item, int) {
         learnerClickedNode(item->data(0, Qt::UserRole).toInt());
     });

@@ -44,15 +44,17 @@ void TypedTest::addTask(int k) {
     };
     box.Click = [this, k] { routeFocus(k); };
 
-    auto& text = addLabel(*this, "Label2", {120, task.textTop, task.textWidth, task.textHeight}, task.text,
-                          {"Arial", 9}, k, &frame);
-    text.setForeColor(palette::kBlack);
+    // Lightweight controls of the frame, front to back. The solution's box lies in front of the
+    // task text, whose wider box (task 4) reaches one pixel into it: its border shows whole.
     auto& solution = addLabel(*this, "Label19", {4680, 600, task.solutionWidth, task.solutionHeight},
                               QString(), {"Arial", 9}, k, &frame);
     solution.setForeColor(palette::kOrange);
     solution.border = true;
     solution.alignment = task.solutionCentred ? Align::Center : Align::Right;
     solution.setVisible(false);
+    auto& text = addLabel(*this, "Label2", {120, task.textTop, task.textWidth, task.textHeight}, task.text,
+                          {"Arial", 9}, k, &frame);
+    text.setForeColor(palette::kBlack);
     addLabel(*this, "Label16", {6240, 240, 615, 255}, QString(), {"Arial", 9}, k, &frame);
 }
 

@@ -70,12 +70,18 @@ kinds::TenTaskTest makeFinalTest() {
         .pageList = kinds::PageListKind::Rows,
         .tasks = tasks()};
     t.ending.emptyLinesOnlyAtFirstAnswer = true;
+    // Frames 7095 twips wide from 360, as on the heat course's test page: the verdicts end 120 twips
+    // inside their right edge, clear of the border.
+    t.look.frameLeft = 360;
+    t.look.frameWidth = 7095;
     // The options are long: they start further left, beside a narrower task text.
     for (kinds::TenTask& task : t.tasks) {
         task.textPlace = {120, 360, 3375, 855};
         task.optionLeft = 3600;
         task.optionWidth = task.verdictLeft - task.optionLeft;
     }
+    // Task 8 breaks at its two hyphens into four lines: its text starts higher, in a taller box.
+    t.tasks[7].textPlace = {120, 270, 3375, 945};
     t.actions = {{.task = 0, .enableRestart = true}, {.task = 1, .hideExplanation = true}};
     t.startLines = {.startOver = {StartLine::Zero}, .carryOn = {StartLine::AbbrAufg}};
     // The page list of the question pages with its own names and place.

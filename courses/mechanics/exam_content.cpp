@@ -97,11 +97,13 @@ kinds::FinalTestContent makeFinalTest() {
               "Welche kinetische Energie besitzt der Stein von Aufg. 3 beim Aufprall auf das Wasser, wenn er "
               "eine Masse von 1,250 kg besitzt? Runde auf ganze Joule.",
               " 184 J", false, {" 184J", " 185J", " 184Ws", " 184Nm", " 185Ws", " 185Nm"}, 330, 855, 4575),
+        // Three lines in a box of 735 twips, which ends well above the frame's lower border: one of
+        // 855 would reach into it.
         typed("Aufgabe 5",
               "Welche Leistung ist mindestens notwendig, um einen PKW (Masse 1,2 t) in 6 s auf 100 km/h zu "
               "beschleuni-" +
                   blanks(3) + "gen? Runde auf ganze kW.",
-              " 77 kW", false, {" 77kW"}, 360, 855),
+              " 77 kW", false, {" 77kW"}, 360, 735),
     };
     s.choiceTasks = {
         {"Aufgabe 6",

@@ -1,6 +1,7 @@
 #include "forms/file_channels.h"
 #include "forms/services.h"
 #include "sorvi_harness.h"
+#include "support/course_checks.h"
 #include "support/file_lines.h"
 #include "support/ten_task_walk.h"
 
@@ -112,6 +113,29 @@ TEST(SorviFinalTest, CaptionTasksAndInstruction) {
     EXPECT_EQ(h.caption(kWalk.option(24)), "wird um ein Vielfaches größer");
     EXPECT_EQ(h.caption(kWalk.option(31)), "andere Leitungsart");
     EXPECT_EQ(h.caption(kWalk.option(39)), "Schalter");
+}
+
+// Every task with all four verdicts shown: the verdicts stand inside the frame, whose border shows
+// whole, and the task text, broken at its hyphens, ends inside the frame (task 8 takes four lines).
+TEST(SorviFinalTest, VerdictsAndTaskTextsStayInsideTheirFramesWhoseBordersShowWhole) {
+    Harness h = support::sorvi();
+    openTest(h);
+    for (int t = 0; t < 10; ++t) {
+        SCOPED_TRACE(t + 1);
+        const int right = kTasks[t].right;
+        for (int i = 4 * t; i < 4 * t + 4; ++i)
+            if (i != right && !(t == 9 && i == 39)) h.click(kWalk.option(i));
+        h.click(kWalk.option(right));
+        for (int i = 4 * t; i < 4 * t + 4; ++i) {
+            if (!(t == 9 && i == 39)) {
+                EXPECT_TRUE(h.shown(QString("Lei11.Label16(%1)").arg(i))) << i;
+            }
+        }
+        EXPECT_EQ(support::frameBorderGaps(h.control(QString("Lei11.Frame1(%1)").arg(t))).toStdString(), "");
+        auto& text = static_cast<forms::Label&>(h.control(QString("Lei11.Label2(%1)").arg(t)));
+        EXPECT_EQ(support::labelFitFault(text).toStdString(), "");
+        if (t == 4) h.advance(3000);
+    }
 }
 
 TEST(SorviFinalTest, TaskOneOpensTheRestartTaskTwoHidesTheExplanationTaskSixFollowsAfterThreeSeconds) {

@@ -307,6 +307,23 @@ TEST(DurelFinalTestPartOne, SolutionsAreShownAndFitTheirBoxes) {
     EXPECT_TRUE(h.enabled("Mech34.Command1"));
 }
 
+// With all five tasks checked, every task frame and every solution box shows its border whole: no
+// task text is drawn over the last frame's lower edge or over the left edge of task 4's solution.
+TEST(DurelFinalTestPartOne, FramesAndSolutionBoxesShowTheirBordersWhole) {
+    Harness h = support::durel();
+    kWalk.openTest(h);
+    for (int k = 0; k < 5; ++k)
+        kWalk.answer(h, k, kRightAnswers[k]);
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(support::frameBorderGaps(h.control(QString("Mech34.Frame1(%1)").arg(k))).toStdString(), "");
+        auto& solution = static_cast<forms::Label&>(h.control(QString("Mech34.Label19(%1)").arg(k)));
+        EXPECT_EQ(support::labelBorderGaps(solution).toStdString(), "");
+        auto& text = static_cast<forms::Label&>(h.control(QString("Mech34.Label2(%1)").arg(k)));
+        EXPECT_EQ(support::labelFitFault(text).toStdString(), "");
+    }
+}
+
 // After the fifth check part 2 takes over 2000 ms later; checking task 5 again in between
 // changes neither the count nor the protocol.
 TEST(DurelFinalTestPartOne, HandsOverTwoSecondsAfterTheFifthCheck) {

@@ -9,12 +9,14 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
+#include <QTreeView>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
@@ -91,7 +93,10 @@ Laid layOut(const QString& text, const QFont& font, QPaintDevice* device, int wi
 }
 
 // What is wrong with a text laid out in `box` in the font `fontSpec` on `device`; empty when it fits.
-QString fitFault(const QString& text, const forms::FontSpec& fontSpec, QWidget* device, const QRect& box) {
+// `shownHeight` is how much of the box, from its top, can be seen: less where the box runs over the
+// border of the frame it lies in or out of it.
+QString fitFault(const QString& text, const forms::FontSpec& fontSpec, QWidget* device, const QRect& box,
+                 int shownHeight) {
     const QFont font = forms::qtFont(fontSpec);
     const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
     QStringList faults;
@@ -105,11 +110,20 @@ QString fitFault(const QString& text, const forms::FontSpec& fontSpec, QWidget* 
     if (faults.isEmpty() && laid.widest > box.width() + 0.5)
         faults << QString("a line is %1 px wide").arg(laid.widest, 0, 'f', 1);
     const int n = int(laid.lines.size());
-    // Wrapped text is no taller than the box: the last line stands wholly inside it.
-    if (n > 1 && (n - 1) * fm.lineSpacing() + fm.ascent() + fm.descent() > box.height() + 0.5)
-        faults << QString("%1 lines need %2 px in height")
-                      .arg(n)
-                      .arg((n - 1) * fm.lineSpacing() + fm.ascent() + fm.descent(), 0, 'f', 1);
+    // Wrapped text is no taller than what shows of the box: the last line stands wholly inside it.
+    // Measured as the label paints it, which puts the font's leading above every line, the first too.
+    const qreal height =
+        fm.boundingRect(QRectF(box), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height();
+    if (n > 1 && height > std::min(box.height(), shownHeight) + 0.5) {
+        if (shownHeight < box.height())
+            faults << QString("%1 lines need %2 px in height, but only %3 px of the box show inside "
+                              "its frame")
+                          .arg(n)
+                          .arg(height, 0, 'f', 1)
+                          .arg(shownHeight);
+        else
+            faults << QString("%1 lines need %2 px in height").arg(n).arg(height, 0, 'f', 1);
+    }
     for (int i = 0; i + 1 < n; ++i) {
         const QString last = lastToken(laid.lines[i]), first = firstToken(laid.lines[i + 1]);
         if (isNumber(last) && units().contains(first))
@@ -133,15 +147,61 @@ QString cachedFit(const QString& key, const std::function<QString()>& measure) {
     return result;
 }
 
-QString cacheKey(const QString& text, const forms::FontSpec& f, const QRect& box, const QString& kind) {
-    return QString("%1|%2|%3|%4|%5|%6x%7|%8")
+QString cacheKey(const QString& text, const forms::FontSpec& f, const QRect& box, const QString& kind,
+                 int shownHeight = -1) {
+    return QString("%1|%2|%3|%4|%5|%6x%7|%8|%9")
         .arg(kind, f.name)
         .arg(f.size)
         .arg(f.bold)
         .arg(f.italic)
         .arg(box.width())
         .arg(box.height())
+        .arg(shownHeight)
         .arg(text);
+}
+
+// The part of its container that a control inside it shows in, in the container's pixels: a frame's
+// inside lies within its two border lines, whose top one runs through the middle of the caption.
+QRect insideOf(const Control* container, const Form& form) {
+    if (!container) return QRect(0, 0, forms::px(form.clientWidth()), forms::px(form.clientHeight()));
+    const QRect all(QPoint(0, 0), pxRect(container->rect()).size());
+    if (container->kind() != Control::Kind::Frame) return all;
+    const auto& frame = static_cast<const forms::Frame&>(*container);
+    if (!frame.border) return all;
+    const int top = frame.caption.isEmpty() ? 0 : QFontMetrics(forms::qtFont(frame.font())).height() / 2;
+    return all.adjusted(2, top + 2, -2, -2);
+}
+
+// A light control that paints a box over what lies behind it: a label with a backdrop or a border, a
+// filled or outlined shape.
+bool paintsBox(const Control& c) {
+    if (c.kind() == Control::Kind::Label) {
+        const auto& l = static_cast<const forms::Label&>(c);
+        return l.border || !l.transparent;
+    }
+    if (c.kind() == Control::Kind::Shape) {
+        const auto& sh = static_cast<const forms::Shape&>(c);
+        return sh.filled || sh.borderWidth > 0;
+    }
+    return false;
+}
+
+// A light control whose box can be told from what lies behind it: a border, an outline, or a
+// backdrop in a colour of its own.
+bool standsOutOfItsContainer(const Control& c) {
+    const std::uint32_t behind = c.container() ? c.container()->backColor() : c.form().backColor();
+    const auto differs = [&](std::uint32_t colour) {
+        return forms::vbColor(colour) != forms::vbColor(behind);
+    };
+    if (c.kind() == Control::Kind::Label) {
+        const auto& l = static_cast<const forms::Label&>(c);
+        return l.border || (!l.transparent && differs(l.backColor()));
+    }
+    if (c.kind() == Control::Kind::Shape) {
+        const auto& sh = static_cast<const forms::Shape&>(c);
+        return sh.borderWidth > 0 || (sh.filled && differs(sh.fillColor));
+    }
+    return false;
 }
 
 // ---- Driving the program ---------------------------------------------------
@@ -393,8 +453,9 @@ class Explorer {
                     fault = optionFitFault(static_cast<forms::OptionButton&>(*c));
                 else if (c->kind() == Control::Kind::Frame)
                     fault = frameCoveredFault(*c, coveringPopUps(*f));
-                else
-                    continue;
+                else if (c->kind() == Control::Kind::TreeView)
+                    fault = treeFitFault(static_cast<forms::TreeView&>(*c));
+                if (fault.isEmpty()) fault = frameBorderFault(*c);
                 if (fault.isEmpty()) continue;
                 const QString key = f->name() + "." + c->fullName() + "|" + fault;
                 if (!textFaults.count(key))
@@ -504,9 +565,13 @@ QString labelFitFault(const forms::Label& label) {
     if (text.trimmed().isEmpty()) return {};
     QRect box = pxRect(label.rect());
     if (label.border) box.adjust(2, 1, -2, 0);
+    // Below the inside of its frame nothing of the label shows: the border lines are drawn there, or
+    // the frame ends.
+    const QRect inside = insideOf(label.container(), label.form());
+    const int shownHeight = std::max(0, inside.bottom() + 1 - box.top());
     QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
-    return cachedFit(cacheKey(text, label.font(), box, "label"),
-                     [&] { return fitFault(text, label.font(), device, box); });
+    return cachedFit(cacheKey(text, label.font(), box, "label", shownHeight),
+                     [&] { return fitFault(text, label.font(), device, box, shownHeight); });
 }
 
 QString brokenWordFault(const QString& caption, const QString& drawn, const forms::FontSpec& fontSpec,
@@ -549,11 +614,26 @@ QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps
     const QFont font = forms::qtFont(label.font());
     const QFontMetricsF fm(font, device);
     const Laid laid = layOut(text, font, device, box.width());
-    // Windowed controls lie in front of every label of their container.
+    const QRectF whole = pxRect(label.rect());
+    const bool standsOut = !text.trimmed().isEmpty() && standsOutOfItsContainer(label);
+    bool before = true;
     for (const auto& c : label.form().controls()) {
-        if (!c->windowed() || c->container() != label.container() || !c->shownOnScreen()) continue;
+        if (c.get() == &label) before = false;
+        if (c->container() != label.container() || !c->shownOnScreen()) continue;
         if (popUps.contains(c->fullName())) continue;
         const QRectF front = pxRect(c->rect());
+        if (!c->windowed()) {
+            // A light control before it in the list that paints a box over part of it, where the
+            // label stands out and the control does not: drawn the other way round, both would
+            // show whole. Two that both stand out lie over each other where their places put them.
+            if (before && paintsBox(*c) && !standsOutOfItsContainer(*c) && standsOut &&
+                whole.intersects(front) && !front.contains(whole))
+                return QString("is partly covered by %1, which lies in front of it: a strip of it shows "
+                               "around it")
+                    .arg(c->fullName());
+            continue;
+        }
+        // Windowed controls lie in front of every label of their container.
         for (int i = 0; i < int(laid.lines.size()); ++i) {
             const qreal w = laid.widths[i];
             qreal x = box.left();
@@ -565,15 +645,138 @@ QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps
         }
         // A box that stands out from what lies behind it shows a cut strip around a control that
         // covers part of it.
-        const QRectF whole = pxRect(label.rect());
-        const std::uint32_t behind =
-            label.container() ? label.container()->backColor() : label.form().backColor();
-        const bool standsOut = label.border || (!label.transparent &&
-                                                forms::vbColor(label.backColor()) != forms::vbColor(behind));
-        if (standsOut && !text.trimmed().isEmpty() && whole.intersects(front) && !front.contains(whole))
+        if (standsOut && whole.intersects(front) && !front.contains(whole))
             return QString("is partly covered by %1: a strip of it shows around it").arg(c->fullName());
     }
     return {};
+}
+
+QString treeFitFault(const forms::TreeView& tree) {
+    auto* view = qobject_cast<QTreeView*>(tree.widget());
+    if (!view || !tree.shownOnScreen()) return {};
+    // As the tree is painted: after the layout that its last change asked for.
+    QCoreApplication::processEvents();
+    const bool scrolls = view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    QStringList cut;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            QStyleOptionViewItem option;
+            option.initFrom(view);
+            option.font = view->font();
+            option.fontMetrics = QFontMetrics(option.font, view);
+            option.widget = view;
+            const int needs = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            const QRect cell = view->visualRect(index);
+            // The text is cut short in its cell, or runs past the tree's edge with no way to scroll.
+            if (cell.width() < needs || (!scrolls && cell.left() + needs > view->viewport()->width()))
+                cut << QString("\"%1\" (needs %2 px, has %3 px)")
+                           .arg(index.data().toString())
+                           .arg(needs)
+                           .arg(scrolls ? cell.width() : view->viewport()->width() - cell.left());
+            if (view->isExpanded(index)) walk(index);
+        }
+    };
+    walk(QModelIndex());
+    if (cut.isEmpty()) return {};
+    return "cannot show its nodes whole: " + cut.join(", ");
+}
+
+QString frameBorderFault(const forms::Control& control) {
+    const Control* container = control.container();
+    if (!container || container->kind() != Control::Kind::Frame || !control.shownOnScreen()) return {};
+    const auto& frame = static_cast<const forms::Frame&>(*container);
+    if (!frame.border || !(control.windowed() || paintsBox(control))) return {};
+    const QRect inside = insideOf(container, control.form());
+    const int w = pxRect(frame.rect()).width(), h = pxRect(frame.rect()).height();
+    const int top = inside.top() - 2;
+    const struct {
+        const char* name;
+        QRect line;
+    } lines[] = {{"top", QRect(0, top, w, 2)},
+                 {"left", QRect(0, top, 2, h - top)},
+                 {"right", QRect(w - 2, top, 2, h - top)},
+                 {"bottom", QRect(0, h - 2, w, 2)}};
+    const QRect box = pxRect(control.rect());
+    QStringList cut;
+    for (const auto& l : lines)
+        if (box.intersects(l.line)) cut << l.name;
+    if (cut.isEmpty()) return {};
+    return QString("(%1,%2 %3 x %4 px in a frame of %5 x %6 px) is drawn over the %7 border of %8")
+        .arg(box.left())
+        .arg(box.top())
+        .arg(box.width())
+        .arg(box.height())
+        .arg(w)
+        .arg(h)
+        .arg(cut.join(" and "), frame.fullName());
+}
+
+namespace {
+
+// Where the line of `colour` round `box` (its outermost pixels) is missing in `image`, side by side;
+// `skipTop` leaves out a stretch of the top line (a frame's caption stands there).
+QString edgeGaps(const QImage& image, const QRect& box, const QColor& colour, std::pair<int, int> skipTop) {
+    const struct {
+        const char* name;
+        QPoint from, step;
+        int length;
+    } sides[] = {{"top", box.topLeft(), {1, 0}, box.width()},
+                 {"bottom", box.bottomLeft(), {1, 0}, box.width()},
+                 {"left", box.topLeft(), {0, 1}, box.height()},
+                 {"right", box.topRight(), {0, 1}, box.height()}};
+    QStringList gaps;
+    for (const auto& side : sides) {
+        int gapStart = -1;
+        for (int i = 0; i <= side.length; ++i) {
+            const QPoint at = side.from + side.step * i;
+            const bool skipped = side.step.y() == 0 && at.y() == box.top() && at.x() >= skipTop.first &&
+                                 at.x() < skipTop.second;
+            const bool missing = i < side.length && !skipped && image.pixelColor(at).rgb() != colour.rgb();
+            if (missing && gapStart < 0) gapStart = i;
+            if (!missing && gapStart >= 0) {
+                const QPoint a = side.from + side.step * gapStart, b = side.from + side.step * (i - 1);
+                gaps << QString("%1 edge from (%2,%3) to (%4,%5)")
+                            .arg(side.name)
+                            .arg(a.x())
+                            .arg(a.y())
+                            .arg(b.x())
+                            .arg(b.y());
+                gapStart = -1;
+            }
+        }
+    }
+    return gaps.join(", ");
+}
+
+} // namespace
+
+QString frameBorderGaps(const forms::Control& frame) {
+    if (frame.kind() != Control::Kind::Frame || !frame.widget()) return {};
+    QCoreApplication::processEvents();
+    const QImage image = frame.widget()->grab().toImage();
+    const QRect inside = insideOf(&frame, frame.form());
+    // The frame's white inner line, just inside its grey outer one.
+    const QRect line = inside.adjusted(-1, -1, 1, 1);
+    const auto& f = static_cast<const forms::Frame&>(frame);
+    QString caption = f.caption;
+    caption.remove(QLatin1Char('&'));
+    const int captionEnd =
+        caption.isEmpty()
+            ? 0
+            : 6 + QFontMetrics(forms::qtFont(f.font()), frame.widget()).horizontalAdvance(caption) + 4;
+    const QString gaps = edgeGaps(image, line, Qt::white, {6, captionEnd});
+    return gaps.isEmpty() ? QString() : frame.fullName() + " lacks its " + gaps;
+}
+
+QString labelBorderGaps(const forms::Label& label) {
+    QWidget* on = label.form().widgetFor(label.container());
+    if (!label.border || !on) return {};
+    QCoreApplication::processEvents();
+    const QImage image = on->grab().toImage();
+    const QString gaps = edgeGaps(image, pxRect(label.rect()), Qt::black, {0, 0});
+    return gaps.isEmpty() ? QString() : label.fullName() + " lacks its " + gaps;
 }
 
 QString frameCoveredFault(const forms::Control& frame, const QSet<QString>& popUps) {
@@ -599,7 +802,7 @@ QString captionFitFault(const forms::Control& control) {
         if (text.trimmed().isEmpty()) return {};
         const QRect box = pxRect(control.rect()).adjusted(2, 2, -2, -2);
         return cachedFit(cacheKey(text, control.font(), box, "button"),
-                         [&] { return fitFault(text, control.font(), device, box); });
+                         [&] { return fitFault(text, control.font(), device, box, box.height()); });
     }
     if (control.kind() != Control::Kind::Frame) return {};
     QString text = static_cast<const forms::Frame&>(control).caption;

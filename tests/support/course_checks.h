@@ -13,6 +13,7 @@ namespace forms {
 class Control;
 class Label;
 class OptionButton;
+class TreeView;
 } // namespace forms
 
 // Checks that every course passes, whatever its pages are: the page chain is closed, every window
@@ -43,8 +44,9 @@ PictureCount pictureCount(const ProgramFactory& make);
 QStringList textFitFaults(const ProgramFactory& make);
 
 // The fault of one label's text in its box as it stands, empty when it fits: wider than its box,
-// a word wider than the box, more lines than the box holds, or a number whose unit is wrapped
-// onto the next line. Measured with the label's own font on its window, word wrap included.
+// a word wider than the box, more lines than the box holds (or than show of it inside the border of
+// its frame), or a number whose unit is wrapped onto the next line. Measured as the label paints
+// it, with its own font on its window, word wrap included.
 QString labelFitFault(const forms::Label& label);
 // A word that the caption breaks with a hyphen and a run of blanks ("Quer-     schnittsfläche"),
 // or a blank before its lower-case rest ("Halb- leitern"; "Reihen- und" is no broken word), whose
@@ -54,11 +56,22 @@ QString brokenWordFault(const forms::Label& label);
 QString brokenWordFault(const QString& caption, const QString& drawn, const forms::FontSpec& font,
                         QWidget* device, const QRect& box);
 // A line of a shown label's text that runs under a shown control in front of it (a text box, a
-// button, a frame), which hides it, or a label with a backdrop or border that such a control covers
-// in part, so that a cut strip of it shows; the named pop-ups (a tree, a quit frame) may cover texts.
+// button, a frame, or a label or shape before it that paints a box), which hides it, or a label with
+// a backdrop or border that such a control covers in part, so that a cut strip of it shows; the
+// named pop-ups (a tree, a quit frame) may cover texts.
 QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps);
 // A frame that a windowed control in front of it covers in part (a pop-up aside).
 QString frameCoveredFault(const forms::Control& frame, const QSet<QString>& popUps);
+// A shown control inside a frame that is drawn over one of the frame's border lines (a windowed
+// control, or a label or shape that paints a box), so that the frame shows with a gap.
+QString frameBorderFault(const forms::Control& control);
+// As the window paints it now: the stretches of a frame's border line, or of a label's border, that
+// are missing (something drawn over them); empty when the border shows whole.
+QString frameBorderGaps(const forms::Control& frame);
+QString labelBorderGaps(const forms::Label& label);
+// A shown tree view that cuts a node's text short, or lets it run past its edge with no way to
+// scroll to it.
+QString treeFitFault(const forms::TreeView& tree);
 QString optionFitFault(const forms::OptionButton& option);
 // A text button's caption (word wrap in the button) or a frame's caption (one line on its edge).
 QString captionFitFault(const forms::Control& control);

@@ -3,7 +3,11 @@
 #include "forms/controls.h"
 #include "shell/course_program.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeView>
 #include <gtest/gtest.h>
+#include <optional>
 
 // The generic course checks on a made-up course of three pages and the shell's windows: they
 // pass a sound course and name each fault of a broken one.
@@ -36,6 +40,12 @@ struct ProbeRow {
     QString text;
     forms::Rect textPlace{360, 360, 4500, 285};
     bool border = false;
+    // A task frame that the text lies in, its border drawn, and a solution's box with a border at
+    // the given place in it, behind the text.
+    std::optional<forms::Rect> frame{};
+    std::optional<forms::Rect> solution{};
+    // A contents tree shown on the page with one node under its root.
+    QString node{};
 };
 
 class ProbePage : public forms::Form {
@@ -56,11 +66,33 @@ class ProbePage : public forms::Form {
         prev.Click = [this] {
             if (p_.showForm(row_.prev)) unload();
         };
-        auto& text = add<forms::Label>("Label1", row_.textPlace);
+        forms::Frame* frame = nullptr;
+        if (row_.frame) {
+            frame = &add<forms::Frame>("Frame1", *row_.frame);
+            frame->caption = "Aufgabe 1";
+            frame->setFont({"Arial", 11.25});
+            frame->setBackColor(0x00808080);
+        }
+        auto& text = add<forms::Label>("Label1", row_.textPlace, -1, frame);
         text.setCaption(row_.text);
         text.setFont({"Arial", 9});
         text.border = row_.border;
         text.alignment = forms::Align::Right;
+        if (frame) text.setBackColor(0x00808080);
+        if (!row_.node.isEmpty()) {
+            auto& tree = add<forms::TreeView>("TreeView1", {360, 1200, 4500, 1500});
+            tree.setFont({"Arial", 9.75});
+            tree.addNode({}, "R", "Probekurs");
+            tree.addNode("R", "K", row_.node);
+            tree.setExpanded(1, true);
+        }
+        if (row_.solution) {
+            auto& solution = add<forms::Label>("Label2", *row_.solution, -1, frame);
+            solution.setCaption(" 184 J");
+            solution.setFont({"Arial", 9});
+            solution.border = true;
+            solution.setBackColor(frame ? 0x00808080 : 0x00FF8080);
+        }
     }
 
   private:
@@ -224,6 +256,62 @@ TEST(CourseChecks, NameALabelThatAButtonCoversInPart) {
     ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
     EXPECT_TRUE(faults[0].startsWith("Seite2.Label1 is partly covered by Command2"))
         << faults[0].toStdString();
+}
+
+// A task text in a frame, broken at its hyphens into four lines: in a box that runs past the frame's
+// lower border only what lies inside the border shows, however tall the box. The box over the border
+// is named too, and a text box in front of a solution's box cuts a strip off it.
+TEST(CourseChecks, NameATextThatRunsOutBelowItsFrameAndBoxesDrawnOverBorders) {
+    const QString task = "Welche Leitungsart entsteht in Halb- leitern, wenn Atome mit größerer An- zahl an "
+                         "Außenelektronen eingebaut werden?";
+    auto rows = soundRows();
+    rows[0].text = task;
+    rows[0].frame = forms::Rect{480, 960, 6975, 1245};
+    rows[0].textPlace = {120, 600, 3375, 855}; // down to 1455 twips in a frame of 1245
+    rows[1].text = "Welche kinetische Energie besitzt der Stein?";
+    rows[1].frame = forms::Rect{480, 960, 6975, 1215};
+    rows[1].textPlace = {120, 330, 4575, 855};
+    rows[1].solution = forms::Rect{4680, 600, 1215, 285}; // 15 twips under the text's box
+    rows[2].text = "Richtig";
+    rows[2].frame = forms::Rect{480, 960, 6975, 1245};
+    rows[2].textPlace = {6360, 240, 615, 255}; // ends on the frame's right edge
+    const QStringList faults = support::textFitFaults(probeCourse(rows));
+    ASSERT_EQ(faults.size(), 3) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("Seite1.Label1 ")) << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].contains("4 lines need")) << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].contains("px of the box show inside its frame")) << faults[0].toStdString();
+    EXPECT_TRUE(faults[1].startsWith("Seite2.Label2 is partly covered by Label1, which lies in front of it"))
+        << faults[1].toStdString();
+    EXPECT_TRUE(faults[2].startsWith("Seite3.Label1 ")) << faults[2].toStdString();
+    EXPECT_TRUE(faults[2].contains("is drawn over the right border of Frame1")) << faults[2].toStdString();
+
+    // The same four lines in a box that ends inside the frame fit; nothing lies over a border.
+    rows[0].textPlace = {120, 270, 3375, 945};
+    rows[1].textPlace = {120, 330, 4455, 855};
+    rows[2].textPlace = {6240, 240, 615, 255};
+    EXPECT_EQ(support::textFitFaults(probeCourse(rows)), QStringList());
+}
+
+// A node wider than its tree is read whole by scrolling sideways; a tree that cut it short would
+// be named with the node.
+TEST(CourseChecks, NameATreeThatCutsANodeShort) {
+    const QString node =
+        "Kraftumformende Einrichtungen (Rollen, Hebel, geneigte Ebene) und Goldene Regel der "
+        "Mechanik (S. 9 / 10 / 11 / 12 / 13)";
+    auto rows = soundRows();
+    rows[0].node = node;
+    const auto course = probeCourse(rows);
+    EXPECT_EQ(support::textFitFaults(course), QStringList());
+
+    support::Harness h(course);
+    h.start();
+    h.program().run([&] { h.program().form("Seite1").show(); });
+    auto& tree = static_cast<forms::TreeView&>(h.control("Seite1.TreeView1"));
+    auto* view = static_cast<QTreeView*>(tree.widget());
+    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
+    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    const QString fault = support::treeFitFault(tree);
+    EXPECT_TRUE(fault.startsWith("cannot show its nodes whole: \"" + node + "\"")) << fault.toStdString();
 }
 
 shell::ProgramParams twoChapters(int firstBlanks, int secondBlanks) {
