@@ -1,5 +1,9 @@
 #include "content_checks.h"
 
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/pictures.h"
+#include "forms/program.h"
 #include "forms/types.h"
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTransform>
 #include <QXmlStreamReader>
@@ -1027,6 +1032,141 @@ QStringList tableFaults(const TablePicture& t, const std::vector<QRectF>& blanks
                 shown = shown || cell.contains(box.center());
             if (!shown) faults << QString("empty cell in column %1, row %2").arg(c).arg(r);
         }
+    return faults;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The button explanation in front of text pictures
+
+namespace {
+
+const QString kExplanationRole = QString::fromUtf8("Erklärung der Steuerbuttons");
+
+// A picture of an image or picture box, with the place where the window draws it.
+struct DrawnPicture {
+    const forms::Control* control = nullptr;
+    QString key;  // asset key, "conduction/Lei1/Image3_0"
+    QString role; // what the picture is
+    QRectF place; // on the window, px
+};
+
+// A control's place on the window: its containers' places added.
+QRectF windowPlace(const forms::Control& c) {
+    QRectF place = pixels(c.rect());
+    for (const forms::Control* up = c.container(); up; up = up->container())
+        place.translate(pixels(up->rect()).topLeft());
+    return place;
+}
+
+std::optional<DrawnPicture> drawnPicture(const forms::Control& c) {
+    if (c.kind() == forms::Control::Kind::Image) {
+        const auto& image = static_cast<const forms::Image&>(c);
+        QRectF place = windowPlace(c);
+        // An image that does not stretch its picture takes the picture's size.
+        if (!image.stretch)
+            place.setSize(place.size().expandedTo(QSizeF(forms::pictures::naturalSize(image.picture))));
+        return DrawnPicture{&c, image.picture, image.role, place};
+    }
+    if (c.kind() == forms::Control::Kind::PictureBox) {
+        const auto& box = static_cast<const forms::PictureBox&>(c);
+        return DrawnPicture{&c, box.picture, box.role, windowPlace(c)};
+    }
+    return std::nullopt;
+}
+
+const forms::Control& outermost(const forms::Control& c) {
+    const forms::Control* top = &c;
+    while (top->container())
+        top = top->container();
+    return *top;
+}
+
+// Whether the window draws `front` in front of `behind` where they meet.
+bool drawnInFront(const forms::Form& window, const forms::Control& front, const forms::Control& behind) {
+    const forms::Control& a = outermost(front);
+    const forms::Control& b = outermost(behind);
+    if (a.windowed() != b.windowed()) return a.windowed();
+    for (const auto& c : window.controls()) {
+        if (c.get() == &a) return true;
+        if (c.get() == &b) return false;
+    }
+    return false;
+}
+
+// The window and picture names of a course's asset key ("conduction/Lei1/Image3_0").
+std::pair<QString, QString> windowAndPicture(const QString& key) {
+    const QStringList parts = key.split('/');
+    if (parts.size() < 2) return {};
+    return {parts[parts.size() - 2], parts.back()};
+}
+
+struct CoverFault {
+    QString picture; // "Lei1/Image3_0"
+    QString text;
+};
+
+std::vector<CoverFault> coverFaults(const Course& course, forms::Form& window) {
+    std::vector<CoverFault> out;
+    std::vector<DrawnPicture> explanations, pictures;
+    for (const auto& c : window.controls())
+        if (const auto drawn = drawnPicture(*c); drawn && !drawn->key.isEmpty())
+            (drawn->role == kExplanationRole ? explanations : pictures).push_back(*drawn);
+    if (explanations.empty()) return out;
+
+    QSet<QString> textPictures;
+    for (const TextSource& source : textSources(course))
+        for (const QString& name : source.pictures)
+            textPictures.insert(source.window + "/" + name);
+
+    for (const DrawnPicture& e : explanations)
+        for (const DrawnPicture& p : pictures) {
+            const auto [pictureWindow, name] = windowAndPicture(p.key);
+            const QString id = pictureWindow + "/" + name;
+            if (!textPictures.contains(id) || !p.place.intersects(e.place) ||
+                !drawnInFront(window, *e.control, *p.control))
+                continue;
+            const Picture pic = readPicture(pictureKey(course, pictureWindow, name));
+            if (!pic.valid || pic.size.isEmpty()) continue;
+            // In the picture's own pixels (a stretched picture is scaled into its place).
+            const double sx = pic.size.width() / p.place.width(), sy = pic.size.height() / p.place.height();
+            const QRectF covered =
+                QTransform::fromScale(sx, sy).mapRect(e.place.translated(-p.place.topLeft()));
+            for (const Item& item : pic.items)
+                if (!item.figure && overlaps(item.box, covered))
+                    out.push_back({id, QString("%1 (%2.%3): %4 %5 lies under the button explanation %6, "
+                                               "which covers %7 of it")
+                                           .arg(id, window.name(), p.control->fullName(), describe(item),
+                                                rectText(item.box))
+                                           .arg(e.control->fullName(),
+                                                rectText(covered.intersected(QRectF(QPointF(), pic.size))))});
+        }
+    return out;
+}
+
+} // namespace
+
+QStringList explanationCoverFaults(const Course& course, forms::Form& window) {
+    QStringList faults;
+    for (const CoverFault& f : coverFaults(course, window))
+        faults << f.text;
+    return faults;
+}
+
+QStringList explanationCoverFaults(const Course& course, forms::Program& program, const QStringList& noRoom) {
+    QStringList faults;
+    QSet<QString> met;
+    for (const QString& name : program.formTypes()) {
+        forms::Form& window = program.form(name);
+        program.run([&] { window.load(); });
+        for (const CoverFault& f : coverFaults(course, window)) {
+            met.insert(f.picture);
+            if (!noRoom.contains(f.picture)) faults << f.text;
+        }
+    }
+    for (const QString& picture : noRoom)
+        if (!met.contains(picture))
+            faults << picture +
+                          ": listed as having no room beside the button explanation, but no line meets it";
     return faults;
 }
 

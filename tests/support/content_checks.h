@@ -10,6 +10,11 @@
 #include <QStringList>
 #include <vector>
 
+namespace forms {
+class Form;
+class Program;
+} // namespace forms
+
 // Checks of what a course shows, read from its generated pictures and its page rows: they need
 // neither TeX nor the picture tools, only the committed SVGs and their sources.
 namespace support::content {
@@ -134,5 +139,19 @@ TablePicture readTablePicture(const QString& path);
 // Faults of a matching table under its blanks (given in the picture's pixels): a blank crossing a
 // column or row edge, a blank over a text, a cell that shows neither a text nor a blank.
 QStringList tableFaults(const TablePicture& table, const std::vector<QRectF>& blanks);
+
+// The text pictures that a window's button explanation lies in front of. The learner may switch the
+// explanation on over any of them at any time, so their text keeps clear of its rectangle. Read
+// from the window as it is loaded: the explanation is the image or picture box whose role is
+// "Erklärung der Steuerbuttons", drawn over its control at least as large as its picture; a picture
+// lies behind it where the window draws it behind (a windowed control in front of every lightweight
+// one, otherwise the earlier in the window's list in front, a contained control as its container).
+// One fault per line of such a picture that meets the rectangle, in the picture's own pixels.
+QStringList explanationCoverFaults(const Course& course, forms::Form& window);
+
+// The same for every window of the program, each loaded in its design state. `noRoom` lists the
+// pictures ("Lei3/Image3_4") whose text has no room beside the explanation; each must still meet
+// it, so that the list never keeps a picture that has been laid out clear since.
+QStringList explanationCoverFaults(const Course& course, forms::Program& program, const QStringList& noRoom);
 
 } // namespace support::content

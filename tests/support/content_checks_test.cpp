@@ -1,8 +1,13 @@
 // The generic content checks on made-up pictures and figures.
 #include "support/content_checks.h"
 
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/program.h"
 #include "kinds/task_page_row.h"
+#include "support/scripted_services.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -191,6 +196,73 @@ TEST(OverlayCheck, AnOverlayNeverCoversTheFigureItExplains) {
         QStringList({"Page Image1: figure Motor (300, 20, 280 x 200) lies under the backdrop of Image2_0 "
                      "(280, 0, 320 x 240), whose text explains it",
                      "Page Image4_1: explains figure Pumpe, which the task picture does not show"}));
+}
+
+// A made-up window: a remark that a picture in front of the button explanation hides nothing of, the
+// explanation, and two remarks behind it, one with a line under it and one whose line ends left of
+// it. Places in twips: the explanation covers (40, 0) to (140, 100) px.
+class ExplainedWindow : public forms::Form {
+  public:
+    using Form::Form;
+
+  protected:
+    void design() override {
+        setDesign("P", 0x00FFFFFF, 9000, 6000, false);
+        auto picture = [&](const char* name, int index, forms::Rect place, const char* role = "Bemerkung") {
+            auto& image = add<forms::Image>(name, place, index);
+            image.picture = QString("made-up/P/%1_%2").arg(name).arg(index);
+            image.role = QString::fromUtf8(role);
+        };
+        picture("Image2", 0, {0, 0, 3000, 600});
+        picture("Image4", 0, {600, 0, 1500, 1500}, "Erklärung der Steuerbuttons");
+        picture("Image3", 0, {0, 0, 3000, 600});
+        picture("Image3", 1, {0, 0, 3000, 600});
+    }
+};
+
+// The check reads the explanation's place and the stacking from the window: a line of a picture
+// behind it that meets its rectangle is reported in the picture's pixels, a line beside it and a
+// picture in front of it are not; a picture listed as having no room is accepted, and the list may
+// not keep a picture that meets nothing.
+TEST(ExplanationCheck, FindsTheLinesOfPicturesBehindTheExplanation) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray source = R"({"Image2_0": {}, "Image3_0": {}, "Image3_1": {}})";
+    ASSERT_TRUE(writeFile(dir.path() + "/texts/P.json", source));
+    auto picture = [&](const QString& name, const QString& line) {
+        return writeFile(dir.path() + "/P/" + name + ".svg",
+                         ("<svg xmlns='http://www.w3.org/2000/svg' width='200' height='40'>"
+                          "<text x='8' y='20' font-size='13'>" +
+                          line + "</text></svg>")
+                             .toUtf8());
+    };
+    ASSERT_TRUE(picture("Image2_0", "Dieser Satz liegt vor der Erklärung."));
+    ASSERT_TRUE(picture("Image3_0", "Dieser Satz liegt unter der Erklärung."));
+    ASSERT_TRUE(picture("Image3_1", "Ja."));
+
+    forms::Services services;
+    services.clock = std::make_shared<support::VirtualClock>();
+    services.messageBoxes = std::make_shared<support::ScriptedMessageBoxes>();
+    auto program = std::make_unique<forms::Program>(dir.path(), services);
+    program->registerForm("P", [](forms::Program& p) { return std::make_unique<ExplainedWindow>(p, "P"); });
+    const Course course{.pictures = dir.path(), .sourceFolder = dir.path(), .taskPages = nullptr};
+
+    const QStringList faults = support::content::explanationCoverFaults(course, *program, {});
+    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(
+        faults[0].startsWith(QString::fromUtf8("P/Image3_0 (P.Image3(0)): line „Dieser Satz liegt unter "
+                                               "der Erklärung.“ (8, ")))
+        << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].endsWith(
+        "lies under the button explanation Image4(0), which covers (40, 0, 100 x 40) of it"))
+        << faults[0].toStdString();
+
+    EXPECT_EQ(support::content::explanationCoverFaults(course, *program, {"P/Image3_0"}), QStringList());
+    EXPECT_EQ(support::content::explanationCoverFaults(course, *program, {"P/Image3_0", "P/Image3_1"}),
+              QStringList({"P/Image3_1: listed as having no room beside the button explanation, but no line "
+                           "meets it"}));
+    program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
