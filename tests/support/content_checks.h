@@ -1,12 +1,15 @@
 #pragma once
 
+#include "forms/pictures.h"
 #include "kinds/task_page.h"
+#include "support/harness.h"
 
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // Checks of what a course shows, read from its generated pictures and its page rows: they need
@@ -107,5 +110,15 @@ TablePicture readTablePicture(const QString& path);
 // Faults of a matching table under its blanks (given in the picture's pixels): a blank crossing a
 // column or row edge, a blank over a text, a cell that shows neither a text nor a blank.
 QStringList tableFaults(const TablePicture& table, const std::vector<QRectF>& blanks);
+
+// Faults of the final test pages once the test is done: every such page of the program is answered
+// option by option (waiting where a timer brings the next tasks) until the test ends, and then no
+// text line, figure or marker (a filled circle) of a text picture on it lies under a button that
+// the page shows in front of that picture. Every picture of the page counts, shown or not: the
+// learner switches the button explanation on and off with the menu. `picturePath` finds a
+// picture's file by its key.
+QStringList
+testEndCoverFaults(const ProgramFactory& make,
+                   const std::function<QString(const QString&)>& picturePath = forms::pictures::resourcePath);
 
 } // namespace support::content
