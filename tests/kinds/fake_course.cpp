@@ -487,7 +487,11 @@ Harness tulmo(bool dressedTest) {
 }
 
 Harness tulmoTen(TenTaskVariant variant) {
-    return Harness(
+    return Harness(tulmoTenProgram(variant));
+}
+
+ProgramFactory tulmoTenProgram(TenTaskVariant variant) {
+    return ProgramFactory(
         [variant](const QString& folder, forms::Services services) -> std::unique_ptr<shell::CourseProgram> {
             const kinds::TenTaskTest& test = tenTest(variant);
             // Its grade is that of its ten-task test.

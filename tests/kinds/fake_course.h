@@ -20,6 +20,8 @@ Harness tulmo(bool dressedTest);
 // names, a position in the start file); `NoList` is `Later` without any page list.
 enum class TenTaskVariant { Reference, Later, NoList };
 Harness tulmoTen(TenTaskVariant variant);
+// The same program for checks that start their own copies of it.
+ProgramFactory tulmoTenProgram(TenTaskVariant variant);
 
 // Starts the course at a page through its start file.
 void startAt(Harness& h, int page);

@@ -5,10 +5,13 @@
 #include "forms/pictures.h"
 #include "forms/program.h"
 #include "forms/types.h"
+#include "kinds/exam_choice.h"
+#include "kinds/exam_ten.h"
 
 #include <algorithm>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -26,11 +29,13 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTransform>
+#include <QWidget>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtMath>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace support::content {
 
@@ -1167,6 +1172,161 @@ QStringList explanationCoverFaults(const Course& course, forms::Program& program
         if (!met.contains(picture))
             faults << picture +
                           ": listed as having no room beside the button explanation, but no line meets it";
+    return faults;
+}
+
+} // namespace support::content
+
+// ---------------------------------------------------------------------------------------------
+// The final test pages once the test is done
+
+namespace support::content {
+
+namespace {
+
+// The filled circles of a picture: the numbered markers of a button explanation.
+std::vector<QRectF> readMarkers(const QString& path) {
+    std::vector<QRectF> markers;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return markers;
+    QXmlStreamReader xml(&f);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"circle") continue;
+        const auto a = xml.attributes();
+        const QString fill = a.value("fill").toString();
+        if (fill.isEmpty() || fill == u"none") continue;
+        const double r = a.value("r").toDouble();
+        markers.push_back(QRectF(a.value("cx").toDouble() - r, a.value("cy").toDouble() - r, 2 * r, 2 * r));
+    }
+    return markers;
+}
+
+QRectF pxRectF(const forms::Rect& r) {
+    return QRectF(r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0);
+}
+
+bool isTestPage(forms::Form& f) {
+    return dynamic_cast<kinds::TenTaskPage*>(&f) || dynamic_cast<kinds::ChoiceTest*>(&f);
+}
+
+// Answers the shown test page option by option, each option once, and waits for the page's next
+// timer where no option is left, until neither brings a new option. Returns whether a button that
+// the page hid at first shows by then (the test's end shows the print button).
+bool answerToTheEnd(Harness& h, forms::Form& f) {
+    std::set<QString> hiddenButtons;
+    for (const auto& c : f.controls())
+        if (c->kind() == forms::Control::Kind::CommandButton && !c->visible())
+            hiddenButtons.insert(c->fullName());
+    std::set<QString> clicked;
+    int idleWaits = 0;
+    for (int step = 0; step < 400 && idleWaits < 4 && !h.ended(); ++step) {
+        const forms::Control* next = nullptr;
+        int wait = 0;
+        for (const auto& c : f.controls()) {
+            if (c->kind() == forms::Control::Kind::OptionButton && !next && c->shownOnScreen() &&
+                c->enabledOnScreen() && !clicked.count(c->fullName()))
+                next = c.get();
+            if (c->kind() == forms::Control::Kind::Timer) {
+                const auto& timer = static_cast<const forms::Timer&>(*c);
+                if (timer.timerEnabled() && timer.interval() > 0 && (!wait || timer.interval() < wait))
+                    wait = timer.interval();
+            }
+        }
+        if (next) {
+            clicked.insert(next->fullName());
+            h.click(f.name() + "." + next->fullName());
+            idleWaits = 0;
+        } else if (wait) {
+            h.advance(wait);
+            ++idleWaits;
+        } else {
+            break;
+        }
+    }
+    if (h.ended()) return false;
+    for (const auto& c : f.controls())
+        if (hiddenButtons.count(c->fullName()) && c->shownOnScreen()) return true;
+    return false;
+}
+
+// With LP_SHOTS naming a folder, the finished test page is saved there with its button
+// explanation switched on, as the learner sees it after ticking the menu item.
+void saveDoneShot(Harness& h, forms::Form& f) {
+    const QString folder = qEnvironmentVariable("LP_SHOTS");
+    if (folder.isEmpty() || !f.window()) return;
+    forms::Menu* item = f.menu("mnuSteuer");
+    if (item && item->available() && !item->checked()) h.menu(f.name() + ".mnuSteuer");
+    QDir().mkpath(folder);
+    QCoreApplication::processEvents();
+    f.window()->grab().save(folder + "/" + f.name() + "_done_explanation.png");
+}
+
+} // namespace
+
+QStringList testEndCoverFaults(const ProgramFactory& make,
+                               const std::function<QString(const QString&)>& picturePath) {
+    Harness h(make);
+    h.start();
+    QStringList faults;
+    auto& program = h.program();
+    for (const QString& w : program.formTypes()) {
+        if (!isTestPage(program.form(w))) continue;
+        program.run([&] {
+            for (forms::Form* f : program.loadedForms())
+                f->unload();
+            program.form(w).show();
+        });
+        forms::Form& f = program.form(w);
+        if (!answerToTheEnd(h, f)) {
+            faults << w + ": answering every option does not end the test";
+            continue;
+        }
+        // Controls on the window itself: the test page has its buttons and pictures there.
+        for (const auto& picture : f.controls()) {
+            if (picture->container()) continue;
+            QString key;
+            if (picture->kind() == forms::Control::Kind::Image)
+                key = static_cast<const forms::Image&>(*picture).picture;
+            else if (picture->kind() == forms::Control::Kind::PictureBox)
+                key = static_cast<const forms::PictureBox&>(*picture).picture;
+            const QString path = picturePath(key);
+            if (!path.endsWith(".svg")) continue;
+            const Picture pic = readPicture(path);
+            if (!pic.valid) continue;
+            // Drawn at its own size from the control's corner, cut at the control's edge.
+            const QRectF place = pxRectF(picture->rect());
+            const QRectF drawn(0, 0, std::min(pic.size.width(), place.width()),
+                               std::min(pic.size.height(), place.height()));
+            std::vector<std::pair<QRectF, QString>> marks;
+            for (const Item& item : pic.items)
+                marks.push_back({item.box, item.figure ? item.text : "line \"" + item.text + "\""});
+            for (const QRectF& m : readMarkers(path))
+                marks.push_back({m, "marker"});
+            for (const auto& button : f.controls()) {
+                if (button->kind() != forms::Control::Kind::CommandButton || button->container() ||
+                    !button->shownOnScreen() ||
+                    !h.inFront(w + "." + button->fullName(), w + "." + picture->fullName()))
+                    continue;
+                const QRectF under = pxRectF(button->rect()).translated(-place.topLeft()) & drawn;
+                if (under.isEmpty()) continue;
+                for (const auto& [box, what] : marks) {
+                    if (!(box & drawn).intersects(under)) continue;
+                    faults << QString("%1.%2: %3 at %4,%5 %6 x %7 px lies under %8 (%9,%10 %11 x %12 px)")
+                                  .arg(w, picture->fullName(), what)
+                                  .arg(box.x(), 0, 'f', 1)
+                                  .arg(box.y(), 0, 'f', 1)
+                                  .arg(box.width(), 0, 'f', 1)
+                                  .arg(box.height(), 0, 'f', 1)
+                                  .arg(button->fullName())
+                                  .arg(under.x(), 0, 'f', 1)
+                                  .arg(under.y(), 0, 'f', 1)
+                                  .arg(under.width(), 0, 'f', 1)
+                                  .arg(under.height(), 0, 'f', 1);
+                }
+            }
+        }
+        saveDoneShot(h, f);
+    }
     return faults;
 }
 

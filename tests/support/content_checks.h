@@ -1,6 +1,8 @@
 #pragma once
 
+#include "forms/pictures.h"
 #include "kinds/task_page.h"
+#include "support/harness.h"
 
 #include <QLineF>
 #include <QList>
@@ -8,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace forms {
@@ -153,5 +156,15 @@ QStringList explanationCoverFaults(const Course& course, forms::Form& window);
 // pictures ("Lei3/Image3_4") whose text has no room beside the explanation; each must still meet
 // it, so that the list never keeps a picture that has been laid out clear since.
 QStringList explanationCoverFaults(const Course& course, forms::Program& program, const QStringList& noRoom);
+
+// Faults of the final test pages once the test is done: every such page of the program is answered
+// option by option (waiting where a timer brings the next tasks) until the test ends, and then no
+// text line, figure or marker (a filled circle) of a text picture on it lies under a button that
+// the page shows in front of that picture. Every picture of the page counts, shown or not: the
+// learner switches the button explanation on and off with the menu. `picturePath` finds a
+// picture's file by its key.
+QStringList
+testEndCoverFaults(const ProgramFactory& make,
+                   const std::function<QString(const QString&)>& picturePath = forms::pictures::resourcePath);
 
 } // namespace support::content

@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/program.h"
+#include "kinds/fake_course.h"
 #include "kinds/task_page_row.h"
 #include "support/scripted_services.h"
 
@@ -263,6 +264,42 @@ TEST(ExplanationCheck, FindsTheLinesOfPicturesBehindTheExplanation) {
                            "meets it"}));
     program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A made-up button explanation on the made-up ten-task test (279 x 129 px; the print button covers
+// x 4 to 277 of it from y 106 to its bottom edge): a marker with its number in the bottom strip is
+// reported once the check has answered the test to its end; the same marker above the print
+// button, and the line at the top, pass.
+TEST(TestEndCoverCheck, ReportsMarkersAndLinesUnderThePrintButton) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Image1.svg");
+    const auto explanation = [&](int markerY) {
+        return writeFile(path,
+                         QString("<svg xmlns='http://www.w3.org/2000/svg' width='279' height='129'>"
+                                 "<text x='28' y='21' font-size='13'>Programm beenden</text>"
+                                 "<path d='M24 %1 V129' stroke='#c00000' stroke-width='2'/>"
+                                 "<circle cx='24' cy='%1' r='7.5' fill='#c00000'/>"
+                                 "<text x='20.4' y='%2' font-size='13' font-weight='bold'>1</text></svg>")
+                             .arg(markerY)
+                             .arg(markerY + 4.5)
+                             .toUtf8());
+    };
+    const auto picturePath = [&](const QString& key) {
+        return key == "tulmo/Wolke_6/Image1" ? path : QString();
+    };
+    const auto program = support::tulmoTenProgram(support::TenTaskVariant::Reference);
+
+    ASSERT_TRUE(explanation(116));
+    const QStringList faults = support::content::testEndCoverFaults(program, picturePath);
+    ASSERT_EQ(faults.size(), 2) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith("Wolke_6.Image1: line \"1\" at 20.4,")) << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].endsWith("lies under Command7 (4.0,106.0 273.0 x 23.0 px)"))
+        << faults[0].toStdString();
+    EXPECT_EQ(faults[1], "Wolke_6.Image1: marker at 16.5,108.5 15.0 x 15.0 px lies under Command7 "
+                         "(4.0,106.0 273.0 x 23.0 px)");
+
+    ASSERT_TRUE(explanation(90));
+    EXPECT_EQ(support::content::testEndCoverFaults(program, picturePath), QStringList());
 }
 
 } // namespace

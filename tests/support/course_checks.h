@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content_checks.h"
 #include "harness.h"
 
 #include <QRect>
@@ -117,4 +118,7 @@ void expectNoFaults(const QStringList& faults);
     }                                                                                                        \
     TEST(Program##CourseChecks, BorderlessBoxesShowNoFrame) {                                                \
         support::expectNoFaults(support::borderlessBoxFaults(factory));                                      \
+    }                                                                                                        \
+    TEST(Program##CourseChecks, TestPicturesLieClearOfTheButtonsAtTheEnd) {                                  \
+        support::expectNoFaults(support::content::testEndCoverFaults(factory));                              \
     }
