@@ -35,14 +35,6 @@ inline void saveWindowShots(Harness& h, const QStringList& windows, const QStrin
     }
 }
 
-// Not a check: saves every info page of the set as it opens.
-inline void saveInfoPageShots(Harness& h, const kinds::InfoPageSet& pages, const QString& folder) {
-    QStringList windows;
-    for (const auto& row : pages.rows)
-        windows << pages.windowName(row.page);
-    saveWindowShots(h, windows, folder);
-}
-
 // Not a check: saves the shown window with its button explanation switched on through the menu, as a
 // learner may do over any tip, solution or remark, as "<path>.png", and puts the menu back as it was.
 inline void saveExplainedShot(Harness& h, forms::Form& page, const QString& path) {
@@ -56,6 +48,18 @@ inline void saveExplainedShot(Harness& h, forms::Form& page, const QString& path
     page.window()->grab().save(path + ".png");
     h.menu(menu);
     if (wasOn) h.menu(menu);
+}
+
+// Not a check: saves every info page of the set as it opens, and with its button explanation on.
+inline void saveInfoPageShots(Harness& h, const kinds::InfoPageSet& pages, const QString& folder) {
+    for (const auto& row : pages.rows) {
+        const QString window = pages.windowName(row.page);
+        forms::Form& form = h.program().form(window);
+        h.program().run([&] { form.show(); });
+        saveShot(h, window, folder);
+        saveExplainedShot(h, form, QString("%1/%2_explained").arg(folder, window));
+        h.program().run([&] { form.unload(); });
+    }
 }
 
 // Not a check: saves a picture of every task page as it opens and with each of its overlays shown,
