@@ -6,11 +6,9 @@
 
 namespace {
 
-// Pictures with no room beside the explanation. Remarks whose text, 344 px wide, needs more rows than their
-// place holds.
-const QStringList kNoRoom = {"Lei10/Image3_2", "Lei2/Image3_0", "Lei2/Image3_1",
-                             "Lei2/Image3_10", "Lei2/Image3_9", "Lei3/Image3_0",
-                             "Lei3/Image3_3",  "Lei8/Image3_1", "Lei8/Image3_5"};
+// Pictures with no room beside the explanation. The remark on the transistor needs all four rows of its
+// place at the full width and more than four beside the explanation.
+const QStringList kNoRoom = {"Lei10/Image3_2"};
 
 // The learner may switch the button explanation on at any time, in front of the pictures that the
 // windows draw behind it: no line of theirs lies under it.

@@ -38,10 +38,13 @@ TEST(SorviContent, DISABLED_PageShots) {
                 remarks(q);
             });
             save(QString("q%1").arg(q + 1));
+            support::saveExplainedShot(h, page,
+                                       QString("%1/%2_q%3_explained").arg(folder, window).arg(q + 1));
         }
         for (int r = 5; page.find("Image3", r); ++r) {
             h.program().run([&] { remarks(r); });
             save(QString("r%1").arg(r));
+            support::saveExplainedShot(h, page, QString("%1/%2_r%3_explained").arg(folder, window).arg(r));
         }
         if (p == 1) {
             h.program().run([&] {

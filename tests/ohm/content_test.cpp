@@ -174,6 +174,8 @@ TEST(PeldaContent, DISABLED_PageShots) {
                 page.ctl<forms::Image>("Image4").setVisible(p == 1 && q < 2);
             });
             save(page, QString("%1_q%2").arg(window).arg(q + 1));
+            support::saveExplainedShot(h, page,
+                                       QString("%1/%2_q%3_explained").arg(folder, window).arg(q + 1));
         }
         for (int r = 5; r < remarks; ++r) {
             h.program().run([&] {
@@ -182,6 +184,7 @@ TEST(PeldaContent, DISABLED_PageShots) {
                 page.ctl<forms::Image>("Image4").setVisible(false);
             });
             save(page, QString("%1_r%2").arg(window).arg(r));
+            support::saveExplainedShot(h, page, QString("%1/%2_r%3_explained").arg(folder, window).arg(r));
         }
         h.program().run([&] { page.unload(); });
     }

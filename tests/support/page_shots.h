@@ -35,12 +35,31 @@ inline void saveWindowShots(Harness& h, const QStringList& windows, const QStrin
     }
 }
 
-// Not a check: saves every info page of the set as it opens.
+// Not a check: saves the shown window with its button explanation switched on through the menu, as a
+// learner may do over any tip, solution or remark, as "<path>.png", and puts the menu back as it was.
+inline void saveExplainedShot(Harness& h, forms::Form& page, const QString& path) {
+    const forms::Menu* item = page.menu("mnuSteuer");
+    if (!item || !item->enabled()) return;
+    const QString menu = page.name() + ".mnuSteuer";
+    const bool wasOn = item->checked();
+    if (wasOn) h.menu(menu);
+    h.menu(menu);
+    QCoreApplication::processEvents();
+    page.window()->grab().save(path + ".png");
+    h.menu(menu);
+    if (wasOn) h.menu(menu);
+}
+
+// Not a check: saves every info page of the set as it opens, and with its button explanation on.
 inline void saveInfoPageShots(Harness& h, const kinds::InfoPageSet& pages, const QString& folder) {
-    QStringList windows;
-    for (const auto& row : pages.rows)
-        windows << pages.windowName(row.page);
-    saveWindowShots(h, windows, folder);
+    for (const auto& row : pages.rows) {
+        const QString window = pages.windowName(row.page);
+        forms::Form& form = h.program().form(window);
+        h.program().run([&] { form.show(); });
+        saveShot(h, window, folder);
+        saveExplainedShot(h, form, QString("%1/%2_explained").arg(folder, window));
+        h.program().run([&] { form.unload(); });
+    }
 }
 
 // Not a check: saves a picture of every task page as it opens and with each of its overlays shown,
@@ -71,7 +90,9 @@ inline void saveTaskPageShots(Harness& h, const kinds::TaskPageSet& pages, const
                 });
             };
             show(true);
-            save(k >= 0 ? QString("_%1_%2").arg(image).arg(k) : QString("_") + image);
+            const QString name = k >= 0 ? QString("_%1_%2").arg(image).arg(k) : QString("_") + image;
+            save(name);
+            saveExplainedShot(h, page, QString("%1/%2%3_explained").arg(folder, window, name));
             show(false);
         };
         for (int k = 0; k < 3; ++k) {
@@ -126,6 +147,9 @@ inline void saveExerciseTaskShots(Harness& h, forms::Form& page, const kinds::Ex
             };
             show(true);
             save(QString("task%1_remark%2").arg(t + 1).arg(r));
+            saveExplainedShot(
+                h, page,
+                QString("%1/%2_task%3_remark%4_explained").arg(folder, page.name()).arg(t + 1).arg(r));
             show(false);
         }
     }

@@ -6,10 +6,10 @@
 
 namespace {
 
-// Pictures with no room beside the explanation. Remarks whose narrower text runs past the height of their
-// place, and the conversion tables (URZ), which fill their window's width.
+// Pictures with no room beside the explanation, which covers the remarks' right edge over their whole
+// height: their bullets, 414 px wide beside it, need one or two rows more than the remark's place holds.
 const QStringList kNoRoom = {"Wexal24/Image2_13", "Wexal24/Image2_14", "Wexal29/Image2_22",
-                             "Wexal29/Image2_23", "Wexal2URZ1/Image1", "Wexal2URZ2/Image1"};
+                             "Wexal29/Image2_23"};
 
 // The learner may switch the button explanation on at any time, in front of the pictures that the
 // windows draw behind it: no line of theirs lies under it.

@@ -28,6 +28,8 @@ TEST(Wexal2BShots, DISABLED_ListsQuitFrameAndWindows) {
         Harness h = support::wexal2b();
         openWexal(h, page);
         save(h, wexal(page), "");
+        support::saveExplainedShot(h, h.program().form(wexal(page)),
+                                   QString("%1/%2_explained").arg(folder, wexal(page)));
     }
     Harness h = support::wexal2b();
     openWexal(h, 4);

@@ -6,11 +6,10 @@
 
 namespace {
 
-// Pictures with no room beside the explanation. Remarks whose narrower text runs past the height of their
-// place, and the conversion tables (URZ), which fill their window's width.
-const QStringList kNoRoom = {"Wexal310/Image2_6", "Wexal34/Image2_19", "Wexal35/Image2_8",
-                             "Wexal35/Image2_9",  "Wexal36/Image2_18", "Wexal37/Image2_11",
-                             "Wexal37/Image2_12", "Wexal3URZ1/Image1", "Wexal3URZ2/Image1"};
+// Pictures with no room beside the explanation, which covers the remarks' right edge over their whole
+// height: their bullets, 414 px wide beside it, need one or two rows more than the remark's place holds.
+const QStringList kNoRoom = {"Wexal310/Image2_6", "Wexal34/Image2_19", "Wexal35/Image2_8", "Wexal35/Image2_9",
+                             "Wexal36/Image2_18", "Wexal37/Image2_11", "Wexal37/Image2_12"};
 
 // The learner may switch the button explanation on at any time, in front of the pictures that the
 // windows draw behind it: no line of theirs lies under it.
