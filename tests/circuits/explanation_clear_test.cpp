@@ -6,10 +6,6 @@
 
 namespace {
 
-// Pictures with no room beside the explanation. The explanation's top edge crosses the remark's last line
-// over the whole width.
-const QStringList kNoRoom = {"Fimbo5/Image3_2"};
-
 // The learner may switch the button explanation on at any time, in front of the pictures that the
 // windows draw behind it: no line of theirs lies under it.
 TEST(FimboBContent, TheButtonExplanationCoversNoLine) {
@@ -17,7 +13,7 @@ TEST(FimboBContent, TheButtonExplanationCoversNoLine) {
     h.start();
     const support::content::Course course{.pictures = ":/assets/circuits",
                                           .sourceFolder = LP_SOURCE_DIR "/assets/circuits"};
-    const QStringList faults = support::content::explanationCoverFaults(course, h.program(), kNoRoom);
+    const QStringList faults = support::content::explanationCoverFaults(course, h.program(), {});
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

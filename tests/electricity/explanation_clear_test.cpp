@@ -6,12 +6,13 @@
 
 namespace {
 
-// Pictures with no room beside the explanation. Their backdrops are as tall as their text: the lines that
-// would move out from under the explanation's rectangle have no row left below.
-const QStringList kNoRoom = {"Dalo_11/Image3_2", "Dalo_11/Image4_0", "Dalo_16/Image3_1", "Dalo_17/Image2_1",
-                             "Dalo_17/Image3_0", "Dalo_17/Image3_2", "Dalo_25/Image5",   "Dalo_26/Image2_0",
-                             "Dalo_27/Image2_0", "Dalo_27/Image2_1", "Dalo_27/Image2_2", "Dalo_27/Image3_0",
-                             "Dalo_27/Image3_1", "Dalo_31/Image2_2", "Dalo_5/Image3_1",  "Dalo_5/Image4_1"};
+// Pictures with no room beside the explanation. On page 27 it lies over the middle of the solutions and
+// tips and, as drawn, over all of their right part, leaving too narrow a strip on either side; on page 31
+// it lies, as drawn, over the whole of solution c). The worked calculation b) of page 5 is listed because
+// this check scales the picture into its wider place although the page draws it at its own size: as drawn,
+// the explanation lies right of it, and its formula is too wide for the strip the check leaves.
+const QStringList kNoRoom = {"Dalo_27/Image2_0", "Dalo_27/Image2_1", "Dalo_27/Image2_2", "Dalo_27/Image3_0",
+                             "Dalo_27/Image3_1", "Dalo_31/Image2_2", "Dalo_5/Image4_1"};
 
 // The learner may switch the button explanation on at any time, in front of the pictures that the
 // windows draw behind it: no line of theirs lies under it.

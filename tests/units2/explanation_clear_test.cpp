@@ -6,10 +6,9 @@
 
 namespace {
 
-// Pictures with no room beside the explanation, which covers the remarks' right edge over their whole
-// height: their bullets, 414 px wide beside it, need one or two rows more than the remark's place holds.
-const QStringList kNoRoom = {"Wexal24/Image2_13", "Wexal24/Image2_14", "Wexal29/Image2_22",
-                             "Wexal29/Image2_23"};
+// Pictures with no room beside the explanation, which covers the remark's right edge over its whole height:
+// its two-line heading and its bullets, 414 px wide beside it, need seven rows where the place holds six.
+const QStringList kNoRoom = {"Wexal24/Image2_13"};
 
 // The learner may switch the button explanation on at any time, in front of the pictures that the
 // windows draw behind it: no line of theirs lies under it.

@@ -6,10 +6,9 @@
 
 namespace {
 
-// Pictures with no room beside the explanation, which covers the remarks' right edge over their whole
-// height: their bullets, 414 px wide beside it, need one or two rows more than the remark's place holds.
-const QStringList kNoRoom = {"Wexal310/Image2_6", "Wexal34/Image2_19", "Wexal35/Image2_8", "Wexal35/Image2_9",
-                             "Wexal36/Image2_18", "Wexal37/Image2_11", "Wexal37/Image2_12"};
+// Pictures with no room beside the explanation, which covers the remark's right edge over its whole height:
+// its two-line heading and its bullets, 414 px wide beside it, need seven rows where the place holds six.
+const QStringList kNoRoom = {"Wexal35/Image2_9"};
 
 // The learner may switch the button explanation on at any time, in front of the pictures that the
 // windows draw behind it: no line of theirs lies under it.
