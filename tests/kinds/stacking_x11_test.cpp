@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -28,18 +29,27 @@ QRect pxRect(const forms::Rect& r) {
     return QRect(r.left / 15, r.top / 15, r.width / 15, r.height / 15);
 }
 
-// The screen's pixels of `area`, given in the client pixels of `c`'s container.
+// The screen's pixels of `area`, given in the client pixels of `c`'s container, once the window
+// is on the screen; an empty image when the screen does not give them.
 QImage screenOf(const forms::Control& c, const QRect& area) {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(40);
-    }
     QWidget* container = c.form().widgetFor(c.container());
-    const QPoint at = container->mapToGlobal(area.topLeft());
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen->grabWindow(0, at.x(), at.y(), area.width(), area.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    if (QWindow* window = container->window()->windowHandle())
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    // A busy server may answer before it has drawn what was asked or give a short image: look again.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(40);
+        }
+        const QPoint at = container->mapToGlobal(area.topLeft());
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, at.x(), at.y(), area.width(), area.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        if (shot.size() == area.size()) return shot;
+    }
+    ADD_FAILURE() << "the screen gave no image of " << area.width() << " x " << area.height() << " px";
+    return {};
 }
 
 struct Stacking {
@@ -83,6 +93,8 @@ Stacking stacking(Harness& h, const QString& front, const QString& behind) {
         neither.save(d + "_neither.png");
     }
     Stacking s;
+    for (const QImage* shot : {&both, &behindOnly, &neither, &frontOnly})
+        if (shot->size() != area.size()) return s;
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x) {
             if (behindOnly.pixel(x, y) != neither.pixel(x, y)) ++s.behindInk;

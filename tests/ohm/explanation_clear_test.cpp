@@ -1,20 +1,10 @@
 #include "courses/ohm/pelda.h"
 #include "support/content_checks.h"
-#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The learner may switch the button explanation on at any time, in front of the pictures that the
-// windows draw behind it: no line of theirs lies under it.
-TEST(PeldaContent, TheButtonExplanationCoversNoLine) {
-    support::Harness h(ohm::makePelda);
-    h.start();
-    const support::content::Course course{.pictures = ":/assets/ohm",
-                                          .sourceFolder = LP_SOURCE_DIR "/assets/ohm"};
-    const QStringList faults = support::content::explanationCoverFaults(course, h.program(), {});
-    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-}
+LP_EXPLANATION_CHECK(Pelda, ohm::makePelda, "ohm", {})
 
 } // namespace

@@ -1050,9 +1050,10 @@ const QString kExplanationRole = QString::fromUtf8("Erklärung der Steuerbuttons
 // A picture of an image or picture box, with the place where the window draws it.
 struct DrawnPicture {
     const forms::Control* control = nullptr;
-    QString key;  // asset key, "conduction/Lei1/Image3_0"
-    QString role; // what the picture is
-    QRectF place; // on the window, px
+    QString key;            // asset key, "conduction/Lei1/Image3_0"
+    QString role;           // what the picture is
+    QRectF place;           // on the window, px
+    bool stretched = false; // scaled into its place; otherwise drawn at its own size from its corner
 };
 
 // A control's place on the window: its containers' places added.
@@ -1070,7 +1071,7 @@ std::optional<DrawnPicture> drawnPicture(const forms::Control& c) {
         // An image that does not stretch its picture takes the picture's size.
         if (!image.stretch)
             place.setSize(place.size().expandedTo(QSizeF(forms::pictures::naturalSize(image.picture))));
-        return DrawnPicture{&c, image.picture, image.role, place};
+        return DrawnPicture{&c, image.picture, image.role, place, image.stretch};
     }
     if (c.kind() == forms::Control::Kind::PictureBox) {
         const auto& box = static_cast<const forms::PictureBox&>(c);
@@ -1132,8 +1133,10 @@ std::vector<CoverFault> coverFaults(const Course& course, forms::Form& window) {
                 continue;
             const Picture pic = readPicture(pictureKey(course, pictureWindow, name));
             if (!pic.valid || pic.size.isEmpty()) continue;
-            // In the picture's own pixels (a stretched picture is scaled into its place).
-            const double sx = pic.size.width() / p.place.width(), sy = pic.size.height() / p.place.height();
+            // In the picture's own pixels: a stretched picture is scaled into its place, any other is
+            // drawn at its own size from its place's corner.
+            const double sx = p.stretched ? pic.size.width() / p.place.width() : 1.0;
+            const double sy = p.stretched ? pic.size.height() / p.place.height() : 1.0;
             const QRectF covered =
                 QTransform::fromScale(sx, sy).mapRect(e.place.translated(-p.place.topLeft()));
             for (const Item& item : pic.items)

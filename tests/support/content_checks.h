@@ -168,3 +168,17 @@ testEndCoverFaults(const ProgramFactory& make,
                    const std::function<QString(const QString&)>& picturePath = forms::pictures::resourcePath);
 
 } // namespace support::content
+
+// The button explanation check of one course program, whose assets lie in assets/`folder`:
+// `LP_EXPLANATION_CHECK(Amvic, electricity::makeAmvic, "electricity", kNoRoom)`. The learner may switch
+// the explanation on at any time, in front of the pictures that the windows draw behind it: no line
+// of theirs lies under it.
+#define LP_EXPLANATION_CHECK(Program, factory, folder, noRoom)                                               \
+    TEST(Program##Content, TheButtonExplanationCoversNoLine) {                                               \
+        support::Harness h(factory);                                                                         \
+        h.start();                                                                                           \
+        const support::content::Course course{.pictures = ":/assets/" folder,                                \
+                                              .sourceFolder = LP_SOURCE_DIR "/assets/" folder};              \
+        const QStringList faults = support::content::explanationCoverFaults(course, h.program(), noRoom);    \
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();                                    \
+    }

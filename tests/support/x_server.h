@@ -28,32 +28,35 @@ class SwitchableXServer {
             why = "xrandr is not installed";
             return false;
         }
-        for (int n = 40 + int(QCoreApplication::applicationPid() % 40); n < 140; ++n) {
-            if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
-                QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
-                continue;
-            process_.setProcessChannelMode(QProcess::MergedChannels);
-            process_.setStandardOutputFile(log_.filePath("Xvnc.log"));
-            process_.start(xvnc,
-                           {QString(":%1").arg(n), "-geometry", "1024x768", "-depth", "24", "-SecurityTypes",
-                            "None", "-rfbport", "-1", "-nolisten", "tcp", "-noreset"});
-            if (!process_.waitForStarted(5000)) {
-                why = "Xvnc did not start: " + process_.errorString();
-                return false;
-            }
+        // The server picks a free display number itself and writes it out once it takes
+        // connections, so that tests started side by side never share one.
+        process_.setStandardErrorFile(log_.filePath("Xvnc.log"));
+        process_.start(xvnc, {"-displayfd", "1", "-geometry", "1024x768", "-depth", "24", "-SecurityTypes",
+                              "None", "-rfbport", "-1", "-nolisten", "tcp", "-noreset"});
+        if (!process_.waitForStarted(5000)) {
+            why = "Xvnc did not start: " + process_.errorString();
+            return false;
+        }
+        QByteArray number;
+        for (int wait = 0; wait < 100 && !number.contains('\n') && process_.state() == QProcess::Running;
+             ++wait) {
+            process_.waitForReadyRead(100);
+            number += process_.readAllStandardOutput();
+        }
+        bool ok = false;
+        const int n = number.trimmed().toInt(&ok);
+        if (ok) {
             display_ = QString(":%1").arg(n);
-            // Ready once the server answers a RandR query; gone early: the number was taken.
+            // Ready once the server answers a RandR query.
             for (int wait = 0; wait < 100 && process_.state() == QProcess::Running; ++wait) {
-                if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) && screenSize().isValid())
-                    return true;
+                if (screenSize().isValid()) return true;
                 QThread::msleep(100);
             }
-            QFile log(log_.filePath("Xvnc.log"));
-            log.open(QIODevice::ReadOnly);
-            why = "Xvnc on " + display_ +
-                  " did not come up: " + QString::fromLocal8Bit(log.readAll().right(300));
-            stop();
         }
+        QFile log(log_.filePath("Xvnc.log"));
+        log.open(QIODevice::ReadOnly);
+        why = "Xvnc did not come up: " + QString::fromLocal8Bit(log.readAll().right(300));
+        stop();
         return false;
     }
 

@@ -1,20 +1,10 @@
 #include "courses/units1/wexal1b.h"
 #include "support/content_checks.h"
-#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The learner may switch the button explanation on at any time, in front of the pictures that the
-// windows draw behind it: no line of theirs lies under it.
-TEST(Wexal1BContent, TheButtonExplanationCoversNoLine) {
-    support::Harness h(units1::makeWexal1B);
-    h.start();
-    const support::content::Course course{.pictures = ":/assets/units1",
-                                          .sourceFolder = LP_SOURCE_DIR "/assets/units1"};
-    const QStringList faults = support::content::explanationCoverFaults(course, h.program(), {});
-    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-}
+LP_EXPLANATION_CHECK(Wexal1B, units1::makeWexal1B, "units1", {})
 
 } // namespace

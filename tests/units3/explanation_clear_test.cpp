@@ -1,6 +1,5 @@
 #include "courses/units3/wexal3b.h"
 #include "support/content_checks.h"
-#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +9,6 @@ namespace {
 // its two-line heading and its bullets, 414 px wide beside it, need seven rows where the place holds six.
 const QStringList kNoRoom = {"Wexal35/Image2_9"};
 
-// The learner may switch the button explanation on at any time, in front of the pictures that the
-// windows draw behind it: no line of theirs lies under it.
-TEST(Wexal3BContent, TheButtonExplanationCoversNoLine) {
-    support::Harness h(units3::makeWexal3B);
-    h.start();
-    const support::content::Course course{.pictures = ":/assets/units3",
-                                          .sourceFolder = LP_SOURCE_DIR "/assets/units3"};
-    const QStringList faults = support::content::explanationCoverFaults(course, h.program(), kNoRoom);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-}
+LP_EXPLANATION_CHECK(Wexal3B, units3::makeWexal3B, "units3", kNoRoom)
 
 } // namespace
