@@ -92,7 +92,9 @@ TEST(FimboBFinalTest, TheFigureStandsInFrontOfTheSolvedFrames) {
             out.push_back(t + 1);
             if (!support::frameCoveredFault(h.control(frame), {}).isEmpty()) ++covered;
             for (int k = 0; k < 9; ++k)
-                if (h.visible(figure(k))) EXPECT_TRUE(h.inFront(figure(k), frame)) << k << " " << t + 1;
+                if (h.visible(figure(k))) {
+                    EXPECT_TRUE(h.inFront(figure(k), frame)) << k << " " << t + 1;
+                }
         }
         return out;
     };

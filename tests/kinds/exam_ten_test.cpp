@@ -454,7 +454,9 @@ TEST(TenTaskTest, AFigureStandsInFrontOfTheFramesItCovers) {
         const QString frame = QString("Wolke_6.Frame1(%1)").arg(t);
         EXPECT_TRUE(h.shown(frame)) << t;
         EXPECT_EQ(h.enabled(frame), t == 3) << t;
-        if (t > 0) EXPECT_TRUE(h.inFront("Wolke_6.Picture1(3)", frame)) << t;
+        if (t > 0) {
+            EXPECT_TRUE(h.inFront("Wolke_6.Picture1(3)", frame)) << t;
+        }
     }
 
     h.click(option(13)); // wrong: the task and its figure stay

@@ -33,8 +33,9 @@ QRect pxRect(const forms::Rect& r) {
 // is on the screen; an empty image when the screen does not give them.
 QImage screenOf(const forms::Control& c, const QRect& area) {
     QWidget* container = c.form().widgetFor(c.container());
-    if (QWindow* window = container->window()->windowHandle())
+    if (QWindow* window = container->window()->windowHandle()) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
     // A busy server may answer before it has drawn what was asked or give a short image: look again.
     for (int attempt = 0; attempt < 20; ++attempt) {
         for (int i = 0; i < 5; ++i) {
@@ -115,7 +116,9 @@ Stacking stacking(Harness& h, const QString& front, const QString& behind) {
 void expectInFront(Harness& h, const QString& front, const QString& behind, bool inkMeets = true) {
     SCOPED_TRACE((front + " over " + behind).toStdString());
     const Stacking s = stacking(h, front, behind);
-    if (inkMeets) EXPECT_GT(s.behindInk, 0);
+    if (inkMeets) {
+        EXPECT_GT(s.behindInk, 0);
+    }
     EXPECT_GT(s.frontInk, 0);
     EXPECT_EQ(s.covered, 0);
     EXPECT_GT(s.frontShown, s.frontInk * 3 / 4);

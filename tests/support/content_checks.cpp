@@ -1080,25 +1080,6 @@ std::optional<DrawnPicture> drawnPicture(const forms::Control& c) {
     return std::nullopt;
 }
 
-const forms::Control& outermost(const forms::Control& c) {
-    const forms::Control* top = &c;
-    while (top->container())
-        top = top->container();
-    return *top;
-}
-
-// Whether the window draws `front` in front of `behind` where they meet.
-bool drawnInFront(const forms::Form& window, const forms::Control& front, const forms::Control& behind) {
-    const forms::Control& a = outermost(front);
-    const forms::Control& b = outermost(behind);
-    if (a.windowed() != b.windowed()) return a.windowed();
-    for (const auto& c : window.controls()) {
-        if (c.get() == &a) return true;
-        if (c.get() == &b) return false;
-    }
-    return false;
-}
-
 // The window and picture names of a course's asset key ("conduction/Lei1/Image3_0").
 std::pair<QString, QString> windowAndPicture(const QString& key) {
     const QStringList parts = key.split('/');
@@ -1129,7 +1110,7 @@ std::vector<CoverFault> coverFaults(const Course& course, forms::Form& window) {
             const auto [pictureWindow, name] = windowAndPicture(p.key);
             const QString id = pictureWindow + "/" + name;
             if (!textPictures.contains(id) || !p.place.intersects(e.place) ||
-                !drawnInFront(window, *e.control, *p.control))
+                !support::drawnInFront(*e.control, *p.control))
                 continue;
             const Picture pic = readPicture(pictureKey(course, pictureWindow, name));
             if (!pic.valid || pic.size.isEmpty()) continue;

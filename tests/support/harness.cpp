@@ -200,12 +200,7 @@ bool Harness::inFront(const QString& front, const QString& behind) {
     const forms::Control& a = control(front);
     const forms::Control& b = control(behind);
     if (&a.form() != &b.form()) fail(front + " and " + behind + " lie on different windows");
-    if (a.windowed() != b.windowed()) return a.windowed();
-    for (const auto& c : a.form().controls()) {
-        if (c.get() == &a) return true;
-        if (c.get() == &b) return false;
-    }
-    return false;
+    return drawnInFront(a, b);
 }
 
 QString Harness::caption(const QString& path) {
@@ -294,6 +289,26 @@ QByteArray startFileBytes(const QString& page, const std::vector<long long>& fur
     for (long long v : furtherLines)
         out += QByteArray::number(v) + "\r\n";
     return out;
+}
+
+bool drawnInFront(const forms::Control& front, const forms::Control& behind) {
+    // A contained control is drawn with its container.
+    const auto outermost = [](const forms::Control& c) -> const forms::Control& {
+        const forms::Control* top = &c;
+        while (top->container())
+            top = top->container();
+        return *top;
+    };
+    // Two controls of one container are stacked among themselves.
+    const bool together = &outermost(front) == &outermost(behind);
+    const forms::Control& a = together ? front : outermost(front);
+    const forms::Control& b = together ? behind : outermost(behind);
+    if (a.windowed() != b.windowed()) return a.windowed();
+    for (const auto& c : a.form().controls()) {
+        if (c.get() == &a) return true;
+        if (c.get() == &b) return false;
+    }
+    return false;
 }
 
 } // namespace support

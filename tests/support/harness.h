@@ -70,8 +70,7 @@ class Harness {
     bool visible(const QString& path);
     bool enabled(const QString& path);
     bool shown(const QString& path); // visible on screen, container and window included
-    // Whether `front` is drawn in front of `behind` where their places meet (one window): a windowed
-    // control in front of every lightweight one, otherwise the earlier in the window's list.
+    // Whether `front` is drawn in front of `behind` where their places meet (one window).
     bool inFront(const QString& front, const QString& behind);
     QString caption(const QString& path);
     QString text(const QString& path);
@@ -113,5 +112,10 @@ class Harness {
 
 // Bytes of a start file as the programs write it: "\"7\"\r\n" and so on.
 QByteArray startFileBytes(const QString& page, const std::vector<long long>& furtherLines = {});
+
+// Whether the window draws `front` in front of `behind` where their places meet: a windowed control
+// in front of every lightweight one, otherwise the earlier in the window's list; a contained control
+// as its container.
+bool drawnInFront(const forms::Control& front, const forms::Control& behind);
 
 } // namespace support
