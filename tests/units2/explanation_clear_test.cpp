@@ -5,9 +5,11 @@
 
 namespace {
 
-// Pictures with no room beside the explanation, which covers the remark's right edge over its whole height:
-// its two-line heading and its bullets, 414 px wide beside it, need seven rows where the place holds six.
-const QStringList kNoRoom = {"Wexal24/Image2_13"};
+// Pictures with no room beside the explanation, which covers the remarks' right edge over their whole
+// height. Wexal24/Image2_13: its two-line heading and its bullets, 414 px wide beside it, need seven rows
+// where the place holds six. Wexal29/Image2_22 and Image2_23: "Falsch!", three bullets and the solution
+// line need eight rows 414 px wide beside it, and a remark's place above the button row holds seven.
+const QStringList kNoRoom = {"Wexal24/Image2_13", "Wexal29/Image2_22", "Wexal29/Image2_23"};
 
 LP_EXPLANATION_CHECK(Wexal2B, units2::makeWexal2B, "units2", kNoRoom)
 
