@@ -3,7 +3,6 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 
-#include <QColor>
 #include <algorithm>
 
 namespace support::content {
@@ -14,17 +13,37 @@ Picture pictureOf(const QString& pictures, const QString& window, const QString&
     return readPicture(QString("%1/%2/%3_%4.svg").arg(pictures, window, control).arg(index));
 }
 
-// The verdict heading of a remark, "Richtig!" and "Falsch!" alike, is bold and red.
-bool boldRed(const Item& line) {
-    const QColor c(line.fill);
-    return line.bold && c.isValid() && c.red() >= 0x80 && c.green() <= 0x40 && c.blue() <= 0x40;
+// The colour in which the remarks draw their verdict, "Richtig!" and "Falsch!" alike, in bold.
+const QString kVerdictRed = "#c00000";
+
+// The text lines of a picture from the top as rows: pieces side by side (a bullet and its text, or
+// anything set beside a heading) make one row, read from the left.
+std::vector<std::vector<Item>> rowsFromTop(const Picture& p) {
+    std::vector<Item> items;
+    for (const auto& item : p.items)
+        if (!item.figure) items.push_back(item);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.box.top() < b.box.top(); });
+    std::vector<std::vector<Item>> rows;
+    for (const auto& item : items) {
+        const double middle = item.box.center().y();
+        if (!rows.empty() && middle >= rows.back().front().box.top() &&
+            middle <= rows.back().front().box.bottom())
+            rows.back().push_back(item);
+        else
+            rows.push_back({item});
+    }
+    for (auto& row : rows)
+        std::stable_sort(row.begin(), row.end(),
+                         [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+    return rows;
 }
 
-const Item* topLine(const Picture& p) {
-    const Item* top = nullptr;
-    for (const auto& item : p.items)
-        if (!item.figure && (!top || item.box.top() < top->box.top())) top = &item;
-    return top;
+QString rowText(const std::vector<Item>& row) {
+    QStringList parts;
+    for (const auto& item : row)
+        parts << QString(item.text).replace(QChar(0x00A0), ' ');
+    return parts.join(' ');
 }
 
 } // namespace
@@ -100,16 +119,53 @@ QStringList remarkFaults(const kinds::ExercisePageSet& set, const QString& pictu
                                          : other ? text.first().startsWith("Wenn du")
                                                  : text.first() == "Richtig!";
                 if (!headingFits) faults << QString("%1: begins \"%2\"").arg(at, text.first());
-                const Item& heading = *topLine(remark);
-                if (wanted != kinds::RemarkKind::RightOnCondition && !boldRed(heading))
-                    faults << QString("%1: \"%2\" is drawn in %3%4, not bold red")
-                                  .arg(at, heading.text, heading.fill, heading.bold ? " bold" : "");
                 if (row.remarks[r].kind != wanted) faults << at + ": the row calls it otherwise";
                 const QString joined = text.join(' ');
                 const bool wantsSolution = rules.solutionInEveryRemark || right || joined.contains("Lösung:");
                 if (wantsSolution && !joined.contains(solution))
                     faults << QString("%1: no \"%2\" in \"%3\"").arg(at, solution, text.join(" | "));
             }
+        }
+    }
+    return faults;
+}
+
+QStringList remarkFormFaults(const kinds::ExercisePageSet& set, const QString& pictures) {
+    QStringList faults;
+    for (const auto& row : set.rows) {
+        const QString window = set.windowName(row.page);
+        for (int r = 0; r < int(row.remarks.size()); ++r) {
+            const QString where = QString("%1 remark %2").arg(window).arg(r);
+            const auto rows = rowsFromTop(pictureOf(pictures, window, "Image2", r));
+            if (rows.empty()) {
+                faults << where + ": no text";
+                continue;
+            }
+            const QString first = rowText(rows.front());
+            const QString last = rowText(rows.back());
+            const bool solutionLine = std::any_of(rows.begin(), rows.end(), [](const auto& line) {
+                return rowText(line).startsWith(QString::fromUtf8("Lösung:"));
+            });
+            const kinds::RemarkKind kind = row.remarks[r].kind;
+            if (kind == kinds::RemarkKind::RightOnCondition) {
+                if (!first.startsWith("Wenn du"))
+                    faults << QString("%1: begins \"%2\", not \"Wenn du\"").arg(where, first);
+                if (solutionLine) faults << where + QString::fromUtf8(": has a \"Lösung:\" line");
+                continue;
+            }
+            const QString verdict = kind == kinds::RemarkKind::Right ? "Richtig!" : "Falsch!";
+            if (first != verdict)
+                faults
+                    << QString("%1: the first line is \"%2\", not \"%3\" alone").arg(where, first, verdict);
+            for (const auto& line : rows)
+                for (const Item& item : line)
+                    if (item.text == verdict &&
+                        (!item.bold || item.fill.compare(kVerdictRed, Qt::CaseInsensitive)))
+                        faults << QString("%1: \"%2\" is drawn in %3%4, not bold %5")
+                                      .arg(where, verdict, item.fill, item.bold ? " bold" : "", kVerdictRed);
+            if (kind == kinds::RemarkKind::Wrong && !last.startsWith(QString::fromUtf8("Lösung:")))
+                faults << QString::fromUtf8("%1: the last line is \"%2\", not the \"Lösung:\" line")
+                              .arg(where, last);
         }
     }
     return faults;

@@ -39,11 +39,17 @@ struct RemarkRules {
 };
 
 // Faults of the remarks of every exercise page against the keys: a remark begins "Richtig!"
-// exactly for the right options, "Falsch!" for the others, either verdict bold and red, its kind in the row says the same, and
+// exactly for the right options, "Falsch!" for the others, its kind in the row says the same, and
 // it gives the solution; the question pictures count the tasks from "Aufgabe 1:" on. `pictures`
 // is the course's picture folder (":/assets/units2"); `tasks` gets the number of tasks seen.
 QStringList remarkFaults(const kinds::ExercisePageSet& set, const QString& pictures,
                          std::span<const ExerciseKey> keys, const RemarkRules& rules, int& tasks);
+
+// Faults of the form of every remark picture of the pages, by the kind its row gives it: a
+// "Richtig!" or "Falsch!" remark shows its verdict alone on its first line, bold and in the
+// verdicts' red #c00000; a "Falsch!" remark ends with the line that begins "Lösung:"; a remark
+// that calls the learner's own result right begins "Wenn du" and has no "Lösung:" line.
+QStringList remarkFormFaults(const kinds::ExercisePageSet& set, const QString& pictures);
 
 // Faults of one loaded exercise page's layout: a line of a question picture outside its place or
 // under the answer frame beside it, a remark picture larger than its place, a remark line nearer

@@ -76,6 +76,14 @@ TEST(Wexal3BContent, EachRemarkJudgesItsOptionsAsTheKeySays) {
     EXPECT_EQ(tasks, 35);
 }
 
+// Every remark, shown by an option or not, reads as the learner expects it: the verdict "Richtig!" or
+// "Falsch!" alone on the first line, bold and red (#c00000); after "Falsch!" the reasons and, last,
+// the line "Lösung:"; a remark on "andere Lösung" begins "Wenn du" and has no "Lösung:" line.
+TEST(Wexal3BContent, EveryRemarkShowsItsVerdictFirstAndItsSolutionLast) {
+    const QStringList faults = support::content::remarkFormFaults(units3::exercisePages(), ":/assets/units3");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
 // On every exercise page: no line of a question picture lies under the option frame beside it,
 // every remark's lines lie 8 px inside its backdrop, and no backdrop reaches the button row or
 // the option frame above it.
