@@ -40,6 +40,11 @@ Text lines:
 - No-break: a U+00A0 (no-break space) never breaks ("4,5\u00a0V"); a space next to an operator
   (= ≈ · / − + × < > ≤ ≥ → ⇒ ~) never breaks, so a formula such as "R = U / I" stays on one line;
   "{{...}}" keeps its content on one line ({{ and }} are not drawn).
+- A one-letter word or symbol ("U", "(I", "ϑ") does not end a line: the space after it never
+  breaks. A unit right after its number ("5 A") may end one, and so may the last symbol of a
+  formula; "R_1" and "U_{ges}" are no one-letter words. A source line that ends in one while the
+  line right below it (same x, next line) goes on with its sentence (starts with a word in lower
+  case) is a break made by hand and is reported.
 - Lower-case Greek letters (ϑ, ρ, η, α, λ, μ: symbols of quantities) are drawn as outlines in
   italic from DejaVu Serif, where a ϑ is plainly a letter (Liberation Sans has none, and the upright
   one that stands in for it passes for a 9); Δ, Ω and the micro sign µ stay in Liberation Sans.
@@ -98,6 +103,10 @@ FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation")
 OUTLINE_DIR = pathlib.Path("/usr/share/fonts/truetype/dejavu")
 OUTLINE_PACKAGE = "fonts-dejavu-extra"  # with fonts-dejavu-core, which it needs
 OPERATORS = set("=≈·/−+×<>≤≥→⇒~")
+OPENING = "„‚\"'(["
+NUMBER = re.compile(r"^[−+-]?\d[\d.,]*$")
+# Units of one letter: after a number they belong to it ("5 A") and may end a line.
+UNIT_LETTERS = set("AVWJNCFKTHSmsghtdlLΩ")
 SVG_NS = "http://www.w3.org/2000/svg"
 XLINK_NS = "http://www.w3.org/1999/xlink"
 HASH_LINE = re.compile(r"<!-- source-sha256: ([0-9a-f]{64}) -->")
@@ -236,6 +245,18 @@ def operator(token):
     return token != "" and all(c in OPERATORS for c in token)
 
 
+def one_letter(token, before):
+    """Whether `token` is a one-letter word or symbol ("U", "(I", "ϑ"), which does not end a line.
+    A unit right after its number ("5 A") belongs to the number and may; so may the last symbol of
+    a formula ("R = U / I"), which the operators keep together."""
+    letter = token.lstrip(OPENING)
+    if len(letter) != 1 or not letter.isalpha():
+        return False
+    if before is not None and (operator(before) or NUMBER.match(before) and letter in UNIT_LETTERS):
+        return False
+    return True
+
+
 def units(line):
     """Cuts a line into unbreakable units and the breakable spaces after them: [(unit, space)]."""
     # Hide the content of {{...}} so that its spaces do not break.
@@ -252,7 +273,8 @@ def units(line):
         if nxt is None:
             out.append((current, ""))
             break
-        if operator(tokens[i]) or operator(nxt) or current == "":
+        if operator(tokens[i]) or operator(nxt) or current == "" \
+                or one_letter(tokens[i], tokens[i - 1] if i else None):
             current += space + nxt
         else:
             out.append((current, space))
@@ -332,12 +354,13 @@ def block(entry_name, b, box, colour, accent, boxes, below):
         bold = heading or b.get("bold", False)
         step = LINE_STEP if size <= HEADING_SIZE else round(size * LINE_STEP / BODY_SIZE)
         fill = b.get("colour", accent if heading else colour)
-        for row in wrap(text, size, bold, width, entry_name):
+        rows = wrap(text, size, bold, width, entry_name)
+        for k, row in enumerate(rows):
             w = measure(row, size, bold)
             left = x + (width - w) / 2 if align == "center" else x
             base = y + baseline_offset(size, bold, step)
             parts += text_elements(row, left, base, size, bold, fill)
-            boxes.append((left, y, w, step, row))
+            boxes.append((left, y, w, step, row, k == len(rows) - 1))
             y += step
     if x < MARGIN or top < MARGIN or x + width > box[0] - MARGIN + 0.01:
         problems.append(f"{entry_name}: block at ({x}, {top}) width {width} leaves the margins")
@@ -388,6 +411,32 @@ def figure(entry_name, index, fig, course_dir):
     return group, (x, y, w, h)
 
 
+def ends_in_one_letter(row):
+    tokens = [t for t in row.split(" ") if t]
+    return bool(tokens) and one_letter(tokens[-1], tokens[-2] if len(tokens) > 1 else None)
+
+
+def goes_on(row):
+    """Whether a row starts with a word in lower case ("ist, also ..."), which goes on with the
+    sentence before it; a symbol ("t = s / v") may start a line of its own."""
+    word = row.split(" ")[0].lstrip(OPENING)
+    return len(word) > 1 and word[0].islower()
+
+
+def hand_breaks(where, line_boxes):
+    """A line of the source that ends in a one-letter word, with the line of text right below it
+    going on with its sentence: a break made by hand that the wrapping would not make."""
+    out = []
+    for lx, ly, _, lh, row, last in line_boxes:
+        if not last or not ends_in_one_letter(row):
+            continue
+        for nx, ny, _, _, below, _ in line_boxes:
+            if abs(nx - lx) <= 1 and abs(ny - (ly + lh)) <= 2 and goes_on(below):
+                out.append(f"{where}: the line {row!r} ends in a one-letter word, and its sentence goes on "
+                           f"in the line below it, {below!r}; break it elsewhere")
+    return out
+
+
 def svg(window, name, entry, course_dir, source_hash):
     box = entry["box"]
     where = f"{window}/{name}"
@@ -426,10 +475,11 @@ def svg(window, name, entry, course_dir, source_hash):
     for b in blocks:
         block_parts, below = block(where, b, box, colour, accent, line_boxes, below)
         parts += block_parts
-    for lx, ly, lw, lh, row in line_boxes:
+    for lx, ly, lw, lh, row, _ in line_boxes:
         for fx, fy, fw, fh in figure_boxes:
             if lx < fx + fw and fx < lx + lw and ly < fy + fh and fy < ly + lh:
                 problems.append(f"{where}: line {row!r} lies over a figure")
+    problems.extend(hand_breaks(where, line_boxes))
     parts.append("</svg>")
     return "\n".join(parts) + "\n", line_boxes, figure_boxes
 
@@ -458,7 +508,7 @@ def main():
             else:
                 out.write_text(text, encoding="utf-8")
             if report:
-                bottom = max([y + h for _, y, _, h, _ in line_boxes] + [y + h for _, y, _, h in figure_boxes]
+                bottom = max([y + h for _, y, _, h, _, _ in line_boxes] + [y + h for _, y, _, h in figure_boxes]
                              + [0])
                 print(f"{window}/{name}: {len(line_boxes)} lines, lowest edge at {bottom:.0f} "
                       f"of {entry['box'][1]} px")
