@@ -40,6 +40,19 @@ Text lines:
 - No-break: a U+00A0 (no-break space) never breaks ("4,5\u00a0V"); a space next to an operator
   (= ≈ · / − + × < > ≤ ≥ → ⇒ ~) never breaks, so a formula such as "R = U / I" stays on one line;
   "{{...}}" keeps its content on one line ({{ and }} are not drawn).
+- A one-letter word or symbol ("U", "(I", "ϑ") does not end a line: the space after it never
+  breaks. A unit right after its number ("5 A") may end one, and so may the last symbol of a
+  formula; "R_1" and "U_{ges}" are no one-letter words. A source line that ends in one while the
+  line right below it (same x, next line) goes on with its sentence (starts with a word in lower
+  case) is a break made by hand and is reported.
+- Lower-case Greek letters (ϑ, ρ, η, α, λ, μ: symbols of quantities) are drawn as outlines in
+  italic from DejaVu Serif, where a ϑ is plainly a letter (Liberation Sans has none, and the upright
+  one that stands in for it passes for a 9); Δ, Ω and the micro sign µ stay in Liberation Sans.
+  Another character that Liberation Sans lacks (⇒) is drawn as an outline from DejaVu Sans. Each
+  such <path> carries data-text, data-x, data-y, data-font-size, data-font-weight and data-advance,
+  so that the tests read it as part of its line. The faces come with the Debian package
+  fonts-dejavu-extra, which the tool installs with apt-get when it is missing; the programs need
+  neither.
 - Subscripts: "R_1", "U_LED", "CuSO_4" (an underscore followed by letters and digits) or "U_{ges}"
   (any text in braces) are set smaller and lower; "mm^2" or "10^{-3}" likewise raised. QtSvg draws
   neither baseline-shift nor dy of a tspan, so every such piece is its own <text> element placed
@@ -66,14 +79,18 @@ Where a task page's overlays lie (in Image1's pixels, and the room of each overl
 import hashlib
 import html
 import json
+import os
 import pathlib
 import re
+import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
 if "/usr/lib/python3/dist-packages" not in sys.path:
     sys.path.append("/usr/lib/python3/dist-packages")
-from fontTools.ttLib import TTFont  # noqa: E402  (Debian package python3-fonttools)
+from fontTools.pens.svgPathPen import SVGPathPen  # noqa: E402  (Debian package python3-fonttools)
+from fontTools.pens.transformPen import TransformPen  # noqa: E402
+from fontTools.ttLib import TTFont  # noqa: E402
 
 BODY_SIZE = 13      # px, body text of every picture of a course
 HEADING_SIZE = 14   # px, bold
@@ -83,7 +100,13 @@ SUP_RISE = 5.0      # px, a superscript's baseline above the line's
 LINE_STEP = 17      # px from one line's top to the next
 MARGIN = 8          # px, free edge inside every picture
 FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation")
+OUTLINE_DIR = pathlib.Path("/usr/share/fonts/truetype/dejavu")
+OUTLINE_PACKAGE = "fonts-dejavu-extra"  # with fonts-dejavu-core, which it needs
 OPERATORS = set("=≈·/−+×<>≤≥→⇒~")
+OPENING = "„‚\"'(["
+NUMBER = re.compile(r"^[−+-]?\d[\d.,]*$")
+# Units of one letter: after a number they belong to it ("5 A") and may end a line.
+UNIT_LETTERS = set("AVWJNCFKTHSmsghtdlLΩ")
 SVG_NS = "http://www.w3.org/2000/svg"
 XLINK_NS = "http://www.w3.org/1999/xlink"
 HASH_LINE = re.compile(r"<!-- source-sha256: ([0-9a-f]{64}) -->")
@@ -106,6 +129,7 @@ class Face:
         self.ascent = font["hhea"].ascent / self.units
         self.descent = -font["hhea"].descent / self.units
         self.fallback = self.advance[self.cmap[ord("n")]]
+        self.glyphs = font.getGlyphSet()
 
     def width(self, text, size):
         glyphs = [self.cmap.get(ord(c)) for c in text]
@@ -116,6 +140,13 @@ class Face:
                 total += self.kern.get((g, glyphs[i + 1]), 0)
         return total * size / self.units
 
+    def outline(self, c, x, y, size):
+        """The SVG path data of one character set at (x, y) in `size` px."""
+        scale = size / self.units
+        pen = SVGPathPen(self.glyphs, ntos=lambda v: f"{v:.2f}".rstrip("0").rstrip("."))
+        self.glyphs[self.cmap[ord(c)]].draw(TransformPen(pen, (scale, 0, 0, -scale, x, y)))
+        return pen.getCommands()
+
 
 FACES = {}
 
@@ -124,6 +155,55 @@ def face(bold):
     if bold not in FACES:
         FACES[bold] = Face(FONT_DIR / ("LiberationSans-Bold.ttf" if bold else "LiberationSans-Regular.ttf"))
     return FACES[bold]
+
+
+# Characters drawn as outlines, each from its own face, so that the programs need no other face
+# than Liberation Sans and what is drawn is what was measured:
+# - lower-case Greek letters, the symbols of quantities (ϑ, ρ, η, α, λ, μ), in italic from DejaVu
+#   Serif: the page's face has no ϑ, and the upright one that stands in for it passes for a 9 at
+#   body size. The upper-case Δ (a difference) and Ω (the unit) stay upright in the page's face,
+#   which draws them plainly, and so does the micro sign µ (U+00B5);
+# - any other character that the page's face lacks (⇒), from DejaVu Sans.
+GREEK = re.compile("[\u03b1-\u03c9\u03d1\u03d5\u03d6\u03f1\u03f5]")
+OUTLINE_FACES = {  # (Greek, bold): file
+    (True, False): "DejaVuSerif-Italic.ttf", (True, True): "DejaVuSerif-BoldItalic.ttf",
+    (False, False): "DejaVuSans.ttf", (False, True): "DejaVuSans-Bold.ttf",
+}
+
+
+def outline_face(c, bold):
+    """The face that draws `c` as an outline, or None where the page's face draws it as text."""
+    greek = bool(GREEK.fullmatch(c))
+    if not greek and (ord(c) in face(bold).cmap or c.isspace()):
+        return None
+    key = (greek, bold)
+    if key not in FACES:
+        path = OUTLINE_DIR / OUTLINE_FACES[key]
+        if not path.exists():
+            print(f"installing {OUTLINE_PACKAGE} for {path.name}", flush=True)
+            sudo = [] if os.geteuid() == 0 else ["sudo"]
+            env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+            subprocess.run(sudo + ["apt-get", "install", "-y", "--no-install-recommends", OUTLINE_PACKAGE],
+                           check=True, env=env)
+        FACES[key] = Face(path)
+    return FACES[key]
+
+
+def segments(text, bold):
+    """Cuts a piece of text into [(text, outline face or None)]: each character drawn as an
+    outline is a segment of its own."""
+    out = []
+    for c in text:
+        f = outline_face(c, bold)
+        if f is None and out and out[-1][1] is None:
+            out[-1] = (out[-1][0] + c, None)
+        else:
+            out.append((c, f))
+    return out
+
+
+def piece_width(text, size, bold):
+    return sum((f or face(bold)).width(t, size) for t, f in segments(text, bold))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -155,12 +235,27 @@ def run_size(kind, size):
 
 
 def measure(text, size, bold):
-    f = face(bold)
-    return sum(f.width(t, run_size(k, size)) for t, k in runs(text))
+    return sum(piece_width(t, run_size(k, size), bold) for t, k in runs(text))
 
 
 # ---------------------------------------------------------------------------------------------
 # Wrapping
+
+def operator(token):
+    return token != "" and all(c in OPERATORS for c in token)
+
+
+def one_letter(token, before):
+    """Whether `token` is a one-letter word or symbol ("U", "(I", "ϑ"), which does not end a line.
+    A unit right after its number ("5 A") belongs to the number and may; so may the last symbol of
+    a formula ("R = U / I"), which the operators keep together."""
+    letter = token.lstrip(OPENING)
+    if len(letter) != 1 or not letter.isalpha():
+        return False
+    if before is not None and (operator(before) or NUMBER.match(before) and letter in UNIT_LETTERS):
+        return False
+    return True
+
 
 def units(line):
     """Cuts a line into unbreakable units and the breakable spaces after them: [(unit, space)]."""
@@ -170,9 +265,6 @@ def units(line):
     tokens = parts[0::2]
     spaces = parts[1::2] + [""]
 
-    def operator(token):
-        return token != "" and all(c in OPERATORS for c in token)
-
     out = []
     current = tokens[0]
     for i in range(len(spaces)):
@@ -181,7 +273,8 @@ def units(line):
         if nxt is None:
             out.append((current, ""))
             break
-        if operator(tokens[i]) or operator(nxt) or current == "":
+        if operator(tokens[i]) or operator(nxt) or current == "" \
+                or one_letter(tokens[i], tokens[i - 1] if i else None):
             current += space + nxt
         else:
             out.append((current, space))
@@ -218,15 +311,27 @@ def baseline_offset(size, bold, step=LINE_STEP):
 
 
 def text_elements(text, x, y, size, bold, fill):
+    """The SVG elements of one row: a <text> per piece, and a <path> per character drawn as an
+    outline, which carries the character and its place as a <text> would (data-text, data-x, data-y,
+    data-font-size, data-font-weight) and its advance (data-advance), so that a reader of the picture
+    still finds the row's text and its width."""
     parts = []
     weight = ' font-weight="bold"' if bold else ""
+    path_weight = ' data-font-weight="bold"' if bold else ""
     for t, kind in runs(text):
         s = run_size(kind, size)
         dy = SUB_DROP if kind == "sub" else -SUP_RISE if kind == "sup" else 0
-        if t:
-            parts.append(f'<text x="{x:.1f}" y="{y + dy:.1f}" font-size="{s}" fill="{fill}"{weight} '
-                         f'xml:space="preserve">{html.escape(t, quote=False)}</text>')
-        x += face(bold).width(t, s)
+        for piece, f in segments(t, bold):
+            if f:
+                d = f.outline(piece, x, y + dy, s)
+                w = f.width(piece, s)
+                parts.append(f'<path d="{d}" fill="{fill}" data-text="{html.escape(piece)}" data-x="{x:.1f}" '
+                             f'data-y="{y + dy:.1f}" data-font-size="{s}"{path_weight} data-advance="{w:.2f}"/>')
+            else:
+                w = face(bold).width(piece, s)
+                parts.append(f'<text x="{x:.1f}" y="{y + dy:.1f}" font-size="{s}" fill="{fill}"{weight} '
+                             f'xml:space="preserve">{html.escape(piece, quote=False)}</text>')
+            x += w
     return parts
 
 
@@ -249,12 +354,13 @@ def block(entry_name, b, box, colour, accent, boxes, below):
         bold = heading or b.get("bold", False)
         step = LINE_STEP if size <= HEADING_SIZE else round(size * LINE_STEP / BODY_SIZE)
         fill = b.get("colour", accent if heading else colour)
-        for row in wrap(text, size, bold, width, entry_name):
+        rows = wrap(text, size, bold, width, entry_name)
+        for k, row in enumerate(rows):
             w = measure(row, size, bold)
             left = x + (width - w) / 2 if align == "center" else x
             base = y + baseline_offset(size, bold, step)
             parts += text_elements(row, left, base, size, bold, fill)
-            boxes.append((left, y, w, step, row))
+            boxes.append((left, y, w, step, row, k == len(rows) - 1))
             y += step
     if x < MARGIN or top < MARGIN or x + width > box[0] - MARGIN + 0.01:
         problems.append(f"{entry_name}: block at ({x}, {top}) width {width} leaves the margins")
@@ -305,6 +411,32 @@ def figure(entry_name, index, fig, course_dir):
     return group, (x, y, w, h)
 
 
+def ends_in_one_letter(row):
+    tokens = [t for t in row.split(" ") if t]
+    return bool(tokens) and one_letter(tokens[-1], tokens[-2] if len(tokens) > 1 else None)
+
+
+def goes_on(row):
+    """Whether a row starts with a word in lower case ("ist, also ..."), which goes on with the
+    sentence before it; a symbol ("t = s / v") may start a line of its own."""
+    word = row.split(" ")[0].lstrip(OPENING)
+    return len(word) > 1 and word[0].islower()
+
+
+def hand_breaks(where, line_boxes):
+    """A line of the source that ends in a one-letter word, with the line of text right below it
+    going on with its sentence: a break made by hand that the wrapping would not make."""
+    out = []
+    for lx, ly, _, lh, row, last in line_boxes:
+        if not last or not ends_in_one_letter(row):
+            continue
+        for nx, ny, _, _, below, _ in line_boxes:
+            if abs(nx - lx) <= 1 and abs(ny - (ly + lh)) <= 2 and goes_on(below):
+                out.append(f"{where}: the line {row!r} ends in a one-letter word, and its sentence goes on "
+                           f"in the line below it, {below!r}; break it elsewhere")
+    return out
+
+
 def svg(window, name, entry, course_dir, source_hash):
     box = entry["box"]
     where = f"{window}/{name}"
@@ -343,10 +475,11 @@ def svg(window, name, entry, course_dir, source_hash):
     for b in blocks:
         block_parts, below = block(where, b, box, colour, accent, line_boxes, below)
         parts += block_parts
-    for lx, ly, lw, lh, row in line_boxes:
+    for lx, ly, lw, lh, row, _ in line_boxes:
         for fx, fy, fw, fh in figure_boxes:
             if lx < fx + fw and fx < lx + lw and ly < fy + fh and fy < ly + lh:
                 problems.append(f"{where}: line {row!r} lies over a figure")
+    problems.extend(hand_breaks(where, line_boxes))
     parts.append("</svg>")
     return "\n".join(parts) + "\n", line_boxes, figure_boxes
 
@@ -375,7 +508,7 @@ def main():
             else:
                 out.write_text(text, encoding="utf-8")
             if report:
-                bottom = max([y + h for _, y, _, h, _ in line_boxes] + [y + h for _, y, _, h in figure_boxes]
+                bottom = max([y + h for _, y, _, h, _, _ in line_boxes] + [y + h for _, y, _, h in figure_boxes]
                              + [0])
                 print(f"{window}/{name}: {len(line_boxes)} lines, lowest edge at {bottom:.0f} "
                       f"of {entry['box'][1]} px")

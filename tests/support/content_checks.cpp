@@ -144,6 +144,24 @@ std::vector<TextSource> textSources(const Course& course) {
 
 } // namespace
 
+std::optional<TextPiece> readTextPiece(QXmlStreamReader& xml) {
+    const QXmlStreamAttributes a = xml.attributes();
+    if (xml.name() == u"text") {
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        return TextPiece{text, textBox(a, text), a.value("font-size").toDouble(), a.value("fill").toString(),
+                         a.value("font-weight") == u"bold"};
+    }
+    if (xml.name() == u"path" && a.hasAttribute("data-text")) {
+        const double size = a.value("data-font-size").toDouble();
+        const bool bold = a.value("data-font-weight") == u"bold";
+        const QFontMetricsF fm(face(qRound(size > 0 ? size : 12), bold));
+        const QRectF box(a.value("data-x").toDouble(), a.value("data-y").toDouble() - fm.ascent(),
+                         a.value("data-advance").toDouble(), fm.ascent() + fm.descent());
+        return TextPiece{a.value("data-text").toString(), box, size, a.value("fill").toString(), bold};
+    }
+    return std::nullopt;
+}
+
 Picture readPicture(const QString& path) {
     Picture pic;
     QFile f(path);
@@ -175,26 +193,29 @@ Picture readPicture(const QString& path) {
             }
             xml.skipCurrentElement();
             afterText = false;
-        } else if (xml.name() == QLatin1String("text")) {
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (text.trimmed().isEmpty()) continue; // draws nothing
-            const QRectF box = textBox(a, text);
+        } else if (const auto piece = readTextPiece(xml)) {
             // A piece that starts where the previous one ends, on the same line, continues it.
             Item* last = pic.items.empty() ? nullptr : &pic.items.back();
-            if (afterText && last && qAbs(box.left() - lastText.right()) <= 1.5 &&
-                box.top() < lastText.bottom() && lastText.top() < box.bottom()) {
-                last->box = last->box.united(box);
-                last->text += text;
-                last->sizes << a.value("font-size").toDouble();
-            } else {
-                pic.items.push_back({box,
-                                     text,
-                                     false,
-                                     {a.value("font-size").toDouble()},
-                                     a.value("fill").toString(),
-                                     a.value("font-weight") == QLatin1String("bold")});
+            const bool continues = afterText && last && qAbs(piece->box.left() - lastText.right()) <= 1.5 &&
+                                   piece->box.top() < lastText.bottom() &&
+                                   lastText.top() < piece->box.bottom();
+            if (piece->text.trimmed().isEmpty()) {
+                // Draws nothing; blanks between two letters drawn as outlines still belong to the line.
+                if (continues) {
+                    last->text += piece->text;
+                    lastText = piece->box;
+                }
+                continue;
             }
-            lastText = box;
+            if (continues) {
+                last->box = last->box.united(piece->box);
+                last->text += piece->text;
+                last->sizes << piece->size;
+            } else {
+                pic.items.push_back(
+                    {piece->box, piece->text, false, {piece->size}, piece->fill, piece->bold});
+            }
+            lastText = piece->box;
             afterText = true;
         }
     }
@@ -330,6 +351,14 @@ QPainterPath parsePath(QStringView d) {
     }
     return path;
 }
+
+} // namespace
+
+QPainterPath svgPathOutline(QStringView d) {
+    return parsePath(d);
+}
+
+namespace {
 
 // A glyph of dvisvgm's output: an id "g<font>-<character code>", kept with its prefix when the
 // figure is inlined ("Th6-Image1-f0-g4-48").
@@ -995,15 +1024,8 @@ TablePicture readTablePicture(const QString& path) {
             for (const auto& m : move.globalMatch(a.value("d").toString()))
                 (m.captured(3) == "V" ? t.columns : t.rows)
                     .push_back((m.captured(3) == "V" ? m.captured(1) : m.captured(2)).toDouble());
-        } else if (xml.name() == u"text") {
-            QFont font("Liberation Sans");
-            font.setPixelSize(qRound(a.value("font-size").toDouble()));
-            font.setBold(a.value("font-weight") == u"bold");
-            const double x = a.value("x").toDouble(), y = a.value("y").toDouble();
-            const QString text = xml.readElementText();
-            const QFontMetricsF metrics(font);
-            t.texts.push_back(
-                {QRectF(x, y - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()), text});
+        } else if (const auto piece = readTextPiece(xml)) {
+            t.texts.push_back({piece->box, piece->text});
         }
     }
     std::sort(t.columns.begin(), t.columns.end());

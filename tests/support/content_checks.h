@@ -6,11 +6,14 @@
 
 #include <QLineF>
 #include <QList>
+#include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -40,7 +43,8 @@ struct Item {
 
 // A picture made by the picture tool: its size, its lines (pieces set next to each other, such
 // as a subscript and the text around it, make one line; each measured in Liberation Sans at its
-// size) and its figures (their recorded places).
+// size, a Greek letter drawn as an outline by the advance it records) and its figures (their
+// recorded places).
 struct Picture {
     bool valid = false;
     QSizeF size;
@@ -55,8 +59,27 @@ struct Picture {
     QStringList reads{};
 };
 
+// A piece of a line as a picture draws it: a <text>, or a <path> that draws a letter as its outline
+// (a Greek letter) and carries what a <text> would (data-text, data-x, data-y, data-font-size,
+// data-font-weight) and its advance (data-advance).
+struct TextPiece {
+    QString text;
+    QRectF box; // its advance from x, the ascent above and the descent below y of Liberation Sans
+    double size = 0;
+    QString fill{};
+    bool bold = false;
+};
+
+// The piece that the element at the reader's start element draws (a <text> is read to its end), or
+// nothing for any other element.
+std::optional<TextPiece> readTextPiece(QXmlStreamReader& xml);
+
 // Reads a picture from a file or resource path (":/assets/electricity/Dalo_3/Image1.svg").
 Picture readPicture(const QString& path);
+
+// The outline that an SVG path's "d" attribute draws (moves, lines and curves, absolute or
+// relative; no arcs), in the path's own units.
+QPainterPath svgPathOutline(QStringView d);
 
 // One letter or digit of a figure's text as the picture draws it. The figure tool turns text into
 // paths, so a glyph's size is read from its ink: `size` is the pixel size at which the page's face,

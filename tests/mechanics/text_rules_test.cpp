@@ -1,0 +1,9 @@
+#include "support/text_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+LP_TEXT_RULE_CHECKS(Durel, "mechanics")
+
+} // namespace
