@@ -1114,6 +1114,93 @@ struct CoverFault {
     QString text;
 };
 
+// Drawings are rendered this many times finer than the picture, so that the edge of a frame is
+// found to half a pixel.
+constexpr int kDrawingScale = 2;
+
+// One element that a picture draws besides its text and its figures (a frame, a line, a mark), with
+// its ink rendered alone at kDrawingScale.
+struct Drawing {
+    QString element; // "rect"
+    QRectF box;      // its ink, in the picture's pixels
+    QImage ink;
+};
+
+// The picture with only its `keep`th drawn element (counted from 0) among the elements that it draws
+// besides its text and figures; its definitions stay. `count` receives how many such elements it has.
+QByteArray withOneDrawing(const QByteArray& bytes, int keep, int& count, QString& element) {
+    QByteArray out;
+    QXmlStreamReader in(bytes);
+    QXmlStreamWriter writer(&out);
+    int depth = 0;
+    count = 0;
+    while (!in.atEnd()) {
+        const auto token = in.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (depth == 1) {
+                const auto name = in.name();
+                const bool definition = name == u"defs" || name == u"style" || name == u"clipPath";
+                const bool text = name == u"text" || in.attributes().hasAttribute("data-box");
+                if (!definition && !text && count++ == keep)
+                    element = name.toString();
+                else if (!definition) {
+                    in.skipCurrentElement();
+                    continue;
+                }
+            }
+            ++depth;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+        if (token != QXmlStreamReader::Invalid) writer.writeCurrentToken(in);
+    }
+    return in.hasError() ? QByteArray() : out;
+}
+
+// The elements that a picture draws besides its text and its figures: text and figures are read as
+// lines and figures, the rest is drawn content too (an answer's frame, a rule, a marker).
+std::vector<Drawing> readDrawings(const QString& path, const QSizeF& size) {
+    std::vector<Drawing> drawings;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || size.isEmpty()) return drawings;
+    const QByteArray bytes = f.readAll();
+    int count = 1;
+    for (int i = 0; i < count; ++i) {
+        QString element;
+        QSvgRenderer renderer(withOneDrawing(bytes, i, count, element));
+        if (element.isEmpty() || !renderer.isValid()) continue;
+        QImage ink(qCeil(size.width() * kDrawingScale), qCeil(size.height() * kDrawingScale),
+                   QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::transparent);
+        {
+            QPainter p(&ink);
+            p.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&p, QRectF(QPointF(), size * kDrawingScale));
+        }
+        QRect box;
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                if (qAlpha(ink.pixel(x, y)) > kInkTolerance) box |= QRect(x, y, 1, 1);
+        if (box.isEmpty()) continue;
+        const QRectF inPixels(QPointF(box.topLeft()) / kDrawingScale, QSizeF(box.size()) / kDrawingScale);
+        drawings.push_back({element, inPixels, ink});
+    }
+    return drawings;
+}
+
+// Whether a drawing has ink in `area` (the picture's pixels; its edges taken kSlack in).
+bool inkIn(const Drawing& d, const QRectF& area) {
+    const QRectF inner = area.adjusted(kSlack, kSlack, -kSlack, -kSlack);
+    const QRect scan =
+        QRect(QPoint(qFloor(inner.left() * kDrawingScale), qFloor(inner.top() * kDrawingScale)),
+              QPoint(qCeil(inner.right() * kDrawingScale) - 1, qCeil(inner.bottom() * kDrawingScale) - 1)) &
+        d.ink.rect();
+    for (int y = scan.top(); y <= scan.bottom(); ++y)
+        for (int x = scan.left(); x <= scan.right(); ++x)
+            if (qAlpha(d.ink.pixel(x, y)) > kInkTolerance) return true;
+    return false;
+}
+
 std::vector<CoverFault> coverFaults(const Course& course, forms::Form& window) {
     std::vector<CoverFault> out;
     std::vector<DrawnPicture> explanations, pictures;
@@ -1134,7 +1221,8 @@ std::vector<CoverFault> coverFaults(const Course& course, forms::Form& window) {
             if (!textPictures.contains(id) || !p.place.intersects(e.place) ||
                 !support::drawnInFront(*e.control, *p.control))
                 continue;
-            const Picture pic = readPicture(pictureKey(course, pictureWindow, name));
+            const QString path = pictureKey(course, pictureWindow, name);
+            const Picture pic = readPicture(path);
             if (!pic.valid || pic.size.isEmpty()) continue;
             // In the picture's own pixels: a stretched picture is scaled into its place, any other is
             // drawn at its own size from its place's corner.
@@ -1142,14 +1230,17 @@ std::vector<CoverFault> coverFaults(const Course& course, forms::Form& window) {
             const double sy = p.stretched ? pic.size.height() / p.place.height() : 1.0;
             const QRectF covered =
                 QTransform::fromScale(sx, sy).mapRect(e.place.translated(-p.place.topLeft()));
+            auto fault = [&](const QString& what, const QRectF& box) {
+                out.push_back({id, QString("%1 (%2.%3): %4 %5 lies under the button explanation %6, "
+                                           "which covers %7 of it")
+                                       .arg(id, window.name(), p.control->fullName(), what, rectText(box))
+                                       .arg(e.control->fullName(),
+                                            rectText(covered.intersected(QRectF(QPointF(), pic.size))))});
+            };
             for (const Item& item : pic.items)
-                if (!item.figure && overlaps(item.box, covered))
-                    out.push_back({id, QString("%1 (%2.%3): %4 %5 lies under the button explanation %6, "
-                                               "which covers %7 of it")
-                                           .arg(id, window.name(), p.control->fullName(), describe(item),
-                                                rectText(item.box))
-                                           .arg(e.control->fullName(),
-                                                rectText(covered.intersected(QRectF(QPointF(), pic.size))))});
+                if (overlaps(item.box, covered)) fault(describe(item), item.box);
+            for (const Drawing& d : readDrawings(path, pic.size))
+                if (inkIn(d, covered)) fault("drawn <" + d.element + ">", d.box);
         }
     return out;
 }
@@ -1176,8 +1267,8 @@ QStringList explanationCoverFaults(const Course& course, forms::Program& program
     }
     for (const QString& picture : noRoom)
         if (!met.contains(picture))
-            faults << picture +
-                          ": listed as having no room beside the button explanation, but no line meets it";
+            faults << picture + ": listed as having no room beside the button explanation, but none of its "
+                                "lines, figures or drawings lies under it";
     return faults;
 }
 

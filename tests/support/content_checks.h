@@ -172,12 +172,14 @@ QStringList tableFaults(const TablePicture& table, const std::vector<QRectF>& bl
 // "Erklärung der Steuerbuttons", drawn over its control at least as large as its picture; a picture
 // lies behind it where the window draws it behind (a windowed control in front of every lightweight
 // one, otherwise the earlier in the window's list in front, a contained control as its container).
-// One fault per line of such a picture that meets the rectangle, in the picture's own pixels.
+// One fault per line, figure (its recorded place) and drawn element (a frame, a rule, a mark: the
+// ink of each element drawn besides text and figures) of such a picture that meets the rectangle,
+// in the picture's own pixels.
 QStringList explanationCoverFaults(const Course& course, forms::Form& window);
 
 // The same for every window of the program, each loaded in its design state. `noRoom` lists the
-// pictures ("Lei3/Image3_4") whose text has no room beside the explanation; each must still meet
-// it, so that the list never keeps a picture that has been laid out clear since.
+// pictures ("Lei3/Image3_4") whose content has no room beside the explanation; each must still
+// meet it, so that the list never keeps a picture that has been laid out clear since.
 QStringList explanationCoverFaults(const Course& course, forms::Program& program, const QStringList& noRoom);
 
 // Faults of the final test pages once the test is done: every such page of the program is answered
@@ -194,8 +196,8 @@ testEndCoverFaults(const ProgramFactory& make,
 
 // The button explanation check of one course program, whose assets lie in assets/`folder`:
 // `LP_EXPLANATION_CHECK(Amvic, electricity::makeAmvic, "electricity", kNoRoom)`. The learner may switch
-// the explanation on at any time, in front of the pictures that the windows draw behind it: no line
-// of theirs lies under it.
+// the explanation on at any time, in front of the pictures that the windows draw behind it: no line,
+// figure or drawing of theirs lies under it.
 #define LP_EXPLANATION_CHECK(Program, factory, folder, noRoom)                                               \
     TEST(Program##Content, TheButtonExplanationCoversNoLine) {                                               \
         support::Harness h(factory);                                                                         \

@@ -221,6 +221,16 @@ class ExplainedWindow : public forms::Form {
     }
 };
 
+// A program in `folder` whose one window is the made-up ExplainedWindow "P".
+std::unique_ptr<forms::Program> explainedProgram(const QString& folder) {
+    forms::Services services;
+    services.clock = std::make_shared<support::VirtualClock>();
+    services.messageBoxes = std::make_shared<support::ScriptedMessageBoxes>();
+    auto program = std::make_unique<forms::Program>(folder, services);
+    program->registerForm("P", [](forms::Program& p) { return std::make_unique<ExplainedWindow>(p, "P"); });
+    return program;
+}
+
 // The check reads the explanation's place and the stacking from the window: a line of a picture
 // behind it that meets its rectangle is reported in the picture's pixels, a line beside it and a
 // picture in front of it are not; a picture listed as having no room is accepted, and the list may
@@ -241,11 +251,7 @@ TEST(ExplanationCheck, FindsTheLinesOfPicturesBehindTheExplanation) {
     ASSERT_TRUE(picture("Image3_0", "Dieser Satz liegt unter der Erklärung."));
     ASSERT_TRUE(picture("Image3_1", "Ja."));
 
-    forms::Services services;
-    services.clock = std::make_shared<support::VirtualClock>();
-    services.messageBoxes = std::make_shared<support::ScriptedMessageBoxes>();
-    auto program = std::make_unique<forms::Program>(dir.path(), services);
-    program->registerForm("P", [](forms::Program& p) { return std::make_unique<ExplainedWindow>(p, "P"); });
+    auto program = explainedProgram(dir.path());
     const Course course{.pictures = dir.path(), .sourceFolder = dir.path(), .taskPages = nullptr};
 
     const QStringList faults = support::content::explanationCoverFaults(course, *program, {});
@@ -260,8 +266,55 @@ TEST(ExplanationCheck, FindsTheLinesOfPicturesBehindTheExplanation) {
 
     EXPECT_EQ(support::content::explanationCoverFaults(course, *program, {"P/Image3_0"}), QStringList());
     EXPECT_EQ(support::content::explanationCoverFaults(course, *program, {"P/Image3_0", "P/Image3_1"}),
-              QStringList({"P/Image3_1: listed as having no room beside the button explanation, but no line "
-                           "meets it"}));
+              QStringList({"P/Image3_1: listed as having no room beside the button explanation, but "
+                           "none of its lines, figures or drawings lies under it"}));
+    program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Besides lines, a figure set into a picture behind the explanation and what the picture draws (an
+// answer's frame, a rule, a mark) keep clear of it: each case is the whole content of a 200 x 40 px
+// picture behind the explanation, which covers x 40 to 140 of it. A drawing counts by its ink, not by
+// the box round it.
+TEST(ExplanationCheck, FindsFiguresAndDrawingsBehindTheExplanation) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(writeFile(dir.path() + "/texts/P.json", R"({"Image3_0": {}})"));
+    auto program = explainedProgram(dir.path());
+    const Course course{.pictures = dir.path(), .sourceFolder = dir.path(), .taskPages = nullptr};
+
+    const QString under =
+        " lies under the button explanation Image4(0), which covers (40, 0, 100 x 40) of it";
+    const struct {
+        const char* what;
+        const char* content;
+        QString fault; // empty: none
+    } cases[] = {
+        {"a figure reaching under it", "<g data-box='120 8 72 24' data-figure='Waage'></g>",
+         "P/Image3_0 (P.Image3(0)): figure Waage (120, 8, 72 x 24)" + under},
+        {"a figure left of it", "<g data-box='8 8 30 24' data-figure='Waage'></g>", ""},
+        {"an answer's frame round the picture",
+         "<rect x='0.5' y='0.5' width='199' height='39' rx='3' fill='#fffff0' stroke='#404040'/>",
+         "P/Image3_0 (P.Image3(0)): drawn <rect> (0, 0, 200 x 40)" + under},
+        {"a frame left of it", "<rect x='8.5' y='8.5' width='24' height='24' fill='none' stroke='#000'/>",
+         ""},
+        {"a rule moved under it by its group",
+         "<g transform='translate(100,0)'><line x1='0' y1='20' x2='30' y2='20' stroke='#000' "
+         "stroke-width='2'/></g>",
+         "P/Image3_0 (P.Image3(0)): drawn <g> (100, 19, 30 x 2)" + under},
+        {"marks either side of it, in one path",
+         "<path d='M10 20 H30 M150 20 H170' stroke='#000' stroke-width='2'/>", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(
+            writeFile(dir.path() + "/P/Image3_0.svg",
+                      QString("<svg xmlns='http://www.w3.org/2000/svg' width='200' height='40'>%1</svg>")
+                          .arg(c.content)
+                          .toUtf8()));
+        EXPECT_EQ(support::content::explanationCoverFaults(course, *program, {}).join('\n').toStdString(),
+                  c.fault.toStdString());
+    }
     program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
