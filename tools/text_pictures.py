@@ -45,6 +45,8 @@ Text lines:
   formula; "R_1" and "U_{ges}" are no one-letter words. A source line that ends in one while the
   line right below it (same x, next line) goes on with its sentence (starts with a word in lower
   case) is a break made by hand and is reported.
+- A number does not end a line where its unit or noun begins the next ("365 Tage", "4 min"): the
+  space between them never breaks (an ordinal, "3. Takt", needs a no-break space in the source).
 - Lower-case Greek letters (ϑ, ρ, η, α, λ, μ: symbols of quantities) are drawn as outlines in
   italic from DejaVu Serif, where a ϑ is plainly a letter (Liberation Sans has none, and the upright
   one that stands in for it passes for a 9); Δ, Ω and the micro sign µ stay in Liberation Sans.
@@ -257,6 +259,19 @@ def one_letter(token, before):
     return True
 
 
+# What follows a number and stays with it on its line: a unit ("4 min", "20 °C", "15 m/s") or a
+# noun ("365 Tage"); a verb or another number ("Seite 1 aufrufst") may begin the next line. After a
+# number with a full stop a sentence may end ("die Takte 1 bis 4. Was ..."): an ordinal with its
+# noun is joined by a no-break space in the source ("im 3.\u00a0Takt").
+UNIT_OR_NOUN = re.compile(
+    r"^(?:[A-ZÄÖÜΑ-Ω]|(?:[kmcdµμhn]?(?:m|g|s|l|t|h)|min|d|a|ha|bar|mbar|°C?|%|€)(?:[²³]|/\S+)?[.,;:)!?]*$)")
+
+
+def stays_with_number(token, before):
+    return before is not None and bool(NUMBER.match(before)) and not before.endswith(".") \
+        and bool(UNIT_OR_NOUN.match(token))
+
+
 def units(line):
     """Cuts a line into unbreakable units and the breakable spaces after them: [(unit, space)]."""
     # Hide the content of {{...}} so that its spaces do not break.
@@ -274,7 +289,7 @@ def units(line):
             out.append((current, ""))
             break
         if operator(tokens[i]) or operator(nxt) or current == "" \
-                or one_letter(tokens[i], tokens[i - 1] if i else None):
+                or one_letter(tokens[i], tokens[i - 1] if i else None) or stays_with_number(nxt, tokens[i]):
             current += space + nxt
         else:
             out.append((current, space))

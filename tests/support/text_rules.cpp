@@ -98,6 +98,17 @@ bool endsInOneLetter(const QString& line) {
     return !isOperator(before) && !(isNumber(before) && kUnitLetters.contains(letter));
 }
 
+// Whether a line ends in a number whose unit or noun begins the next line ("nach 4" | "Minuten"). A
+// number with a full stop may end a sentence ("die Takte 1 bis 4." | "Was …"), and a verb or another
+// number may follow one ("Seite 1" | "aufrufst").
+bool splitsNumber(const QString& line, const QString& next) {
+    static const QRegularExpression unitOrNoun(QString::fromUtf8(
+        R"(^(?:[A-ZÄÖÜΑ-Ω]|(?:[kmcdµμhn]?(?:m|g|s|l|t|h)|min|d|a|ha|bar|mbar|°C?|%|€)(?:[²³]|/\S+)?[.,;:)!?]*$))"));
+    const QString last = line.section(' ', -1, -1, QString::SectionSkipEmpty);
+    const QString first = next.section(' ', 0, 0, QString::SectionSkipEmpty);
+    return isNumber(last) && !last.endsWith('.') && unitOrNoun.match(first).hasMatch();
+}
+
 // Whether a line starts with a word in lower case, going on with the sentence before it; a symbol
 // ("t = s / v") may start a line of its own.
 bool goesOn(const QString& line) {
@@ -151,12 +162,17 @@ QStringList lineEndFaults(const QString& where, const QStringList& paragraphs, c
         }
         const auto [first, end] = *found;
         next = end;
-        for (size_t k = first; k + 1 < end; ++k)
+        for (size_t k = first; k + 1 < end; ++k) {
             if (endsInOneLetter(lines[k]->text))
                 faults << QString(
                               "%1: the line %2 ends in a one-letter word, and its paragraph goes on in the "
                               "next line, %3")
                               .arg(where, quoted(lines[k]->text), quoted(lines[k + 1]->text));
+            if (splitsNumber(normalised(lines[k]->text), normalised(lines[k + 1]->text)))
+                faults << QString("%1: the line %2 ends in a number, and its unit or noun begins the next "
+                                  "line, %3")
+                              .arg(where, quoted(lines[k]->text), quoted(lines[k + 1]->text));
+        }
         const Item& last = *lines[end - 1];
         if (!endsInOneLetter(last.text)) continue;
         for (const Item* below : lines)

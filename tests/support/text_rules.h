@@ -18,6 +18,8 @@ constexpr double kLineStep = 17; // px from one line of body text to the next
 // - so is a paragraph whose last line ends in one while the line right below it (same left edge,
 //   one line lower) goes on with its sentence, starting with a word in lower case: a break made by
 //   hand in the source.
+// - a line that ends in a number while its unit or noun begins the next ("nach 4" | "Minuten") is a
+//   fault; a number with a full stop may end a sentence, and a verb may follow a number.
 // A unit right after its number ("5 A") and the last symbol of a formula ("R = U / I") may end a
 // line; a symbol with an index ("R₁", "U_ges") is no one-letter word. A paragraph not found among
 // the lines is a fault too.
@@ -36,7 +38,7 @@ QStringList greekLetterFaults(const Course& course);
 // The text checks of one course program, whose assets lie in assets/`folder`:
 // `LP_TEXT_RULE_CHECKS(Nurbo, "resistance")`.
 #define LP_TEXT_RULE_CHECKS(Program, folder)                                                                 \
-    TEST(Program##Content, NoLineEndsInAOneLetterWord) {                                                     \
+    TEST(Program##Content, NoLineEndsInAOneLetterWordOrBeforeAUnit) {                                        \
         const support::content::Course course{.pictures = ":/assets/" folder,                                \
                                               .sourceFolder = LP_SOURCE_DIR "/assets/" folder};              \
         const QStringList faults = support::content::lineEndFaults(course);                                  \

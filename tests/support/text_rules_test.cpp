@@ -91,7 +91,8 @@ struct LineEndCase {
 
 // A line may not end in a one-letter word or symbol while its paragraph goes on, nor may a source
 // break a sentence by hand after one; a unit after its number, the end of a formula, a symbol with
-// an index and a symbol that starts the next line of its own are no such end.
+// an index and a symbol that starts the next line of its own are no such end. Nor may a line end in a
+// number whose unit or noun begins the next.
 TEST(LineEndCheck, OneLetterWordsEndNoLineOfAParagraphThatGoesOn) {
     const QByteArray widerstand =
         R"({"box": [600, 200], "lines": ["Je größer die Spannung ist, desto größer ist )"
@@ -153,6 +154,22 @@ TEST(LineEndCheck, OneLetterWordsEndNoLineOfAParagraphThatGoesOn) {
         {"a label of a drawing before the text",
          R"({"box": [600, 200], "lines": ["Die Spannung U misst du mit dem Messgerät."]})",
          drawnLines({"A"}, 400) + drawnLines({"Die Spannung U misst du", "mit dem Messgerät."}),
+         {}},
+        {"a number whose noun begins the next line",
+         R"({"box": [600, 200], "lines": ["Warum steigt die Temperatur nach 4 Minuten nicht weiter?"]})",
+         drawnLines({"Warum steigt die Temperatur nach 4", "Minuten nicht weiter?"}),
+         {QString::fromUtf8(
+             "P/Image1: the line „Warum steigt die Temperatur nach 4“ ends in a number, and its "
+             "unit or noun begins the next line, „Minuten nicht weiter?“")}},
+        {"a number whose unit begins the next line",
+         R"({"box": [600, 200], "lines": ["Der Zug fährt 15 m/s schnell."]})",
+         drawnLines({"Der Zug fährt 15", "m/s schnell."}),
+         {QString::fromUtf8("P/Image1: the line „Der Zug fährt 15“ ends in a number, and its unit or noun "
+                            "begins the next line, „m/s schnell.“")}},
+        {"a number at the end of a sentence, or before a verb",
+         R"({"box": [600, 200], "lines": ["Benenne die Takte 1 bis 4. Was geschieht?", "Du beginnst bei Seite 1 und liest weiter."]})",
+         drawnLines({"Benenne die Takte 1 bis 4.", "Was geschieht?", "Du beginnst bei Seite 1",
+                     "und liest weiter."}),
          {}},
         {"a paragraph that the picture does not draw",
          R"({"box": [600, 200], "lines": ["Ein Satz."]})",
