@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -860,6 +861,46 @@ QString frameBorderGaps(const forms::Control& frame) {
             : 6 + QFontMetrics(forms::qtFont(f.font()), frame.widget()).horizontalAdvance(caption) + 4;
     const QString gaps = edgeGaps(image, line, Qt::white, {6, captionEnd});
     return gaps.isEmpty() ? QString() : frame.fullName() + " lacks its " + gaps;
+}
+
+QString frameTitleGaps(const forms::Control& frame) {
+    if (frame.kind() != Control::Kind::Frame || !frame.widget()) return {};
+    const auto& f = static_cast<const forms::Frame&>(frame);
+    QString title = f.caption;
+    title.remove(QLatin1Char('&'));
+    if (title.isEmpty()) return {};
+    QCoreApplication::processEvents();
+    const QImage shown = frame.widget()->grab().toImage();
+    // The title alone on the frame's backdrop, where the frame draws it.
+    const QFont font = forms::qtFont(f.font());
+    const QRect place(6, 0, QFontMetrics(font, frame.widget()).horizontalAdvance(title) + 4,
+                      QFontMetrics(font, frame.widget()).height());
+    QImage alone(shown.size(), QImage::Format_RGB32);
+    alone.fill(forms::vbColor(f.backColor()));
+    QPainter p(&alone);
+    p.setFont(font);
+    p.setPen(forms::vbColor(f.foreColor()));
+    p.drawText(place, Qt::AlignCenter, title);
+    p.end();
+    // The title's ink: pixels in its colour, give or take the smoothing of the glyphs' edges, which
+    // differs a little over another backdrop.
+    const QColor ink = forms::vbColor(f.foreColor());
+    const auto inked = [&ink](const QColor& c, int tolerance) {
+        return std::abs(c.red() - ink.red()) <= tolerance && std::abs(c.green() - ink.green()) <= tolerance &&
+               std::abs(c.blue() - ink.blue()) <= tolerance;
+    };
+    int missing = 0, firstRow = -1;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            if (inked(alone.pixelColor(x, y), 32) && !inked(shown.pixelColor(x, y), 48)) {
+                ++missing;
+                if (firstRow < 0) firstRow = y;
+            }
+    if (!missing) return {};
+    return QString("%1's title \"%2\" lacks %3 of its pixels from row %4 down")
+        .arg(frame.fullName(), title)
+        .arg(missing)
+        .arg(firstRow);
 }
 
 QString labelBorderGaps(const forms::Label& label) {

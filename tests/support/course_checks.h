@@ -85,6 +85,10 @@ QString frameBorderFault(const forms::Control& control);
 // are missing (something drawn over them); empty when the border shows whole.
 QString frameBorderGaps(const forms::Control& frame);
 QString labelBorderGaps(const forms::Label& label);
+// As the window paints it now: the pixels of a frame's title that do not show as the title draws
+// them alone on the frame's backdrop (a control inside the frame drawn over its letters); empty when
+// the title shows whole.
+QString frameTitleGaps(const forms::Control& frame);
 // A shown tree view that cuts a node's text short, or lets it run past its edge with no way to
 // scroll to it.
 QString treeFitFault(const forms::TreeView& tree);
