@@ -365,18 +365,66 @@ void Control::update() {
 
 void Label::setCaption(const QString& c) {
     caption_ = c;
+    drawnStale_ = true;
     update();
 }
 
-QString Label::drawnText() const {
-    // A run of blanks after the hyphen, or one blank before the word's lower-case rest; a hyphen
-    // before "und" or "oder" stands for a word left out ("Reihen- und Parallelschaltung").
+namespace {
+
+// Ends a line at the hyphen of a word broken by a run of blanks after the hyphen, or by one blank
+// before the word's lower-case rest; a hyphen before "und" or "oder" stands for a word left out
+// ("Reihen- und Parallelschaltung").
+void breakAtHyphens(QString& text) {
     static const QRegularExpression brokenWord(
         R"((?<=\p{L})-(?: {2,}(?=\p{L})| (?=\p{Ll})(?!(?:und|oder|bzw|bis|sowie)\b)))");
-    QString text = caption_;
-    text.remove(QLatin1Char('&'));
     text.replace(brokenWord, QStringLiteral("-\n"));
-    return text;
+}
+
+// Joins what a reader never breaks with characters that draw as before: a no-break space for a
+// blank, a word joiner after a slash.
+void keepTogether(QString& text) {
+    static const QChar noBreakSpace(0x00A0);
+    // The digit groups of a number ("1 067 000").
+    static const QRegularExpression groups(R"((?<![\d.,])\d{1,3}(?: \d{3})+(?!\d))");
+    for (auto it = groups.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        for (qsizetype i = m.capturedStart(); i < m.capturedEnd(); ++i)
+            if (text[i] == QLatin1Char(' ')) text[i] = noBreakSpace;
+    }
+    // A number, or an ordinal ("2."), and the word or unit after one blank.
+    static const QRegularExpression numberAndWord(
+        R"((?<![\p{L}\p{N}.,])(\d+(?:[.,\x{A0}]\d+)*\.?) (?=[\p{L}°%‰€$£]))");
+    text.replace(numberAndWord, QStringLiteral("\\1") + noBreakSpace);
+    // An abbreviation and the number after it ("Aufg. 3", "S. 9").
+    static const QRegularExpression abbreviationAndNumber(R"(((?<!\p{L})\p{L}{1,5}\.) (?=\d))");
+    text.replace(abbreviationAndNumber, QStringLiteral("\\1") + noBreakSpace);
+    // A unit written with a slash ("m/s²", "km/h", "g/cm³"): short parts on both sides of it.
+    static const QRegularExpression unitSlash(
+        R"(((?<!\p{L})[\p{L}°]{1,4}[²³]?/)(?=[\p{L}°]{1,4}[²³]?(?!\p{L})))");
+    text.replace(unitSlash, QStringLiteral("\\1") + QChar(0x2060));
+}
+
+} // namespace
+
+const QString& Label::drawnText() const {
+    if (!drawnStale_) return drawn_;
+    drawnStale_ = false;
+    drawn_ = caption_;
+    drawn_.remove(QLatin1Char('&'));
+    // Most captions hold nothing to join or break: they are drawn as they stand.
+    bool hyphen = false, digitOrSlash = false;
+    for (const QChar ch : std::as_const(drawn_)) {
+        hyphen = hyphen || ch == QLatin1Char('-');
+        digitOrSlash = digitOrSlash || ch.isDigit() || ch == QLatin1Char('/');
+    }
+    if (hyphen) breakAtHyphens(drawn_);
+    if (digitOrSlash) keepTogether(drawn_);
+    return drawn_;
+}
+
+QRect Label::textBox() const {
+    const QRect r = pxRect(rect_);
+    return border ? r.adjusted(2, 1, -2, 0) : r;
 }
 
 void Label::paint(QPainter& p) const {
@@ -389,8 +437,7 @@ void Label::paint(QPainter& p) const {
     }
     p.setFont(qtFont(font_));
     p.setPen(enabled_ ? vbColor(foreColor_) : QColor(128, 128, 128));
-    p.drawText(r.adjusted(border ? 2 : 0, border ? 1 : 0, border ? -2 : 0, 0),
-               qtAlign(alignment) | Qt::AlignTop | Qt::TextWordWrap, drawnText());
+    p.drawText(textBox(), qtAlign(alignment) | Qt::AlignTop | Qt::TextWordWrap, drawnText());
 }
 
 void Image::paint(QPainter& p) const {

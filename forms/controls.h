@@ -118,10 +118,15 @@ class Label : public Control {
     Label(Form& f, QString n, int i) : Control(f, Kind::Label, std::move(n), i) {}
     const QString& caption() const { return caption_; }
     void setCaption(const QString& c);
-    // The caption as the label draws it, word wrap aside: no mnemonic marks, and a word broken by
-    // a hyphen and blanks ("Quer-     schnittsfläche", "Halb- leitern") ends its line at the
-    // hyphen, as the blanks were meant to make it do, whatever the font.
-    QString drawnText() const;
+    // The caption as the label draws it, word wrap aside: no mnemonic marks; a word broken by a
+    // hyphen and blanks ("Quer-     schnittsfläche", "Halb- leitern") ends its line at the hyphen,
+    // as the blanks were meant to make it do, whatever the font; and no line ends where a reader
+    // does not break: a number keeps its digit groups, the word or unit after it ("1 067 kN",
+    // "48,5 t") and an abbreviation before it ("Aufg. 3"), an ordinal its noun ("2. Takt"), a unit
+    // with a slash its parts ("22m/s²"). Only the drawing changes: the caption keeps its characters.
+    const QString& drawnText() const;
+    // Where the text is drawn and wrapped, in the container's pixels: inside the border.
+    QRect textBox() const;
     Align alignment = Align::Left;
     bool transparent = false;
     bool border = false;
@@ -129,6 +134,9 @@ class Label : public Control {
 
   private:
     QString caption_;
+    // Made from the caption when it is first drawn after a change, not on every paint.
+    mutable QString drawn_;
+    mutable bool drawnStale_ = false;
 };
 
 // A picture asset shown at its own size from the control's corner.

@@ -88,14 +88,16 @@ void ContainerWidget::paintEvent(QPaintEvent*) {
     if (!form_) return;
     QPainter p(this);
     const QRect all = rect();
+    // A frame's title, drawn on its top border after the controls inside it: it belongs to the
+    // border, and a control placed just under it must not cover its letters.
+    QString title;
+    QRect titleRect;
     if (!owner_) {
         p.fillRect(all, vbColor(form_->backColor()));
     } else if (owner_->kind() == Control::Kind::Frame) {
         auto* f = static_cast<Frame*>(owner_);
         p.fillRect(all, vbColor(f->backColor()));
-        const QFont font = qtFont(f->font());
-        p.setFont(font);
-        const QFontMetrics fm(font);
+        const QFontMetrics fm(qtFont(f->font()));
         const int top = f->caption.isEmpty() ? 0 : fm.height() / 2;
         if (f->border) {
             p.setPen(QPen(QColor(160, 160, 160), 1));
@@ -104,12 +106,11 @@ void ContainerWidget::paintEvent(QPaintEvent*) {
             p.drawRect(all.adjusted(1, top + 1, -2, -2));
         }
         if (!f->caption.isEmpty()) {
-            QString text = f->caption;
-            text.remove(QLatin1Char('&'));
-            const QRect tr(6, 0, fm.horizontalAdvance(text) + 4, fm.height());
-            p.fillRect(tr, vbColor(f->backColor()));
-            p.setPen(vbColor(f->foreColor()));
-            p.drawText(tr, Qt::AlignCenter, text);
+            title = f->caption;
+            title.remove(QLatin1Char('&'));
+            titleRect = QRect(6, 0, fm.horizontalAdvance(title) + 4, fm.height());
+            // The gap in the border line that the title stands in.
+            p.fillRect(titleRect, vbColor(f->backColor()));
         }
     } else if (owner_->kind() == Control::Kind::PictureBox) {
         auto* b = static_cast<PictureBox*>(owner_);
@@ -126,6 +127,11 @@ void ContainerWidget::paintEvent(QPaintEvent*) {
         Control* c = it->get();
         if (c->windowed() || c->container() != owner_ || !c->visible()) continue;
         c->paint(p);
+    }
+    if (!title.isEmpty()) {
+        p.setFont(qtFont(owner_->font()));
+        p.setPen(vbColor(owner_->foreColor()));
+        p.drawText(titleRect, Qt::AlignCenter, title);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "forms/file_channels.h"
 #include "forms/pictures.h"
 #include "kinds/exam.h"
+#include "support/course_checks.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,6 +296,31 @@ TEST(FinalTestPartOne, ACheckShowsTheSolutionAndOpensTheNextTask) {
     EXPECT_EQ(h.caption("Dalo_34.Label16(1)"), "Falsch");
     EXPECT_EQ(h.text(kWalk.box(0)), " 231Ohm9");
     EXPECT_EQ(h.caption("Dalo_34.Label16(0)"), "Richtig");
+}
+
+// Each task frame of both parts shows its title "Aufgabe n" whole on its top border, the descender
+// of its "g" too, though the task text's box inside the frame begins right under the title.
+TEST(FinalTest, TaskFramesShowTheirTitlesWhole) {
+    Harness h = support::amvic();
+    kWalk.openTest(h);
+    for (int k = 0; k < 5; ++k)
+        kWalk.answer(h, k, kRightAnswers[k]);
+    for (int k = 0; k < 5; ++k) {
+        const forms::Control& frame = h.control(QString("Dalo_34.Frame1(%1)").arg(k));
+        EXPECT_EQ(static_cast<const forms::Frame&>(frame).caption, QString("Aufgabe %1").arg(k + 1));
+        EXPECT_EQ(support::frameTitleGaps(frame).toStdString(), "");
+    }
+    h.advance(2000);
+    ASSERT_EQ(h.activeForm(), "Dalo_34A");
+    int frames = 0;
+    for (const auto& c : h.program().form("Dalo_34A").controls()) {
+        if (c->kind() != forms::Control::Kind::Frame || !c->shownOnScreen() ||
+            !static_cast<const forms::Frame&>(*c).caption.startsWith("Aufgabe"))
+            continue;
+        ++frames;
+        EXPECT_EQ(support::frameTitleGaps(*c).toStdString(), "");
+    }
+    EXPECT_GT(frames, 0);
 }
 
 TEST(FinalTestPartOne, AFifthCheckHandsOverAfterTwoSecondsAndAFurtherCheckCountsNothing) {

@@ -4,10 +4,13 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -400,6 +403,46 @@ TEST(Runtime, AltWithALetterIsNoTypedCharacter) {
     send(Qt::NoModifier);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(t.text(), "v");
+}
+
+// A frame's title stands on its top border in front of the controls inside the frame: a task text
+// with a grey backdrop and a border placed just under the title's baseline leaves the descender of
+// its "g" whole, and the text's own border still shows beside the title.
+TEST(Runtime, AFrameTitleShowsWholeOverTheControlsInsideTheFrame) {
+    const FontSpec titleFont{"Arial", 11.25};
+    const QFontMetrics fm(qtFont(titleFont));
+    const int labelTop = fm.ascent() + 1; // px, the first row under the baseline
+    ASSERT_GT(fm.descent(), 1);
+    World w;
+    Probe& a = w.form("A");
+    a.extraDesign = [&](Probe& p) {
+        auto& frame = p.add<Frame>("Frame2", {120, 2400, 5000, 1200});
+        frame.caption = "Aufgabe 1";
+        frame.setFont(titleFont);
+        frame.setForeColor(0x000080FF);
+        frame.setBackColor(0x00808080);
+        auto& text = p.add<Label>("Label1", {0, labelTop * 15, 4455, 735}, -1, &frame);
+        text.setCaption("Ein Gerät wird unter Verwendung eines Vorwiderstandes angeschlossen.");
+        text.setFont({"Arial", 9});
+        text.setBackColor(0x00808080);
+        text.border = true;
+    };
+    w.program->start("A");
+    QWidget* frame = a.ctl<Control>("Frame2").widget();
+    ASSERT_NE(frame, nullptr);
+    const QImage image = frame->grab().toImage();
+    const QRect title(6, 0, fm.horizontalAdvance("Aufgabe 1") + 4, fm.height());
+    // Pixels in the caption's colour #FF8000, give or take the smoothing of the glyph's edges.
+    auto orange = [](const QColor& c) {
+        return std::abs(c.red() - 0xFF) <= 48 && std::abs(c.green() - 0x80) <= 48 && c.blue() <= 48;
+    };
+    int descender = 0;
+    for (int y = labelTop; y <= title.bottom(); ++y)
+        for (int x = title.left(); x <= title.right(); ++x)
+            if (orange(image.pixelColor(x, y))) ++descender;
+    EXPECT_GT(descender, 0);
+    // Right of the title the label's top border is drawn.
+    EXPECT_EQ(image.pixelColor(title.right() + 20, labelTop), QColor(Qt::black));
 }
 
 TEST(Runtime, ColoursAndTwips) {

@@ -1,6 +1,7 @@
 #include "forms/file_channels.h"
 #include "forms/services.h"
 #include "gorvel_harness.h"
+#include "support/course_checks.h"
 #include "support/file_lines.h"
 #include "support/ten_task_walk.h"
 
@@ -81,6 +82,24 @@ TEST(GorvelFinalTest, ProtocolOfTheTwoExampleRuns) {
     EXPECT_EQ(h.caption("Th18.Label7"), "10");
     EXPECT_EQ(h.caption("Th18.Label9"), "10");
     EXPECT_EQ(h.caption("Th18.Label12"), "1");
+}
+
+// Task 9's ordinal "2." stands on the line of its noun "Takt", though the text keeps its three
+// blanks before it on the page and in the protocol.
+TEST(GorvelFinalTest, TaskNineKeepsTheOrdinalWithItsNoun) {
+    Harness h = support::gorvel();
+    openTh(h, 18);
+    kWalk.answerRight(h, 1, 8);
+    auto& text = static_cast<forms::Label&>(h.control("Th18.Label2(8)"));
+    ASSERT_TRUE(text.shownOnScreen());
+    EXPECT_EQ(text.caption(), "Bei welchem Verbrennungsmotor wird im   2. Takt Luft verdichtet?");
+    EXPECT_EQ(support::lineBreakFault(text).toStdString(), "");
+    const QString lines = support::drawnLines(text).join(" | ");
+    EXPECT_TRUE(lines.contains("2. Takt")) << lines.toStdString();
+    kWalk.answerRight(h, 9, 9);
+    EXPECT_TRUE(
+        h.fileBytes("TestergebnisThermo.doc")
+            .contains("Aufgabe 9\r\nBei welchem Verbrennungsmotor wird im   2. Takt Luft verdichtet?\r\n"));
 }
 
 // Every click on a newly chosen option counts: two wrong answers on task 9 give 8 of 9, 8 of 10,

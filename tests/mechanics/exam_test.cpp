@@ -307,6 +307,27 @@ TEST(DurelFinalTestPartOne, SolutionsAreShownAndFitTheirBoxes) {
     EXPECT_TRUE(h.enabled("Mech34.Command1"));
 }
 
+// Task 2 shows its acceleration "22m/s²" and its mass "48,5 t" whole on their lines, and the solution
+// its numbers with their units; the texts stay as written, on the page and in the protocol.
+TEST(DurelFinalTestPartOne, TaskTwoBreaksNoUnitOnScreen) {
+    Harness h = support::durel();
+    kWalk.openTest(h);
+    kWalk.answer(h, 0, kRightAnswers[0]);
+    kWalk.answer(h, 1, kRightAnswers[1]);
+    auto& text = static_cast<forms::Label&>(h.control("Mech34.Label2(1)"));
+    ASSERT_TRUE(text.shownOnScreen());
+    EXPECT_EQ(text.caption(), kText[1]);
+    EXPECT_EQ(support::lineBreakFault(text).toStdString(), "");
+    const QString lines = support::drawnLines(text).join(" | ");
+    EXPECT_TRUE(lines.contains("22m/s² betragen soll?")) << lines.toStdString();
+    EXPECT_TRUE(lines.contains("48,5 t)")) << lines.toStdString();
+
+    auto& solution = static_cast<forms::Label&>(h.control("Mech34.Label19(1)"));
+    EXPECT_EQ(solution.caption(), " 1 067 000 N = 1 067 kN = 1,067 MN");
+    EXPECT_EQ(support::lineBreakFault(solution).toStdString(), "");
+    EXPECT_TRUE(h.fileBytes("TestergebnisMech.doc").contains(fileLines({"Aufgabe 2", kText[1]})));
+}
+
 // With all five tasks checked, every task frame and every solution box shows its border whole: no
 // task text is drawn over the last frame's lower edge or over the left edge of task 4's solution.
 TEST(DurelFinalTestPartOne, FramesAndSolutionBoxesShowTheirBordersWhole) {

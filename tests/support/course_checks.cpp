@@ -3,6 +3,9 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/pictures.h"
+#include "kinds/exam_choice.h"
+#include "kinds/exam_ten.h"
+#include "kinds/exam_typed.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -101,7 +105,9 @@ QString fitFault(const QString& text, const forms::FontSpec& fontSpec, QWidget* 
     const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
     QStringList faults;
     const Laid laid = layOut(text, font, device, box.width());
-    for (const QString& word : text.split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts)) {
+    // Words as the text breaks between them: a no-break space joins its neighbours into one.
+    static const QRegularExpression breakable(R"([^\S\x{A0}]+)");
+    for (const QString& word : text.split(breakable, Qt::SkipEmptyParts)) {
         if (fm.horizontalAdvance(word) > box.width() + 0.5)
             faults << QString("the word \"%1\" is %2 px wide")
                           .arg(word)
@@ -249,11 +255,23 @@ struct Opening {
     bool left;
 };
 
+bool isFinalTestPage(Form& f) {
+    return dynamic_cast<kinds::TypedTest*>(&f) || dynamic_cast<kinds::ChoiceTest*>(&f) ||
+           dynamic_cast<kinds::TenTaskPage*>(&f);
+}
+
+// What the explorer looks at in every state it reaches.
+enum class Look {
+    Nothing,
+    Texts,         // every text of every window: fit, broken words, covers, borders
+    TestLineBreaks // where the lines of the final test pages' labels end
+};
+
 // Fires every button, menu item and tree node of every window, one at a time, goes on in the
 // state that each one leaves behind, and starts the window afresh after one that leaves it.
 class Explorer {
   public:
-    Explorer(const ProgramFactory& make, bool measure) : h_(make), measure_(measure) {}
+    Explorer(const ProgramFactory& make, Look look) : h_(make), look_(look) {}
 
     void run() {
         h_.start();
@@ -262,14 +280,14 @@ class Explorer {
         // What a window shows over its page on demand (a tree, a quit frame) may cover texts; a
         // button that shows later stands in the page like any other.
         for (const QString& w : windows_) {
-            if (!measure_ || !fresh(w)) continue;
+            if (look_ != Look::Texts || !fresh(w)) continue;
             for (const auto& c : h_.program().form(w).controls())
                 if (c->windowed() && !c->visible())
                     (c->kind() == Control::Kind::CommandButton ? laterButtons_ : popUps_)[w].insert(
                         c->fullName());
         }
         for (const QString& w : windows_)
-            explore(w);
+            if (look_ != Look::TestLineBreaks || isFinalTestPage(h_.program().form(w))) explore(w);
     }
 
     shell::CourseProgram& program() { return h_.program(); }
@@ -435,13 +453,17 @@ class Explorer {
         const bool left = !after.count(t.form);
         for (const QString& w : after)
             if (!before.count(w) && w != t.form) openings.push_back({t.form, t, w, left});
-        if (measure_) measureTexts(t.describe());
+        if (look_ != Look::Nothing) measureTexts(t.describe());
     }
 
     void measureTexts(const QString& state) {
         if (h_.ended()) return;
         saveShots(state);
         for (Form* f : h_.program().loadedForms()) {
+            if (look_ == Look::TestLineBreaks) {
+                if (isFinalTestPage(*f)) measureLineBreaks(*f, state);
+                continue;
+            }
             for (const auto& c : f->controls()) {
                 QString fault;
                 if (c->kind() == Control::Kind::Label) {
@@ -462,6 +484,16 @@ class Explorer {
                     textFaults[key] =
                         QString("%1.%2 %3 (after %4)").arg(f->name(), c->fullName(), fault, state);
             }
+        }
+    }
+
+    void measureLineBreaks(Form& f, const QString& state) {
+        for (const auto& c : f.controls()) {
+            if (c->kind() != Control::Kind::Label) continue;
+            const QString fault = lineBreakFault(static_cast<forms::Label&>(*c));
+            const QString key = f.name() + "." + c->fullName() + "|" + fault;
+            if (!fault.isEmpty() && !textFaults.count(key))
+                textFaults[key] = QString("%1.%2 %3 (after %4)").arg(f.name(), c->fullName(), fault, state);
         }
     }
 
@@ -500,7 +532,7 @@ class Explorer {
 
     void explore(const QString& w) {
         if (!fresh(w)) return;
-        if (measure_) measureTexts(w + " opened");
+        if (look_ != Look::Nothing) measureTexts(w + " opened");
         std::vector<Trigger> prefix;
         std::set<QString> tried;
         std::map<QString, int> fired; // a field that empties itself again is filled a few times only
@@ -539,7 +571,7 @@ class Explorer {
     }
 
     Harness h_;
-    bool measure_;
+    Look look_;
     QStringList windows_;
     std::map<QString, QSet<QString>> popUps_;
     std::map<QString, QSet<QString>> laterButtons_;   // hidden in the design
@@ -563,8 +595,7 @@ QStringList values(const std::map<QString, QString>& m) {
 QString labelFitFault(const forms::Label& label) {
     const QString text = label.drawnText();
     if (text.trimmed().isEmpty()) return {};
-    QRect box = pxRect(label.rect());
-    if (label.border) box.adjust(2, 1, -2, 0);
+    const QRect box = label.textBox();
     // Below the inside of its frame nothing of the label shows: the border lines are drawn there, or
     // the frame ends.
     const QRect inside = insideOf(label.container(), label.form());
@@ -597,19 +628,81 @@ QString brokenWordFault(const QString& caption, const QString& drawn, const form
 }
 
 QString brokenWordFault(const forms::Label& label) {
-    QRect box = pxRect(label.rect());
-    if (label.border) box.adjust(2, 1, -2, 0);
+    const QRect box = label.textBox();
     QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
     const QString drawn = label.drawnText();
     return cachedFit(cacheKey(label.caption() + "|" + drawn, label.font(), box, "broken"),
                      [&] { return brokenWordFault(label.caption(), drawn, label.font(), device, box); });
 }
 
+QString lineBreakFault(const QString& drawn, const forms::FontSpec& fontSpec, QWidget* device,
+                       const QRect& box) {
+    // A word or unit after a number or an ordinal, written as it stands.
+    static const QRegularExpression word(R"(^[\p{L}°%‰€$£])");
+    static const QRegularExpression digitGroup(R"(^\d{3}(?!\d))");
+    static const QRegularExpression ordinal(R"(^\d+\.$)");
+    static const QRegularExpression abbreviation(R"(^\p{L}{1,5}\.$)");
+    // A unit of short parts joined by slashes, after its number or alone ("22m/s²", "km/h").
+    static const QRegularExpression slashUnit(
+        R"(^(\d+([.,]\d+)*)?([\p{L}°]{1,4}[²³]?/)+[\p{L}°]{1,4}[²³]?$)");
+    static const QRegularExpression opening(R"(^[(\[„"']+)");
+    static const QRegularExpression closing(R"([)\]“",.;:!?]+$)");
+    const Laid laid = layOut(drawn, forms::qtFont(fontSpec), device, box.width());
+    QStringList faults;
+    for (int i = 0; i + 1 < int(laid.lines.size()); ++i) {
+        const QString& line = laid.lines[i];
+        // The text's own line break, or a run of blanks that was meant to end the line.
+        if (line.endsWith(QChar::LineSeparator) || line.endsWith(QLatin1String("  "))) continue;
+        const bool atBlank = line.endsWith(QLatin1Char(' '));
+        const QString last = lastToken(line).remove(opening);
+        const QString first = firstToken(laid.lines[i + 1]);
+        QString what;
+        if (atBlank && isNumber(last) && word.match(first).hasMatch())
+            what = "a number from the word after it";
+        else if (atBlank && ordinal.match(last).hasMatch() && word.match(first).hasMatch())
+            what = "an ordinal from its noun";
+        else if (atBlank && isNumber(last) && digitGroup.match(first).hasMatch())
+            what = "a number's digit groups";
+        else if (atBlank && abbreviation.match(last).hasMatch() && isNumber(QString(first).remove(closing)))
+            what = "an abbreviation from its number";
+        else if (!atBlank && last.endsWith(QLatin1Char('/')) &&
+                 slashUnit.match(last + QString(first).remove(closing)).hasMatch())
+            what = "a unit with a slash";
+        if (!what.isEmpty()) faults << QString("\"%1\" | \"%2\" parts %3").arg(last, first, what);
+    }
+    if (faults.isEmpty()) return {};
+    return QString("(%1, box %2 px wide, laid out as \"%3\"): %4")
+        .arg(fontName(fontSpec))
+        .arg(box.width())
+        .arg(laid.lines.join(" | ").simplified(), faults.join("; "));
+}
+
+QString lineBreakFault(const forms::Label& label) {
+    const QString& drawn = label.drawnText();
+    if (drawn.trimmed().isEmpty()) return {};
+    QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
+    const QRect box = label.textBox();
+    return cachedFit(cacheKey(drawn, label.font(), box, "breaks"),
+                     [&] { return lineBreakFault(drawn, label.font(), device, box); });
+}
+
+QStringList drawnLines(const forms::Label& label) {
+    QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
+    const Laid laid = layOut(label.drawnText(), forms::qtFont(label.font()), device, label.textBox().width());
+    QStringList lines;
+    for (QString line : laid.lines) {
+        line.remove(QChar(0x2060));
+        line.replace(QChar(0x00A0), QLatin1Char(' '));
+        line.remove(QChar::LineSeparator);
+        lines << line.trimmed();
+    }
+    return lines;
+}
+
 QString labelCoveredFault(const forms::Label& label, const QSet<QString>& popUps) {
     const QString text = label.drawnText();
     if (!label.shownOnScreen()) return {};
-    QRect box = pxRect(label.rect());
-    if (label.border) box.adjust(2, 1, -2, 0);
+    const QRect box = label.textBox();
     QWidget* device = label.form().widgetFor(label.container());
     const QFont font = forms::qtFont(label.font());
     const QFontMetricsF fm(font, device);
@@ -770,6 +863,46 @@ QString frameBorderGaps(const forms::Control& frame) {
     return gaps.isEmpty() ? QString() : frame.fullName() + " lacks its " + gaps;
 }
 
+QString frameTitleGaps(const forms::Control& frame) {
+    if (frame.kind() != Control::Kind::Frame || !frame.widget()) return {};
+    const auto& f = static_cast<const forms::Frame&>(frame);
+    QString title = f.caption;
+    title.remove(QLatin1Char('&'));
+    if (title.isEmpty()) return {};
+    QCoreApplication::processEvents();
+    const QImage shown = frame.widget()->grab().toImage();
+    // The title alone on the frame's backdrop, where the frame draws it.
+    const QFont font = forms::qtFont(f.font());
+    const QRect place(6, 0, QFontMetrics(font, frame.widget()).horizontalAdvance(title) + 4,
+                      QFontMetrics(font, frame.widget()).height());
+    QImage alone(shown.size(), QImage::Format_RGB32);
+    alone.fill(forms::vbColor(f.backColor()));
+    QPainter p(&alone);
+    p.setFont(font);
+    p.setPen(forms::vbColor(f.foreColor()));
+    p.drawText(place, Qt::AlignCenter, title);
+    p.end();
+    // The title's ink: pixels in its colour, give or take the smoothing of the glyphs' edges, which
+    // differs a little over another backdrop.
+    const QColor ink = forms::vbColor(f.foreColor());
+    const auto inked = [&ink](const QColor& c, int tolerance) {
+        return std::abs(c.red() - ink.red()) <= tolerance && std::abs(c.green() - ink.green()) <= tolerance &&
+               std::abs(c.blue() - ink.blue()) <= tolerance;
+    };
+    int missing = 0, firstRow = -1;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            if (inked(alone.pixelColor(x, y), 32) && !inked(shown.pixelColor(x, y), 48)) {
+                ++missing;
+                if (firstRow < 0) firstRow = y;
+            }
+    if (!missing) return {};
+    return QString("%1's title \"%2\" lacks %3 of its pixels from row %4 down")
+        .arg(frame.fullName(), title)
+        .arg(missing)
+        .arg(firstRow);
+}
+
 QString labelBorderGaps(const forms::Label& label) {
     QWidget* on = label.form().widgetFor(label.container());
     if (!label.border || !on) return {};
@@ -854,7 +987,7 @@ QString optionFitFault(const forms::OptionButton& option) {
 }
 
 QStringList pageChainFaults(const ProgramFactory& make) {
-    Explorer e(make, false);
+    Explorer e(make, Look::Nothing);
     e.run();
     const auto& params = e.program().params();
     const QString first = QString::fromUtf8(params.firstPage);
@@ -915,7 +1048,7 @@ QStringList pageChainFaults(const ProgramFactory& make) {
 }
 
 QStringList missingWindowFaults(const ProgramFactory& make) {
-    Explorer e(make, false);
+    Explorer e(make, Look::Nothing);
     e.run();
     QStringList faults = values(e.missing);
     auto& p = e.program();
@@ -974,7 +1107,13 @@ PictureCount pictureCount(const ProgramFactory& make) {
 }
 
 QStringList textFitFaults(const ProgramFactory& make) {
-    Explorer e(make, true);
+    Explorer e(make, Look::Texts);
+    e.run();
+    return values(e.textFaults);
+}
+
+QStringList testLineBreakFaults(const ProgramFactory& make) {
+    Explorer e(make, Look::TestLineBreaks);
     e.run();
     return values(e.textFaults);
 }

@@ -56,6 +56,21 @@ QString brokenWordFault(const forms::Label& label);
 // The same for a caption drawn as `drawn` in a box of the given width.
 QString brokenWordFault(const QString& caption, const QString& drawn, const forms::FontSpec& font,
                         QWidget* device, const QRect& box);
+// Where a line of a label's text ends though a reader never breaks there: between a number and the
+// word or unit after it ("48,5" | "t)"), between the digit groups of a number ("1" | "067 kN"),
+// between an ordinal and its noun ("2." | "Takt"), between an abbreviation and its number ("Aufg." |
+// "3"), or inside a unit written with a slash ("22m/" | "s²"). The label's drawn text laid out in its
+// text box and its font on its window, as the label paints it; a break at the text's own line end
+// or after a run of blanks is the text's own.
+QString lineBreakFault(const forms::Label& label);
+// The same for a text drawn as `drawn` in a box of the given width.
+QString lineBreakFault(const QString& drawn, const forms::FontSpec& font, QWidget* device, const QRect& box);
+// The lines of a label's text as it paints them, each read as the learner reads it: a no-break space
+// as a blank, with no word joiner and no blank at either end.
+QStringList drawnLines(const forms::Label& label);
+// Line breaks of every label of every final test page (lineBreakFault), in every state that the
+// page's buttons, typed answers, menu items and timers lead to.
+QStringList testLineBreakFaults(const ProgramFactory& make);
 // A line of a shown label's text that runs under a shown control in front of it (a text box, a
 // button, a frame, or a label or shape before it that paints a box), which hides it, or a label with
 // a backdrop or border that such a control covers in part, so that a cut strip of it shows; the
@@ -70,6 +85,10 @@ QString frameBorderFault(const forms::Control& control);
 // are missing (something drawn over them); empty when the border shows whole.
 QString frameBorderGaps(const forms::Control& frame);
 QString labelBorderGaps(const forms::Label& label);
+// As the window paints it now: the pixels of a frame's title that do not show as the title draws
+// them alone on the frame's backdrop (a control inside the frame drawn over its letters); empty when
+// the title shows whole.
+QString frameTitleGaps(const forms::Control& frame);
 // A shown tree view that cuts a node's text short, or lets it run past its edge with no way to
 // scroll to it.
 QString treeFitFault(const forms::TreeView& tree);
@@ -121,4 +140,7 @@ void expectNoFaults(const QStringList& faults);
     }                                                                                                        \
     TEST(Program##CourseChecks, TestPicturesLieClearOfTheButtonsAtTheEnd) {                                  \
         support::expectNoFaults(support::content::testEndCoverFaults(factory));                              \
+    }                                                                                                        \
+    TEST(Program##CourseChecks, TestTextsBreakNoNumberUnitOrOrdinal) {                                       \
+        support::expectNoFaults(support::testLineBreakFaults(factory));                                      \
     }

@@ -3,9 +3,12 @@
 #include "forms/controls.h"
 #include "shell/course_program.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeView>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -174,7 +177,8 @@ TEST(CourseChecks, LetTheClosingPageLeadBackOnePageFurther) {
 // The texts that do not fit, each in the label's own font (Arial 9 on this machine: 12 px).
 TEST(CourseChecks, NameEveryTextThatDoesNotFitItsBox) {
     auto rows = soundRows();
-    // A solution whose unit is wrapped onto a second line that the box does not hold.
+    // A solution too wide for its box: the number takes its unit along onto a second line, which
+    // the box does not hold.
     rows[0].text = " R = 3,44 Ohm";
     rows[0].textPlace = {360, 360, 1215, 285};
     rows[0].border = true;
@@ -187,7 +191,8 @@ TEST(CourseChecks, NameEveryTextThatDoesNotFitItsBox) {
     const QStringList faults = support::textFitFaults(probeCourse(rows));
     ASSERT_EQ(faults.size(), 3) << faults.join('\n').toStdString();
     EXPECT_TRUE(faults[0].startsWith("Seite1.Label1 ")) << faults[0].toStdString();
-    EXPECT_TRUE(faults[0].contains("\"Ohm\" is wrapped away from \"3,44\"")) << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].contains("laid out as \"R = | 3,44 Ohm\"): 2 lines need"))
+        << faults[0].toStdString();
     EXPECT_TRUE(faults[1].startsWith("Seite2.Label1 ")) << faults[1].toStdString();
     EXPECT_TRUE(faults[1].contains("the word \"Widerstandsmessung\"")) << faults[1].toStdString();
     EXPECT_TRUE(faults[2].startsWith("Seite3.Label1 ")) << faults[2].toStdString();
@@ -243,6 +248,66 @@ TEST(CourseChecks, NameABrokenWordWhoseHyphenStandsInMidLine) {
         rows[1].text = halb;
         rows[1].textPlace = place;
         EXPECT_EQ(support::textFitFaults(probeCourse(rows)), QStringList()) << place.width;
+    }
+}
+
+// A line that ends inside a number and its unit, a unit with a slash, an ordinal and its noun or an
+// abbreviation and its number is named where the text wraps as it stands; a label draws the same
+// text in the same box without such a break and keeps its caption as it is written.
+TEST(CourseChecks, NameALineBreakInsideANumberAUnitOrAnOrdinal) {
+    const forms::FontSpec font{"Arial", 9};
+    const QFontMetricsF fm(forms::qtFont(font));
+    const struct {
+        QString text;
+        QString head;  // the first line, wrapped as the text stands
+        QString fault; // what the check names then
+        QString whole; // what a line of the label holds whole
+    } cases[] = {
+        {"Die Rakete wird mit 22m/s² beschleunigt.", "Die Rakete wird mit 22m/",
+         "\"22m/\" | \"s²\" parts a unit with a slash", "22m/s² beschleunigt."},
+        {"Er fährt mit 100 km/h weiter.", "Er fährt mit 100 km/", "\"km/\" | \"h\" parts a unit with a slash",
+         "100 km/h weiter."},
+        {"Ein Stein (Masse: 48,5 t) fällt.", "Ein Stein (Masse: 48,5",
+         "\"48,5\" | \"t)\" parts a number from the word after it", "48,5 t) fällt."},
+        {"Die Kraft beträgt 1 067 kN.", "Die Kraft beträgt 1",
+         "\"1\" | \"067\" parts a number's digit groups", "1 067 kN."},
+        {"Wie schnell ist der Stein von Aufg. 3 beim Aufprall?", "Wie schnell ist der Stein von Aufg.",
+         "\"Aufg.\" | \"3\" parts an abbreviation from its number", "Aufg. 3 beim Aufprall?"},
+        {"Wo wird im   2. Takt Luft verdichtet?", "Wo wird im   2.",
+         "\"2.\" | \"Takt\" parts an ordinal from its noun", "2. Takt Luft"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const int width = int(std::ceil(fm.horizontalAdvance(c.head))) + 3;
+        const QString fault = support::lineBreakFault(c.text, font, nullptr, QRect(0, 0, width, 100));
+        EXPECT_TRUE(fault.contains(c.fault)) << fault.toStdString();
+
+        auto rows = soundRows();
+        rows[0].text = c.text;
+        rows[0].textPlace = {360, 360, width * 15, 900};
+        support::Harness h(probeCourse(rows));
+        h.start();
+        h.program().run([&] { h.program().form("Seite1").show(); });
+        auto& label = static_cast<forms::Label&>(h.control("Seite1.Label1"));
+        EXPECT_EQ(label.caption(), c.text);
+        EXPECT_EQ(support::lineBreakFault(label).toStdString(), "");
+        const QStringList lines = support::drawnLines(label);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+            return l.startsWith(c.whole);
+        })) << lines.join(" | ").toStdString();
+    }
+
+    // Breaks that the text makes itself, or that part no number: the end of its own line, a run of
+    // blanks, a hyphen.
+    const struct {
+        QString text, head;
+    } own[] = {{"Runde auf 1\nStelle genau.", "Runde auf 1 Stelle genau."},
+               {"Runde auf 1     Stelle genau.", "Runde auf 1"},
+               {"Ein Zweitakt-Ottomotor läuft.", "Ein Zweitakt-"}};
+    for (const auto& c : own) {
+        const int width = int(std::ceil(fm.horizontalAdvance(c.head))) + 3;
+        const QString fault = support::lineBreakFault(c.text, font, nullptr, QRect(0, 0, width, 100));
+        EXPECT_EQ(fault.toStdString(), "") << c.text.toStdString();
     }
 }
 
