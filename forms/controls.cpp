@@ -7,7 +7,6 @@
 #include "widgets.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -751,6 +750,7 @@ int TreeView::addNode(const QString& relativeKey, const QString& key, const QStr
     item->setData(0, Qt::UserRole, n.index);
     items_.push_back(item);
     if (n.parent && nodes_[n.parent - 1].expanded) items_[n.parent - 1]->setExpanded(true);
+    static_cast<NodeTree*>(t)->nodesChanged();
     return n.index;
 }
 
@@ -766,6 +766,7 @@ void TreeView::setExpanded(int index, bool expanded) {
     if (QTreeWidgetItem* item = itemFor(index)) {
         const QSignalBlocker block(widget_.data());
         item->setExpanded(expanded);
+        static_cast<NodeTree*>(widget_.data())->nodesChanged();
     } else {
         applyToWidget();
     }
@@ -793,20 +794,17 @@ void TreeView::learnerClickedNode(int index) {
 }
 
 void TreeView::createWidget(QWidget* parent) {
-    auto* t = new QTreeWidget(parent);
-    t->setHeaderHidden(true);
-    t->setRootIsDecorated(true);
-    // A node wider than the tree is read whole by scrolling sideways, never cut short.
-    t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    t->header()->setStretchLastSection(false);
+    auto* t = new NodeTree(parent);
     QObject::connect(t, &QTreeWidget::itemClicked, t, [this](QTreeWidgetItem* item, int) {
         learnerClickedNode(item->data(0, Qt::UserRole).toInt());
     });
-    QObject::connect(t, &QTreeWidget::itemExpanded, t, [this](QTreeWidgetItem* item) {
+    QObject::connect(t, &QTreeWidget::itemExpanded, t, [this, t](QTreeWidgetItem* item) {
         nodes_[item->data(0, Qt::UserRole).toInt() - 1].expanded = true;
+        t->nodesChanged();
     });
-    QObject::connect(t, &QTreeWidget::itemCollapsed, t, [this](QTreeWidgetItem* item) {
+    QObject::connect(t, &QTreeWidget::itemCollapsed, t, [this, t](QTreeWidgetItem* item) {
         nodes_[item->data(0, Qt::UserRole).toInt() - 1].expanded = false;
+        t->nodesChanged();
     });
     setWidget(t);
 }
@@ -828,6 +826,7 @@ void TreeView::applyToWidget() {
     if (selected_ > 0) t->setCurrentItem(items[selected_ - 1]);
     items_ = std::move(items);
     itemsOf_ = t;
+    static_cast<NodeTree*>(t)->nodesChanged();
 }
 
 // ---- Timer ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace forms {
@@ -51,6 +52,24 @@ class GraphicalButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+};
+
+// A tree of one column as wide as its widest open node, so that a node wider than the tree is read
+// whole by scrolling sideways. The nodes are measured when they change and the tree is shown, not on
+// every layout pass as the header's own fitting to contents would measure them.
+class NodeTree : public QTreeWidget {
+  public:
+    explicit NodeTree(QWidget* parent);
+    // Nodes were added or built anew, or a node was opened or closed.
+    void nodesChanged();
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+  private:
+    void fitColumn();
+    bool stale_ = true;
 };
 
 } // namespace forms

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 #include "forms/program.h"
+#include "support/course_checks.h"
 #include "support/scripted_services.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -342,6 +344,59 @@ TEST(Runtime, ATreeWidgetFollowsItsNodes) {
     EXPECT_EQ(shown(), (QStringList{"Kapitel 1", " Seite 2", " Seite 3", "Kapitel 2*", " Seite 4"}));
     EXPECT_EQ(tree.selectedIndex(), 3);
     EXPECT_EQ(tree.nodes()[4].parent, 3);
+}
+
+// A node wider than the tree reads whole by scrolling sideways however it comes into view; once
+// it is out of view again, there is nothing to scroll to.
+TEST(Runtime, ATreeScrollsSidewaysToEveryNodeInView) {
+    const QString wide = "Kraftumformende Einrichtungen (Rollen, Hebel, geneigte Ebene) und Goldene Regel "
+                         "der Mechanik (S. 9 / 10 / 11 / 12 / 13)";
+    struct Case {
+        const char* how;
+        std::function<void(TreeView&, QTreeWidget&)> bringIntoView;
+    };
+    const Case cases[] = {
+        {"added to an open node", [&](TreeView& t, QTreeWidget&) { t.addNode("k1", "lang", wide); }},
+        {"a level deeper, its closed parent opened from code",
+         [&](TreeView& t, QTreeWidget&) {
+             t.addNode("s2", "lang", wide);
+             t.setExpanded(2, true);
+         }},
+        {"a level deeper, its closed parent opened by the learner",
+         [&](TreeView& t, QTreeWidget& widget) {
+             t.addNode("s2", "lang", wide);
+             widget.expandItem(widget.topLevelItem(0)->child(0));
+         }},
+        {"then drawn in a larger font",
+         [&](TreeView& t, QTreeWidget&) {
+             t.addNode("k1", "lang", wide);
+             t.setFont({"Arial", 14.25});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        World w;
+        Probe& a = w.form("A");
+        a.extraDesign = [](Probe& p) {
+            auto& tree = p.add<TreeView>("TreeView1", {100, 1100, 1800, 2000});
+            tree.setFont({"Arial", 9.75});
+            tree.addNode({}, "k1", "Kapitel 1");
+            tree.addNode("k1", "s2", "Seite 2");
+            tree.setExpanded(1, true);
+        };
+        w.program->start("A");
+        auto& tree = a.ctl<TreeView>("TreeView1");
+        auto* widget = static_cast<QTreeWidget*>(tree.widget());
+        ASSERT_TRUE(tree.shownOnScreen());
+        EXPECT_EQ(widget->horizontalScrollBar()->maximum(), 0);
+
+        w.program->run([&] { c.bringIntoView(tree, *widget); });
+        EXPECT_EQ(support::treeFitFault(tree).toStdString(), "");
+        EXPECT_GT(widget->horizontalScrollBar()->maximum(), 0);
+
+        w.program->run([&] { tree.setExpanded(1, false); });
+        EXPECT_EQ(widget->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 TEST(Runtime, FocusGoesToTheFirstReachableTabStop) {
