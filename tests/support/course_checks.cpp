@@ -60,6 +60,11 @@ QString lastToken(const QString& s) {
     return s.trimmed().section(QRegularExpression(R"(\s+)"), -1, -1);
 }
 
+// The widget a control's text is measured on: its container's on a loaded window, none otherwise.
+QWidget* paintDevice(const forms::Control& c) {
+    return c.form().loaded() ? c.form().widgetFor(c.container()) : nullptr;
+}
+
 QRect pxRect(const forms::Rect& r) {
     return QRect(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height));
 }
@@ -600,7 +605,7 @@ QString labelFitFault(const forms::Label& label) {
     // the frame ends.
     const QRect inside = insideOf(label.container(), label.form());
     const int shownHeight = std::max(0, inside.bottom() + 1 - box.top());
-    QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
+    QWidget* device = paintDevice(label);
     return cachedFit(cacheKey(text, label.font(), box, "label", shownHeight),
                      [&] { return fitFault(text, label.font(), device, box, shownHeight); });
 }
@@ -629,7 +634,7 @@ QString brokenWordFault(const QString& caption, const QString& drawn, const form
 
 QString brokenWordFault(const forms::Label& label) {
     const QRect box = label.textBox();
-    QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
+    QWidget* device = paintDevice(label);
     const QString drawn = label.drawnText();
     return cachedFit(cacheKey(label.caption() + "|" + drawn, label.font(), box, "broken"),
                      [&] { return brokenWordFault(label.caption(), drawn, label.font(), device, box); });
@@ -680,14 +685,14 @@ QString lineBreakFault(const QString& drawn, const forms::FontSpec& fontSpec, QW
 QString lineBreakFault(const forms::Label& label) {
     const QString& drawn = label.drawnText();
     if (drawn.trimmed().isEmpty()) return {};
-    QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
+    QWidget* device = paintDevice(label);
     const QRect box = label.textBox();
     return cachedFit(cacheKey(drawn, label.font(), box, "breaks"),
                      [&] { return lineBreakFault(drawn, label.font(), device, box); });
 }
 
 QStringList drawnLines(const forms::Label& label) {
-    QWidget* device = label.form().loaded() ? label.form().widgetFor(label.container()) : nullptr;
+    QWidget* device = paintDevice(label);
     const Laid laid = layOut(label.drawnText(), forms::qtFont(label.font()), device, label.textBox().width());
     QStringList lines;
     for (QString line : laid.lines) {
@@ -928,7 +933,7 @@ QString frameCoveredFault(const forms::Control& frame, const QSet<QString>& popU
 }
 
 QString captionFitFault(const forms::Control& control) {
-    QWidget* device = control.form().loaded() ? control.form().widgetFor(control.container()) : nullptr;
+    QWidget* device = paintDevice(control);
     if (control.kind() == Control::Kind::CommandButton) {
         QString text = static_cast<const forms::CommandButton&>(control).caption();
         text.remove(QLatin1Char('&'));

@@ -16,16 +16,26 @@ Picture pictureOf(const QString& pictures, const QString& window, const QString&
 // The colour in which the remarks draw their verdict, "Richtig!" and "Falsch!" alike, in bold.
 const QString kVerdictRed = "#c00000";
 
-// The text lines of a picture from the top as rows: pieces side by side (a bullet and its text, or
-// anything set beside a heading) make one row, read from the left.
-std::vector<std::vector<Item>> rowsFromTop(const Picture& p) {
+// The text lines of a picture, from the top.
+std::vector<Item> textItemsFromTop(const Picture& p) {
     std::vector<Item> items;
     for (const auto& item : p.items)
         if (!item.figure) items.push_back(item);
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a.box.top() < b.box.top(); });
+    return items;
+}
+
+// A line's text as it reads: no-break spaces as blanks.
+QString readText(const Item& item) {
+    return QString(item.text).replace(QChar(0x00A0), ' ');
+}
+
+// The text lines of a picture from the top as rows: pieces side by side (a bullet and its text, or
+// anything set beside a heading) make one row, read from the left.
+std::vector<std::vector<Item>> rowsFromTop(const Picture& p) {
     std::vector<std::vector<Item>> rows;
-    for (const auto& item : items) {
+    for (const auto& item : textItemsFromTop(p)) {
         const double middle = item.box.center().y();
         if (!rows.empty() && middle >= rows.back().front().box.top() &&
             middle <= rows.back().front().box.bottom())
@@ -42,21 +52,16 @@ std::vector<std::vector<Item>> rowsFromTop(const Picture& p) {
 QString rowText(const std::vector<Item>& row) {
     QStringList parts;
     for (const auto& item : row)
-        parts << QString(item.text).replace(QChar(0x00A0), ' ');
+        parts << readText(item);
     return parts.join(' ');
 }
 
 } // namespace
 
 QStringList linesFromTop(const Picture& p) {
-    std::vector<Item> items;
-    for (const auto& item : p.items)
-        if (!item.figure) items.push_back(item);
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return a.box.top() < b.box.top(); });
     QStringList out;
-    for (const auto& item : items)
-        out << QString(item.text).replace(QChar(0x00A0), ' ');
+    for (const auto& item : textItemsFromTop(p))
+        out << readText(item);
     return out;
 }
 
